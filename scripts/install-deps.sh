@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages lanternfay needs to build, test and run.
+# Idempotent: packages already present are left alone, and apt is only
+# consulted when something is missing.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake pkg-config git
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libbox2d-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
+  libturbojpeg0-dev libjpeg62-turbo-dev libgif-dev libpng-dev
+  libcairo2-dev libfribidi-dev libharfbuzz-dev
+  libvorbis-dev libogg-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  fonts-mplus fonts-quicksand fonts-lemonada fonts-noto-core fonts-noto-cjk fonts-droid-fallback
+  xvfb xauth
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
