@@ -1,0 +1,71 @@
+#pragma once
+// The generator's core: render a drawing into a trimmed picture, pack pictures
+// into sheets (PNG atlas + JSON index, see docs/resources.md), and a registry of
+// every resource the game can ask for.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+// A drawing callback paints in *units*: (0, 0) is the top-left corner of the
+// picture's box, y grows downwards, the box is boxWidth x boxHeight units.
+using Draw = std::function<void(cairo_t*)>;
+
+// One rendered picture, already trimmed to its visible pixels.
+struct Picture {
+  std::string name;
+  double boxWidth = 0, boxHeight = 0;    // untrimmed size, units
+  double pixelsPerUnit = 1;
+  int offsetX = 0, offsetY = 0;          // trimmed top-left inside the box, pixels
+  int width = 0, height = 0;             // trimmed size, pixels
+  std::vector<uint32_t> pixels;          // premultiplied ARGB32 rows, width x height
+  std::vector<double> border;            // optional nine-slice border (l, t, r, b) in units
+};
+
+// Renders `draw` into a boxWidth x boxHeight unit box at pixelsPerUnit and trims it.
+Picture render(std::string name, double boxWidth, double boxHeight, double pixelsPerUnit,
+               const Draw& draw);
+
+// The common scale of character layers (the 1000 x 1400 art box).
+inline constexpr double kArtBoxWidth = 1000;
+inline constexpr double kArtBoxHeight = 1400;
+inline constexpr double kCharacterPixelsPerUnit = 0.5;
+
+// Renders one character layer in the shared art box.
+Picture renderLayer(std::string name, const Draw& draw);
+
+// Writes <root>/<resourcePath>.png and .json holding `pictures` in order.
+void writeSheet(const std::filesystem::path& root, const std::string& resourcePath,
+                const std::vector<Picture>& pictures);
+
+// One resource the generator writes: a sheet path (or a sound) and how to make it.
+struct Job {
+  std::string resourcePath;                           // e.g. "Sprites/cejas/cejas_36"
+  std::function<std::vector<Picture>()> make;         // the pictures of the sheet, in order
+};
+
+// Every family of art adds its jobs here; main runs them in parallel.
+class Registry {
+ public:
+  void add(std::string resourcePath, std::function<std::vector<Picture>()> make);
+  // Sounds are written by their own callback to the given file path.
+  void addFile(std::string relativePath, std::function<void(const std::filesystem::path&)> write);
+  const std::vector<Job>& jobs() const { return jobs_; }
+  struct FileJob {
+    std::string relativePath;
+    std::function<void(const std::filesystem::path&)> write;
+  };
+  const std::vector<FileJob>& files() const { return files_; }
+
+ private:
+  std::vector<Job> jobs_;
+  std::vector<FileJob> files_;
+};
+
+}  // namespace artgen

@@ -1,0 +1,61 @@
+#include "platform/services/log.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace lf::log {
+namespace {
+
+struct State {
+  std::ofstream file;
+  bool toStderr = true;
+  std::vector<Capture*> captures;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+const char* label(Level level) {
+  switch (level) {
+    case Level::Debug: return "debug";
+    case Level::Info: return "info";
+    case Level::Warning: return "warning";
+    case Level::Error: return "error";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void write(Level level, std::string_view text) {
+  State& s = state();
+  std::string line = std::string(label(level)) + ": " + std::string(text);
+  if (s.toStderr) std::cerr << line << '\n';
+  if (s.file.is_open()) s.file << line << '\n' << std::flush;
+  for (Capture* c : s.captures) c->lines_.push_back(line);
+}
+
+void openFile(const std::filesystem::path& dataDir) {
+  State& s = state();
+  s.file.close();
+  s.file.open(dataDir / "lanternfay.log", std::ios::app);
+  if (!s.file) std::cerr << "warning: cannot write " << (dataDir / "lanternfay.log").string() << '\n';
+}
+
+void closeFile() { state().file.close(); }
+
+void setStderr(bool enabled) { state().toStderr = enabled; }
+
+Capture::Capture() { state().captures.push_back(this); }
+
+Capture::~Capture() { std::erase(state().captures, this); }
+
+bool Capture::contains(std::string_view fragment) const {
+  for (const auto& l : lines_)
+    if (l.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace lf::log
