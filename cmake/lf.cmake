@@ -27,3 +27,24 @@ function(lf_test name)
     LF_TEST_TMP_ROOT="${CMAKE_BINARY_DIR}/test-tmp")
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
+
+# lf_folder_library(NAME [DEPS ...]): lf_library over every .cpp below the calling folder.
+function(lf_folder_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  lf_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+endfunction()
+
+# lf_folder_tests([DEPS ...]): one test binary per *_test.cpp below the calling folder,
+# named after the file; files under a `support/` folder are compiled into every binary.
+function(lf_folder_tests)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+  file(RELATIVE_PATH prefix ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" prefix "${prefix}")
+  foreach(test IN LISTS tests)
+    get_filename_component(base ${test} NAME_WE)
+    lf_test(${prefix}_${base} SOURCES ${test} ${support} DEPS ${ARG_DEPS})
+  endforeach()
+endfunction()

@@ -69,3 +69,20 @@ class Registry {
 };
 
 }  // namespace artgen
+
+namespace artgen {
+
+// Families of art register themselves at start-up, so adding a family is adding a file:
+//   ARTGEN_FAMILY(clothes) { registry.add("Sprites/falda/falda_0", [] { ... }); }
+using Family = void (*)(Registry&);
+struct FamilyRegistrar {
+  FamilyRegistrar(const char* name, Family family);
+};
+std::vector<std::pair<std::string, Family>>& families();
+
+}  // namespace artgen
+
+#define ARTGEN_FAMILY(id)                                                    \
+  static void artgen_family_##id(artgen::Registry& registry);                \
+  static const artgen::FamilyRegistrar artgen_registrar_##id(#id, artgen_family_##id); \
+  static void artgen_family_##id([[maybe_unused]] artgen::Registry& registry)
