@@ -1,0 +1,157 @@
+#include "platform/driver/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace lf::script {
+
+namespace {
+
+struct Shape {
+  Op op;
+  size_t words;     // arguments after the command word
+  bool restIsText;  // the last argument is the rest of the line
+};
+
+const std::map<std::string, Shape, std::less<>>& shapes() {
+  static const std::map<std::string, Shape, std::less<>> table{
+      {"tap", {Op::Tap, 1, false}},
+      {"tap-at", {Op::TapAt, 2, false}},
+      {"drag", {Op::Drag, 2, false}},
+      {"type", {Op::Type, 1, true}},
+      {"key", {Op::Key, 1, false}},
+      {"wait", {Op::Wait, 1, false}},
+      {"frames", {Op::Frames, 1, false}},
+      {"screenshot", {Op::Screenshot, 1, true}},
+      {"dump", {Op::Dump, 0, false}},
+      {"expect-text", {Op::ExpectText, 2, true}},
+      {"expect-shown", {Op::ExpectShown, 1, false}},
+      {"expect-hidden", {Op::ExpectHidden, 1, false}},
+      {"expect-key", {Op::ExpectKey, 2, true}},
+  };
+  return table;
+}
+
+std::string_view trim(std::string_view s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+bool readNumber(const std::string& word, double& out) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// Reads one quoted word starting at s[i] == '"'; returns false if unclosed.
+bool readQuoted(std::string_view s, size_t& i, std::string& word) {
+  for (++i; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\')) {
+      word += s[++i];
+    } else if (c == '"') {
+      ++i;
+      return true;
+    } else {
+      word += c;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> splitWords(std::string_view line, size_t restFrom, std::string& error) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (true) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    if (words.size() == restFrom) {
+      std::string_view rest = trim(line.substr(i));
+      std::string word;
+      size_t j = 0;
+      if (!rest.empty() && rest[0] == '"' && readQuoted(rest, j, word) && j == rest.size()) {
+        words.push_back(word);
+      } else {
+        words.emplace_back(rest);
+      }
+      break;
+    }
+    std::string word;
+    if (line[i] == '"') {
+      if (!readQuoted(line, i, word)) {
+        error = "unclosed quote";
+        return words;
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+    }
+    words.push_back(word);
+  }
+  return words;
+}
+
+Script parse(std::string_view text) {
+  Script script;
+  int number = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = trim(text.substr(start, end - start));
+    start = end + 1;
+    ++number;
+    if (line.empty() || line[0] == '#') {
+      if (end == text.size()) break;
+      continue;
+    }
+    auto fail = [&](std::string message) {
+      script.errors.push_back({number, std::string(line), std::move(message)});
+    };
+    std::string word(line.substr(0, line.find_first_of(" \t")));
+    auto shape = shapes().find(word);
+    if (shape == shapes().end()) {
+      fail("unknown command '" + word + "'");
+      continue;
+    }
+    std::string error;
+    const Shape& s = shape->second;
+    auto words = splitWords(line, s.restIsText ? s.words : std::string::npos, error);
+    if (!error.empty()) {
+      fail(error);
+      continue;
+    }
+    Command command{number, std::string(line), s.op, {words.begin() + 1, words.end()}, 0, 0, 0};
+    if (command.args.size() != s.words) {
+      fail(word + " takes " + std::to_string(s.words) + " argument" + (s.words == 1 ? "" : "s") +
+           ", found " + std::to_string(command.args.size()));
+      continue;
+    }
+    if (s.op == Op::Wait || s.op == Op::Frames) {
+      if (!readNumber(command.args[0], command.number) || command.number < 0 ||
+          (s.op == Op::Frames && command.number != std::floor(command.number))) {
+        fail("'" + command.args[0] + "' is not a " +
+             (s.op == Op::Wait ? "number of seconds" : "whole number of frames"));
+        continue;
+      }
+    }
+    if (s.op == Op::TapAt) {
+      double x = 0, y = 0;
+      if (!readNumber(command.args[0], x) || !readNumber(command.args[1], y)) {
+        fail("tap-at needs two numbers (canvas units)");
+        continue;
+      }
+      command.x = float(x);
+      command.y = float(y);
+    }
+    script.commands.push_back(std::move(command));
+    if (end == text.size()) break;
+  }
+  return script;
+}
+
+}  // namespace lf::script

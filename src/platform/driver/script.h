@@ -1,0 +1,54 @@
+#pragma once
+// The play-through script: one command a line, read whole before anything
+// runs so a mistyped line is reported before the game starts.
+//
+//   tap NAME              tap-at X Y            drag NAME TO-NAME
+//   type TEXT             key KEY               wait SECONDS
+//   frames N              screenshot FILE       dump
+//   expect-text NAME TEXT expect-shown NAME     expect-hidden NAME
+//   expect-key KEY TEXT
+//
+// Words are separated by spaces; a word holding spaces is written in double
+// quotes (\" and \\ inside). The last TEXT of a command is the rest of the
+// line, or one quoted word ("" for the empty text). Lines starting with #
+// and blank lines are skipped.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lf::script {
+
+enum class Op {
+  Tap, TapAt, Drag, Type, Key, Wait, Frames, Screenshot, Dump,
+  ExpectText, ExpectShown, ExpectHidden, ExpectKey
+};
+
+struct Command {
+  int line = 0;            // 1-based line number in the file
+  std::string source;      // the line as written, trimmed
+  Op op = Op::Dump;
+  std::vector<std::string> args;
+  double number = 0;       // seconds for wait, count for frames
+  float x = 0, y = 0;      // tap-at
+};
+
+struct ParseError {
+  int line = 0;
+  std::string source;
+  std::string message;
+};
+
+struct Script {
+  std::vector<Command> commands;
+  std::vector<ParseError> errors;
+};
+
+Script parse(std::string_view text);
+
+// Splits a line into words as described above; `restFrom` makes every word
+// from that index on one word (the rest of the line). Sets `error` when a
+// quote is not closed.
+std::vector<std::string> splitWords(std::string_view line, size_t restFrom, std::string& error);
+
+}  // namespace lf::script

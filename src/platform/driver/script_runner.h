@@ -1,0 +1,51 @@
+#pragma once
+// Runs a parsed play-through against the game through ScriptHost. The first
+// failed step stops the run; the report names the file, line number, the line
+// and what the game showed instead.
+
+#include <ostream>
+#include <string>
+
+#include "platform/driver/script.h"
+#include "platform/math.h"
+
+namespace lf::script {
+
+// What one step did: ok, or a failure with what was found. A step that could
+// not do its work but should not stop the run (a screenshot without a
+// renderer) is ok with a note.
+struct Outcome {
+  bool ok = true;
+  std::string message;
+  static Outcome pass(std::string note = {}) { return {true, std::move(note)}; }
+  static Outcome fail(std::string found) { return {false, std::move(found)}; }
+};
+
+// The game as a script sees it.
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  virtual Outcome tap(const std::string& name) = 0;
+  virtual Outcome tapAt(Vector2 canvas) = 0;
+  virtual Outcome drag(const std::string& from, const std::string& to) = 0;
+  virtual Outcome type(const std::string& text) = 0;
+  virtual Outcome key(const std::string& key) = 0;
+  virtual void wait(double seconds) = 0;
+  virtual void frames(int count) = 0;
+  virtual Outcome screenshot(const std::string& file) = 0;
+  virtual Outcome expectText(const std::string& name, const std::string& text) = 0;
+  virtual Outcome expectShown(const std::string& name, bool shown) = 0;
+  virtual Outcome expectKey(const std::string& key, const std::string& text) = 0;
+  virtual std::string dump() = 0;
+  // True once the game asked to quit; the script stops there.
+  virtual bool quitRequested() const { return false; }
+};
+
+// Prints parse errors; returns false when there were any.
+bool reportParseErrors(const Script& script, const std::string& file, std::ostream& err);
+
+// Runs every command; returns the process exit code (0 when all passed).
+int run(const Script& script, const std::string& file, ScriptHost& host, std::ostream& out,
+        std::ostream& err);
+
+}  // namespace lf::script

@@ -1,0 +1,35 @@
+#pragma once
+// Grid placement of children: cells of one size filled row by row from the
+// upper-left corner. The column count is fixed, follows from a fixed row
+// count, or (flexible) is as many as fit the available width.
+
+#include <vector>
+
+#include "platform/math.h"
+
+namespace lf {
+
+enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+
+struct GridSpec {
+  Vector2 cellSize{100, 100};
+  Vector2 spacing{};
+  GridConstraint constraint = GridConstraint::Flexible;
+  int constraintCount = 1;
+  // Padding inside the container: left, right, top, bottom.
+  float padLeft = 0, padRight = 0, padTop = 0, padBottom = 0;
+};
+
+struct GridPlacement {
+  int columns = 0;
+  int rows = 0;
+  // Each cell's centre, measured from the container's upper-left corner in
+  // canvas units (x right, y up - so y values are negative).
+  std::vector<Vector2> centres;
+  // The container size the cells need (padding included).
+  Vector2 contentSize;
+};
+
+GridPlacement placeGrid(int count, const GridSpec& spec, float availableWidth);
+
+}  // namespace lf
