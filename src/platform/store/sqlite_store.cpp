@@ -1,0 +1,286 @@
+#include "platform/store/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+namespace lf {
+namespace {
+
+// Marks a SQLite file as a lanternfay store ("LnFy"), so another program's
+// database is recognised and left alone.
+constexpr int kApplicationId = 0x4C6E4679;
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kCreateSchema =
+    "CREATE TABLE prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " value NOT NULL CHECK (typeof(value) = 'text' OR"
+    "  (typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647))"
+    ") WITHOUT ROWID;"
+    "PRAGMA application_id = 1282295417;"
+    "PRAGMA user_version = 1;";
+static_assert(kApplicationId == 1282295417);
+
+std::string quoted(const std::filesystem::path& path) { return "save store \"" + path.string() + "\""; }
+
+// Resets a statement when a use of it ends, however it ends.
+class Use {
+ public:
+  explicit Use(sqlite3_stmt* stmt) : stmt_(stmt) {}
+  ~Use() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+  sqlite3_stmt* operator*() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_;
+};
+
+}  // namespace
+
+struct SqliteStore::Connection {
+  std::filesystem::path path;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* hasStmt = nullptr;
+  sqlite3_stmt* getStmt = nullptr;
+  sqlite3_stmt* setStmt = nullptr;
+  sqlite3_stmt* removeStmt = nullptr;
+  sqlite3_stmt* keysStmt = nullptr;
+  sqlite3_stmt* clearStmt = nullptr;
+
+  ~Connection() {
+    for (auto* stmt : {hasStmt, getStmt, setStmt, removeStmt, keysStmt, clearStmt}) sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+  }
+
+  [[noreturn]] void fail(const std::string& what, int code) const {
+    std::string message = quoted(path) + ": " + what + ": ";
+    switch (code & 0xff) {
+      case SQLITE_NOTADB:
+      case SQLITE_CORRUPT:
+        message += "the file is damaged or is not a SQLite database";
+        break;
+      case SQLITE_READONLY:
+        message += "the file cannot be written";
+        break;
+      case SQLITE_CANTOPEN:
+      case SQLITE_PERM:
+      case SQLITE_AUTH: {
+        message += "the file cannot be opened";
+        int err = db ? sqlite3_system_errno(db) : 0;
+        if (err != 0) message += " (" + std::generic_category().message(err) + ")";
+        break;
+      }
+      default:
+        message += db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    }
+    throw StoreError(message);
+  }
+
+  void check(int code, const std::string& what) const {
+    if (code != SQLITE_OK && code != SQLITE_DONE && code != SQLITE_ROW) fail(what, code);
+  }
+
+  sqlite3_stmt* prepare(const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    int code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (code != SQLITE_OK) {
+      sqlite3_finalize(stmt);
+      if ((code & 0xff) == SQLITE_ERROR) {
+        throw StoreError(quoted(path) + ": not a lanternfay save store (" + sqlite3_errmsg(db) + ")");
+      }
+      fail("cannot read", code);
+    }
+    return stmt;
+  }
+
+  void exec(const char* sql, const std::string& what) { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), what); }
+
+  int queryInt(const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(stmt);
+    int value = code == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    check(code, "cannot read");
+    return value;
+  }
+
+  void bindKey(sqlite3_stmt* stmt, std::string_view key) {
+    check(sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT), "cannot bind key");
+  }
+
+  void bindValue(sqlite3_stmt* stmt, const StoreValue& value) {
+    int code = std::visit(
+        [&](const auto& v) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::int32_t>) {
+            return sqlite3_bind_int(stmt, 2, v);
+          } else {
+            return sqlite3_bind_text64(stmt, 2, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+          }
+        },
+        value);
+    check(code, "cannot bind value");
+  }
+
+  // Reads the value in column `column` of the current row of `stmt`.
+  StoreValue columnValue(sqlite3_stmt* stmt, int column, std::string_view key) const {
+    switch (sqlite3_column_type(stmt, column)) {
+      case SQLITE_INTEGER: {
+        sqlite3_int64 number = sqlite3_column_int64(stmt, column);
+        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+          throw StoreError(quoted(path) + ": key \"" + std::string(key) + "\" holds an integer beyond 32 bits");
+        }
+        return static_cast<std::int32_t>(number);
+      }
+      case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+      }
+      default:
+        throw StoreError(quoted(path) + ": key \"" + std::string(key) + "\" holds neither a text nor an integer");
+    }
+  }
+};
+
+SqliteStore::SqliteStore(std::filesystem::path path, Access access)
+    : path_(std::move(path)), db_(std::make_unique<Connection>()) {
+  db_->path = path_;
+  std::error_code ec;
+  auto status = std::filesystem::status(path_, ec);
+  if (std::filesystem::is_directory(status)) {
+    throw StoreError(quoted(path_) + ": is a folder, not a store file");
+  }
+  bool exists = std::filesystem::exists(status);
+  if (access == Access::ReadOnly && !exists) throw StoreError(quoted(path_) + ": no such file");
+  if (exists && !std::filesystem::is_regular_file(status)) {
+    throw StoreError(quoted(path_) + ": is not a regular file");
+  }
+
+  int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int code = sqlite3_open_v2(path_.c_str(), &db_->db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (code != SQLITE_OK) db_->fail("cannot open", code);
+  sqlite3_extended_result_codes(db_->db, 1);
+  if (access == Access::ReadWrite && sqlite3_db_readonly(db_->db, "main") == 1) {
+    throw StoreError(quoted(path_) + ": the file cannot be written (permission denied)");
+  }
+  sqlite3_busy_timeout(db_->db, kBusyTimeoutMs);
+  // One file, rollback journal, every commit synced to disk before it returns.
+  db_->exec("PRAGMA synchronous = FULL", "cannot set up");
+
+  // Look at the file under a lock: an empty file (or a database holding
+  // nothing at all) becomes a new store; anything else must already be ours.
+  db_->exec(access == Access::ReadOnly ? "BEGIN" : "BEGIN IMMEDIATE", "cannot open");
+  try {
+    bool blank = db_->queryInt("SELECT count(*) FROM sqlite_schema") == 0 &&
+                 db_->queryInt("PRAGMA application_id") == 0 && db_->queryInt("PRAGMA user_version") == 0;
+    if (blank) {
+      if (access == Access::ReadOnly) throw StoreError(quoted(path_) + ": the file is empty, not a store yet");
+      db_->exec(kCreateSchema, "cannot create");
+    } else {
+      int id = db_->queryInt("PRAGMA application_id");
+      if (id != kApplicationId) {
+        throw StoreError(quoted(path_) + ": not a lanternfay save store (a database of another program)");
+      }
+      int version = db_->queryInt("PRAGMA user_version");
+      if (version > kSchemaVersion) {
+        throw StoreError(quoted(path_) + ": made by a newer lanternfay (store version " + std::to_string(version) + ")");
+      }
+    }
+    db_->exec("COMMIT", "cannot open");
+  } catch (...) {
+    sqlite3_exec(db_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+
+  db_->hasStmt = db_->prepare("SELECT 1 FROM prefs WHERE key = ?1");
+  db_->getStmt = db_->prepare("SELECT value FROM prefs WHERE key = ?1");
+  db_->setStmt = db_->prepare(
+      "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  db_->removeStmt = db_->prepare("DELETE FROM prefs WHERE key = ?1");
+  db_->keysStmt = db_->prepare("SELECT key, typeof(value) FROM prefs ORDER BY key");
+  db_->clearStmt = db_->prepare("DELETE FROM prefs");
+}
+
+SqliteStore::~SqliteStore() = default;
+
+bool SqliteStore::has(std::string_view key) {
+  Use use(db_->hasStmt);
+  db_->bindKey(*use, key);
+  int code = sqlite3_step(*use);
+  db_->check(code, "cannot read key \"" + std::string(key) + "\"");
+  return code == SQLITE_ROW;
+}
+
+std::optional<StoreValue> SqliteStore::get(std::string_view key) {
+  Use use(db_->getStmt);
+  db_->bindKey(*use, key);
+  int code = sqlite3_step(*use);
+  db_->check(code, "cannot read key \"" + std::string(key) + "\"");
+  if (code != SQLITE_ROW) return std::nullopt;
+  return db_->columnValue(*use, 0, key);
+}
+
+void SqliteStore::setText(std::string_view key, std::string_view value) {
+  Use use(db_->setStmt);
+  db_->bindKey(*use, key);
+  db_->check(sqlite3_bind_text64(*use, 2, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+             "cannot bind value");
+  db_->check(sqlite3_step(*use), "cannot write key \"" + std::string(key) + "\"");
+}
+
+void SqliteStore::setInt(std::string_view key, std::int32_t value) {
+  Use use(db_->setStmt);
+  db_->bindKey(*use, key);
+  db_->check(sqlite3_bind_int(*use, 2, value), "cannot bind value");
+  db_->check(sqlite3_step(*use), "cannot write key \"" + std::string(key) + "\"");
+}
+
+void SqliteStore::remove(std::string_view key) {
+  Use use(db_->removeStmt);
+  db_->bindKey(*use, key);
+  db_->check(sqlite3_step(*use), "cannot delete key \"" + std::string(key) + "\"");
+}
+
+std::vector<StoreKey> SqliteStore::keys() {
+  Use use(db_->keysStmt);
+  std::vector<StoreKey> result;
+  int code;
+  while ((code = sqlite3_step(*use)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(*use, 0));
+    std::string name(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(*use, 0)));
+    std::string_view type = reinterpret_cast<const char*>(sqlite3_column_text(*use, 1));
+    result.push_back({std::move(name), type == "integer" ? StoreKind::Int : StoreKind::Text});
+  }
+  db_->check(code, "cannot list keys");
+  return result;
+}
+
+void SqliteStore::replaceAll(const std::vector<StoreEntry>& entries) {
+  db_->exec("BEGIN IMMEDIATE", "cannot write");
+  try {
+    {
+      Use clear(db_->clearStmt);
+      db_->check(sqlite3_step(*clear), "cannot write");
+    }
+    for (const auto& entry : entries) {
+      Use use(db_->setStmt);
+      db_->bindKey(*use, entry.key);
+      db_->bindValue(*use, entry.value);
+      db_->check(sqlite3_step(*use), "cannot write key \"" + entry.key + "\"");
+    }
+    db_->exec("COMMIT", "cannot write");
+  } catch (...) {
+    sqlite3_exec(db_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+}  // namespace lf
