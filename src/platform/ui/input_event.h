@@ -1,0 +1,79 @@
+#pragma once
+// Raw input as a front-end reports it: the pointer (the mouse or the first
+// finger, in window pixels with a top-left origin), the wheel, keys, typed
+// text and the input method's composition. The event system turns these into
+// presses, clicks, drags and typing.
+
+#include <string>
+
+#include "platform/math.h"
+
+namespace lf {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+enum class Key {
+  Escape,  // the "back" key
+  Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab,
+  Copy, Cut, Paste, SelectAll
+};
+
+struct InputEvent {
+  enum class Kind { Pointer, Wheel, Key, Text, Composition, Quit, Resize };
+  Kind kind = Kind::Pointer;
+  TouchPhase phase = TouchPhase::Began;  // Pointer
+  Vector2 position;                      // Pointer and Wheel: window pixels, top-left origin
+  Vector2 wheel;                         // Wheel: steps, y > 0 away from the player (scrolls up)
+  Key key = Key::Escape;                 // Key
+  std::string text;                      // Text: UTF-8 typed; Composition: the text being composed
+  int cursor = 0;                        // Composition: cursor in code points
+  int width = 0, height = 0;             // Resize: the new window size
+
+  static InputEvent pointer(TouchPhase phase, Vector2 windowPixels) {
+    InputEvent e;
+    e.kind = Kind::Pointer;
+    e.phase = phase;
+    e.position = windowPixels;
+    return e;
+  }
+  static InputEvent scroll(Vector2 steps, Vector2 windowPixels) {
+    InputEvent e;
+    e.kind = Kind::Wheel;
+    e.wheel = steps;
+    e.position = windowPixels;
+    return e;
+  }
+  static InputEvent pressKey(Key key) {
+    InputEvent e;
+    e.kind = Kind::Key;
+    e.key = key;
+    return e;
+  }
+  static InputEvent typed(std::string utf8) {
+    InputEvent e;
+    e.kind = Kind::Text;
+    e.text = std::move(utf8);
+    return e;
+  }
+  static InputEvent composing(std::string utf8, int cursor) {
+    InputEvent e;
+    e.kind = Kind::Composition;
+    e.text = std::move(utf8);
+    e.cursor = cursor;
+    return e;
+  }
+  static InputEvent quit() {
+    InputEvent e;
+    e.kind = Kind::Quit;
+    return e;
+  }
+  static InputEvent resized(int width, int height) {
+    InputEvent e;
+    e.kind = Kind::Resize;
+    e.width = width;
+    e.height = height;
+    return e;
+  }
+};
+
+}  // namespace lf

@@ -1,0 +1,103 @@
+#include "platform/ui/text_editing.h"
+
+#include <algorithm>
+
+namespace lf {
+
+namespace {
+
+// Length of the UTF-8 sequence starting at s[i], or 0 when malformed.
+size_t sequenceLength(std::string_view s, size_t i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+  }
+  return n;
+}
+
+}  // namespace
+
+int codePointCount(std::string_view utf8) {
+  int count = 0;
+  for (size_t i = 0; i < utf8.size(); ++count) i += std::max<size_t>(1, sequenceLength(utf8, i));
+  return count;
+}
+
+size_t byteOffset(std::string_view utf8, int index) {
+  size_t i = 0;
+  for (int k = 0; k < index && i < utf8.size(); ++k) i += std::max<size_t>(1, sequenceLength(utf8, i));
+  return std::min(i, utf8.size());
+}
+
+std::string cleanTyped(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    size_t n = sequenceLength(utf8, i);
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    if (!(n == 1 && (static_cast<unsigned char>(utf8[i]) < 0x20 || utf8[i] == 0x7F))) {
+      out.append(utf8.substr(i, n));
+    }
+    i += n;
+  }
+  return out;
+}
+
+TextEditing::TextEditing(std::string text, int characterLimit) : limit_(std::max(characterLimit, 0)) {
+  setText(text);
+}
+
+std::string TextEditing::shown() const {
+  if (composition_.empty()) return text_;
+  std::string s = text_;
+  s.insert(byteOffset(s, cursor_), composition_);
+  return s;
+}
+
+int TextEditing::length() const { return codePointCount(text_); }
+
+void TextEditing::setText(std::string_view text) {
+  text_ = cleanTyped(text);
+  if (limit_ > 0 && codePointCount(text_) > limit_) text_.resize(byteOffset(text_, limit_));
+  composition_.clear();
+  cursor_ = length();
+}
+
+bool TextEditing::insert(std::string_view utf8) {
+  composition_.clear();
+  std::string add = cleanTyped(utf8);
+  if (limit_ > 0) {
+    int room = std::max(0, limit_ - length());
+    add.resize(byteOffset(add, room));
+  }
+  if (add.empty()) return false;
+  text_.insert(byteOffset(text_, cursor_), add);
+  cursor_ += codePointCount(add);
+  return true;
+}
+
+void TextEditing::setComposition(std::string_view utf8) { composition_ = cleanTyped(utf8); }
+
+bool TextEditing::backspace() {
+  if (cursor_ == 0) return false;
+  size_t from = byteOffset(text_, cursor_ - 1);
+  text_.erase(from, byteOffset(text_, cursor_) - from);
+  --cursor_;
+  return true;
+}
+
+bool TextEditing::deleteForward() {
+  if (cursor_ >= length()) return false;
+  size_t from = byteOffset(text_, cursor_);
+  text_.erase(from, byteOffset(text_, cursor_ + 1) - from);
+  return true;
+}
+
+void TextEditing::left() { cursor_ = std::max(0, cursor_ - 1); }
+void TextEditing::right() { cursor_ = std::min(length(), cursor_ + 1); }
+
+}  // namespace lf
