@@ -7,6 +7,8 @@
 // landmark has a left value; the right one is its mirror about kCenterX
 // (use mirrorX()).
 
+#include "core/region.h"
+
 namespace artgen::anatomy {
 
 struct Point {
@@ -29,21 +31,21 @@ inline constexpr double kJawHalfWidth = 120;  // jaw width just above the chin c
 inline constexpr double kJawY = 505;
 
 // ---- Face (centres) ----------------------------------------------------------
-inline constexpr double kBrowY = 300;         // eyebrows, just under a fringe line
-inline constexpr Point kBrowLeft{400, 300};
+inline constexpr double kBrowY = 312;         // eyebrows, tucked just under a fringe
+inline constexpr Point kBrowLeft{398, 312};
 inline constexpr double kBrowHalfLength = 55;
-inline constexpr double kEyeY = 400;          // eye centre line
-inline constexpr Point kEyeLeft{400, 400};
-inline constexpr double kEyeHalfWidth = 62;   // a big anime eye
-inline constexpr double kEyeHalfHeight = 78;
-inline constexpr Point kNose{500, 462};
-inline constexpr Point kMouth{500, 495};
+inline constexpr double kEyeY = 410;          // eye centre line
+inline constexpr Point kEyeLeft{398, 410};
+inline constexpr double kEyeHalfWidth = 60;   // a big anime eye
+inline constexpr double kEyeHalfHeight = 72;
+inline constexpr Point kNose{500, 470};
+inline constexpr Point kMouth{500, 507};
 inline constexpr double kMouthHalfWidth = 40;
-inline constexpr Point kCheekLeft{372, 470};  // blush centre
+inline constexpr Point kCheekLeft{362, 480};  // blush centre
 inline constexpr double kBlushRadius = 46;
 inline constexpr Point kEarringLeft{278, 455}; // where an earring hangs (side of head)
-inline constexpr double kFringeBottomY = 305; // a fringe usually ends above the eyes
-inline constexpr double kGlassesY = 400;      // glasses sit on the eye line
+inline constexpr double kFringeBottomY = 300; // a fringe usually ends above the eyes
+inline constexpr double kGlassesY = 410;      // glasses sit on the eye line
 inline constexpr double kHatBrimY = 190;      // a hat's brim rests here on the head
 
 // ---- Cat ears (on the crown, left ear; the right one mirrors it) -------------
@@ -109,9 +111,7 @@ inline constexpr double kSockAnkleY = 1300;       // ankle socks end here
 inline constexpr double kShoeTopY = 1320;         // top edge of ordinary shoes
 
 // Regions (x, y, w, h in units) a thumbnail frames for each kind of item.
-struct Region {
-  double x, y, w, h;
-};
+using Region = artgen::Region;
 inline constexpr Region kFaceRegion{250, 140, 500, 500};
 inline constexpr Region kEyesRegion{300, 290, 400, 220};
 inline constexpr Region kMouthRegion{400, 420, 200, 150};
