@@ -1,0 +1,269 @@
+// The text engine against the real font chain: every language the game
+// speaks draws real glyphs, Arabic runs right to left, wrapping and fitting
+// keep text inside its box.
+
+#include <gtest/gtest.h>
+
+#include "platform/sdl/text_engine.h"
+#include "platform/sdl/unicode_text.h"
+#include "support/screens.h"
+
+namespace lf::sdl {
+namespace {
+
+using testing::Box;
+using testing::inkBounds;
+using testing::inkedPixels;
+using testing::toRgba;
+
+std::filesystem::path fontDir() { return std::filesystem::path(LF_TEST_ASSET_ROOT) / "fonts"; }
+
+class TextEngineTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { engine_ = new TextEngine(fontDir()); }
+  static void TearDownTestSuite() {
+    delete engine_;
+    engine_ = nullptr;
+  }
+  static TextEngine& engine() { return *engine_; }
+  static TextEngine* engine_;
+};
+TextEngine* TextEngineTest::engine_ = nullptr;
+
+struct Phrase {
+  const char* language;
+  const char* text;
+  const char* expectedFace;  // the face drawing the phrase's letters
+};
+
+const Phrase kPhrases[] = {
+    {"english", "Dress up", "Quicksand-Bold.ttf"},
+    {"spanish", "Vestir", "Quicksand-Bold.ttf"},
+    {"portuguese", "Vestir", "Quicksand-Bold.ttf"},
+    {"arabic", "تلبيس", "Lemonada-SemiBold.otf"},
+    {"chinese", "换装", "DroidSansFallbackFull.ttf"},
+    {"russian", "Наряды", "NotoSans-Bold.ttf"},
+    {"japanese", "着せ替え", "Mplus1-Bold.otf"},
+    {"mixed", "تلبيس 25 Dress", "Lemonada-SemiBold.otf"},
+};
+
+class TextInEveryLanguage : public TextEngineTest, public ::testing::WithParamInterface<Phrase> {};
+
+TEST_P(TextInEveryLanguage, DrawsRealGlyphsInsideItsBox) {
+  const Phrase& p = GetParam();
+  ASSERT_FALSE(engine().fonts().empty()) << "no fonts in " << fontDir();
+  TextStyle style;
+  style.pixelSize = 48;
+  style.align = HAlign::Center;
+  style.verticalAlign = VAlign::Middle;
+  const int boxW = 480, boxH = 120;
+  const RenderedText& text = engine().render(p.text, style, boxW, boxH);
+  ASSERT_TRUE(text.fill) << p.language;
+  RgbaImage image = toRgba(text.fill.get());
+  testing::saveToScreens(testing::onBackground(image, {60, 40, 90, 255}), std::string("text_") + p.language);
+  Box ink = inkBounds(image);
+  EXPECT_GT(inkedPixels(image, {0, 0, image.width, image.height}), 200) << p.language;
+  EXPECT_GE(text.x + ink.x, 0);
+  EXPECT_LE(text.x + ink.x + ink.w, boxW);
+  EXPECT_GE(text.y + ink.y, 0);
+  EXPECT_LE(text.y + ink.y + ink.h, boxH);
+}
+
+TEST_P(TextInEveryLanguage, EveryLetterHasAFaceOfItsScript) {
+  const Phrase& p = GetParam();
+  FontChain& fonts = engine().fonts();
+  std::u32string text = decodeUtf8(p.text);
+  bool japanese = std::any_of(text.begin(), text.end(), [](char32_t c) { return scriptOf(c) == Script::Kana; });
+  bool sawExpected = false;
+  for (char32_t c : text) {
+    int face = fonts.faceFor(c, scriptOf(c), japanese);
+    ASSERT_GE(face, 0) << p.language << " U+" << std::hex << uint32_t(c);
+    if (scriptOf(c) != Script::Common && scriptOf(c) != Script::Latin) sawExpected |= fonts.faceName(face) == p.expectedFace;
+    if (scriptOf(c) == Script::Latin && std::string(p.expectedFace) == "Quicksand-Bold.ttf")
+      sawExpected |= fonts.faceName(face) == p.expectedFace;
+  }
+  EXPECT_TRUE(sawExpected) << p.language << " is not drawn with " << p.expectedFace;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextInEveryLanguage, ::testing::ValuesIn(kPhrases),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+// Ink per column, to compare where two pictures of related texts agree.
+std::vector<int> columnInk(const RgbaImage& image) {
+  std::vector<int> ink(image.width, 0);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) ink[x] += image.pixels[(size_t(y) * image.width + x) * 4 + 3];
+  return ink;
+}
+
+double profileDistance(const std::vector<int>& whole, const std::vector<int>& part, int shift, int compare) {
+  double d = 0;
+  for (int x = 0; x < compare; ++x) d += std::abs(whole[x + shift] - part[x]);
+  return d;
+}
+
+TEST_F(TextEngineTest, ArabicFirstLogicalLetterIsOnTheRight) {
+  // Without its first letter the word keeps its left part and loses its right end.
+  TextStyle style;
+  style.pixelSize = 64;
+  style.wrap = false;
+  RgbaImage whole = toRgba(engine().render("تلبيس", style, 600, 120).fill.get());
+  RgbaImage rest = toRgba(engine().render("لبيس", style, 600, 120).fill.get());
+  ASSERT_GT(whole.width, rest.width);
+  std::vector<int> w = columnInk(whole), r = columnInk(rest);
+  int compare = rest.width * 2 / 3;
+  double keptLeft = profileDistance(w, r, 0, compare);
+  double keptRight = profileDistance(w, r, whole.width - rest.width, compare);
+  EXPECT_LT(keptLeft, keptRight);
+}
+
+TEST_F(TextEngineTest, MixedArabicLineOrdersRunsRightToLeft) {
+  TextLayout laid = engine().layout("تلبيس 25 Dress", TextStyle{48}, 1000, 200);
+  ASSERT_EQ(laid.lines.size(), 1u);
+  const TextLine& line = laid.lines[0];
+  EXPECT_TRUE(line.rightToLeft);
+  int arabicX = -1, digitsX = -1, latinX = -1;
+  for (const TextRun& run : line.runs) {
+    if (run.script == Script::Arabic && run.utf8.find("تلبيس") != std::string::npos) arabicX = run.x;
+    if (run.utf8.find("25") != std::string::npos) digitsX = run.x;
+    if (run.utf8.find("Dress") != std::string::npos) latinX = run.x;
+  }
+  ASSERT_GE(arabicX, 0);
+  ASSERT_GE(digitsX, 0);
+  ASSERT_GE(latinX, 0);
+  EXPECT_LT(latinX, digitsX);
+  EXPECT_LT(digitsX, arabicX);
+}
+
+TEST_F(TextEngineTest, LatinLineStaysLeftToRight) {
+  TextLayout laid = engine().layout("Dress 25 up", TextStyle{48}, 1000, 200);
+  ASSERT_EQ(laid.lines.size(), 1u);
+  EXPECT_FALSE(laid.lines[0].rightToLeft);
+  ASSERT_FALSE(laid.lines[0].runs.empty());
+  EXPECT_NE(laid.lines[0].runs[0].utf8.find("Dress"), std::string::npos);
+}
+
+struct WrapCase {
+  const char* name;
+  const char* text;
+  int width;
+  size_t minLines;
+};
+
+class TextWrapping : public TextEngineTest, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(TextWrapping, EveryLineFitsTheWidth) {
+  const WrapCase& c = GetParam();
+  TextStyle style;
+  style.pixelSize = 40;
+  TextLayout laid = engine().layout(c.text, style, c.width, 2000);
+  EXPECT_GE(laid.lines.size(), c.minLines);
+  for (const TextLine& line : laid.lines) EXPECT_LE(line.width, c.width) << c.name;
+  int y = 0;
+  for (const TextLine& line : laid.lines) {
+    EXPECT_EQ(line.y, y);
+    y += line.height;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextWrapping,
+    ::testing::Values(WrapCase{"words", "Choose a dress for your cat girl today", 300, 3},
+                      WrapCase{"chinese", "换装换装换装换装换装换装换装换装", 200, 3},
+                      WrapCase{"japanese", "着せ替え着せ替え着せ替え着せ替え", 200, 3},
+                      WrapCase{"arabic", "تلبيس تلبيس تلبيس تلبيس تلبيس", 250, 2},
+                      WrapCase{"one long word", "Supercalifragilisticexpialidocious", 200, 2},
+                      WrapCase{"newline", "Dress\nup", 1000, 2}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      std::replace(n.begin(), n.end(), ' ', '_');
+      return n;
+    });
+
+TEST_F(TextEngineTest, BestFitShrinksUntilTheTextFits) {
+  TextStyle style;
+  style.pixelSize = 120;
+  style.minSize = 10;
+  style.bestFit = true;
+  style.wrap = false;
+  TextLayout laid = engine().layout("Dress up your cat", style, 300, 100);
+  EXPECT_LT(laid.pixelSize, 120);
+  EXPECT_LE(laid.width, 300);
+  EXPECT_LE(laid.height, 100);
+  TextLayout roomy = engine().layout("Hi", style, 1000, 400);
+  EXPECT_EQ(roomy.pixelSize, 120);
+}
+
+struct AlignCase {
+  HAlign align;
+  int expectedX;  // for a text 100 px narrower than its box, -1 = centred
+};
+
+TEST_F(TextEngineTest, AlignmentPlacesTheTextInItsBox) {
+  TextStyle style;
+  style.pixelSize = 40;
+  style.wrap = false;
+  for (HAlign align : {HAlign::Left, HAlign::Center, HAlign::Right}) {
+    style.align = align;
+    const RenderedText& text = engine().render("Dress", style, 600, 100);
+    int slack = 600 - text.width;
+    int expected = align == HAlign::Left ? 0 : align == HAlign::Center ? slack / 2 : slack;
+    EXPECT_EQ(text.x, expected) << int(align);
+  }
+}
+
+TEST_F(TextEngineTest, OutlineSurroundsTheGlyphs) {
+  TextStyle style;
+  style.pixelSize = 48;
+  style.outline = 3;
+  const RenderedText& text = engine().render("Dress up", style, 600, 120);
+  ASSERT_TRUE(text.fill);
+  ASSERT_TRUE(text.outline);
+  RgbaImage fill = toRgba(text.fill.get()), outline = toRgba(text.outline.get());
+  Box f = inkBounds(fill), o = inkBounds(outline);
+  // The outline picture is drawn 3 px up and left of the fill picture.
+  EXPECT_LE(o.x - 3, f.x);
+  EXPECT_LE(o.y - 3, f.y);
+  EXPECT_GE(o.x - 3 + o.w, f.x + f.w);
+  EXPECT_GE(o.y - 3 + o.h, f.y + f.h);
+  EXPECT_GT(inkedPixels(outline, {0, 0, outline.width, outline.height}),
+            inkedPixels(fill, {0, 0, fill.width, fill.height}));
+}
+
+TEST_F(TextEngineTest, EmptyTextDrawsNothing) {
+  const RenderedText& text = engine().render("", TextStyle{}, 100, 100);
+  EXPECT_FALSE(text.fill);
+  EXPECT_EQ(text.width, 0);
+}
+
+struct Utf8Case {
+  const char* name;
+  std::string bytes;
+  std::u32string expected;
+};
+
+class Utf8Decoding : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Decoding, DecodesOrReplaces) {
+  EXPECT_EQ(decodeUtf8(GetParam().bytes), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8Decoding,
+                         ::testing::Values(Utf8Case{"ascii", "ab", U"ab"}, Utf8Case{"arabic", "تل", U"تل"},
+                                           Utf8Case{"emoji", "\xF0\x9F\x98\xBA", U"\U0001F63A"},
+                                           Utf8Case{"truncated", "a\xE6\x8D", U"a\uFFFD\uFFFD"},
+                                           Utf8Case{"stray continuation", "\x80z", U"\uFFFDz"},
+                                           Utf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           std::replace(n.begin(), n.end(), ' ', '_');
+                           return n;
+                         });
+
+TEST(Utf8Encoding, RoundTrips) {
+  std::u32string text = U"Dress تلبيس 换装 Наряды 着せ替え \U0001F63A";
+  EXPECT_EQ(decodeUtf8(encodeUtf8(text)), text);
+}
+
+}  // namespace
+}  // namespace lf::sdl
