@@ -1,0 +1,136 @@
+// The data manager's catalogue, pack, world and gift-counter operations: each
+// reads the stored list (building and storing the default when absent),
+// changes it and stores it back at once.
+
+#include <algorithm>
+
+#include "data/catalog/catalog_defaults.h"
+#include "data/manager/stored_values.h"
+#include "platform/services/log.h"
+
+namespace lf {
+namespace {
+
+constexpr const char* kCatalogKey = "itemsCompra";
+constexpr const char* kPacksKey = "oPaquetes";
+
+template <typename List, typename Match>
+auto findEntry(List& list, Match match) {
+  return std::find_if(list.begin(), list.end(), match);
+}
+
+}  // namespace
+
+std::vector<ItemIndividual> ManejadorDatos::obtenerItemsCompra() {
+  if (auto stored = readXmlIfPresent<std::vector<ItemIndividual>>(kCatalogKey)) return std::move(*stored);
+  auto items = defaultCatalog();
+  writeXml(kCatalogKey, items);
+  return items;
+}
+
+std::vector<ItemIndividual>& ManejadorDatos::construirlistaPaquete(const std::string& temaAconstruir,
+                                                                   const CatalogGroups& indices,
+                                                                   std::vector<ItemIndividual>& listaAux) {
+  int n = 0;
+  for (const auto& [label, count] : indices) {
+    bool owned = isPackOwnedAtStart(label);
+    for (int i = 0; i < count; ++i, ++n) {
+      listaAux.emplace_back(n, temaAconstruir + "Compra_" + std::to_string(n), temaAconstruir, 100, owned, label);
+    }
+  }
+  return listaAux;
+}
+
+std::vector<ItemIndividual> ManejadorDatos::ObtenerItemsCompra(const std::string& mundo) {
+  std::vector<ItemIndividual> matching;
+  for (auto& item : obtenerItemsCompra()) {
+    if (item.Paquete == mundo) matching.push_back(std::move(item));
+  }
+  return matching;
+}
+
+void ManejadorDatos::actualizarItemCompra(const std::string& id, bool comprar) {
+  log::info(id);
+  auto items = obtenerItemsCompra();
+  auto item = findEntry(items, [&](const ItemIndividual& i) { return i.Nombre == id; });
+  if (item == items.end()) return;
+  item->Disponible = comprar;
+  writeXml(kCatalogKey, items);
+}
+
+std::vector<Paquete> ManejadorDatos::obtenerPaquetes() {
+  return readXml(kPacksKey, defaultPacks());
+}
+
+void ManejadorDatos::actualizarPaqueteComprado(const std::string& id, bool comprar) {
+  auto packs = obtenerPaquetes();
+  auto pack = findEntry(packs, [&](const Paquete& p) { return p.IdCompraGooglePlay == id; });
+  if (pack == packs.end()) return;
+  pack->Comprado = comprar;
+  auto items = obtenerItemsCompra();
+  for (auto& item : items) {
+    if (item.Paquete == id) item.Disponible = comprar;
+  }
+  writeXml(kCatalogKey, items);
+  writeXml(kPacksKey, packs);
+}
+
+bool ManejadorDatos::paqueteFDesbloqueado() {
+  // The magic-word button stays offered: the word may be entered again, which
+  // changes nothing once the free dress pack is open. The pack list is built
+  // on the way, like every other pack operation.
+  obtenerPaquetes();
+  return false;
+}
+
+std::vector<Mundo> ManejadorDatos::ObtenerMundos() { return readXml(keyMundos, defaultWorlds()); }
+
+std::optional<Mundo> ManejadorDatos::ObtenerMundo(const std::string& nombreMundo) {
+  auto worlds = ObtenerMundos();
+  auto world = findEntry(worlds, [&](const Mundo& m) { return m.Nombre == nombreMundo; });
+  if (world == worlds.end()) return std::nullopt;
+  return *world;
+}
+
+void ManejadorDatos::ModificarItemsDesbloqueadosMundo(const std::string& nombreMundo, int cantidadDesbloqueada) {
+  auto worlds = ObtenerMundos();
+  auto world = findEntry(worlds, [&](const Mundo& m) { return m.Nombre == nombreMundo; });
+  if (world == worlds.end()) return;
+  world->ItemsDesbloqueados = addClamped(world->ItemsDesbloqueados, cantidadDesbloqueada);
+  writeXml(keyMundos, worlds);
+}
+
+void ManejadorDatos::DesbloquearMundo(const std::string& nombreMundo) {
+  auto worlds = ObtenerMundos();
+  auto world = findEntry(worlds, [&](const Mundo& m) { return m.Nombre == nombreMundo; });
+  if (world == worlds.end()) return;
+  world->Desbloqueado = true;
+  writeXml(keyMundos, worlds);
+}
+
+std::vector<RegalosDesbloqueados> ManejadorDatos::ObtenerRegalosDesbloqueados() {
+  return readXml(keyRegalosDesbloqueados, defaultGiftCounters());
+}
+
+void ManejadorDatos::SumarRegalosDesbloqueados(const std::string& nombreMundoPerteneciente,
+                                               int cantidadRegalosDesbloqueados) {
+  auto counters = ObtenerRegalosDesbloqueados();
+  auto counter = findEntry(counters, [&](const RegalosDesbloqueados& r) {
+    return r.MundoPerteneciente == nombreMundoPerteneciente;
+  });
+  if (counter == counters.end()) return;
+  counter->CantidadRegalosDesbloqueados = addClamped(counter->CantidadRegalosDesbloqueados, cantidadRegalosDesbloqueados);
+  writeXml(keyRegalosDesbloqueados, counters);
+}
+
+void ManejadorDatos::RestarRegalosDesbloqueados(const std::string& nombreMundoPerteneciente,
+                                                int cantidadRegalosDesbloqueados) {
+  // Subtracting is adding the opposite; the most negative int has none, so it clamps.
+  int opposite = cantidadRegalosDesbloqueados == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
+                                                                                 : -cantidadRegalosDesbloqueados;
+  SumarRegalosDesbloqueados(nombreMundoPerteneciente, opposite);
+}
+
+void ManejadorDatos::QuitarRegalosDesbloqueados() { writeXml(keyRegalosDesbloqueados, defaultGiftCounters()); }
+
+}  // namespace lf
