@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/region.h"
+
 namespace artgen {
 
 // A drawing callback paints in *units*: (0, 0) is the top-left corner of the
@@ -40,9 +42,25 @@ inline constexpr double kCharacterPixelsPerUnit = 0.5;
 // Renders one character layer in the shared art box.
 Picture renderLayer(std::string name, const Draw& draw);
 
+// Item thumbnails for the panels: a square box at a fixed scale.
+inline constexpr double kThumbnailBox = 256;
+inline constexpr double kThumbnailPixelsPerUnit = 0.5;
+
+// A panel thumbnail of `layer` (named like the layer): the part of its box inside
+// `region` (units of the layer's box), scaled to fit the square thumbnail box with a
+// small margin and centred. Pass a region that frames what matters for the category.
+Picture thumbnail(const Picture& layer, Region region);
+// The same for several layers stacked in order (e.g. a sweater's two pictures).
+Picture thumbnail(std::string name, const std::vector<const Picture*>& layers, Region region);
+
 // Writes <root>/<resourcePath>.png and .json holding `pictures` in order.
+// A file whose bytes would not change is left untouched (keeps timestamps).
 void writeSheet(const std::filesystem::path& root, const std::string& resourcePath,
                 const std::vector<Picture>& pictures);
+
+// Reads a sheet written by writeSheet back (pictures in sheet order, pixels
+// premultiplied like render's). Throws std::runtime_error naming the file on failure.
+std::vector<Picture> readSheet(const std::filesystem::path& root, const std::string& resourcePath);
 
 // One resource the generator writes: a sheet path (or a sound) and how to make it.
 struct Job {

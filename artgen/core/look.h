@@ -1,0 +1,48 @@
+#pragma once
+// Dressed characters composed from generated layers, for previews: layers are
+// stacked in the character's default order, colourable ones tinted by multiplying.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/png.h"
+
+namespace artgen {
+
+inline constexpr std::string_view kDefaultBodySheet = "Sprites/cuerpo/cuerpo_0";
+
+// The layers of a character from bottom to top (the default stacking order).
+const std::vector<std::string>& layerOrder();
+// The categories whose pictures are drawn in light neutral tones and tinted.
+bool isColourable(const std::string& category);
+
+struct Tint {
+  uint8_t r = 255, g = 255, b = 255;
+};
+
+// Which item each category shows ("mascara" or absent: nothing) and its tint.
+struct Look {
+  std::map<std::string, std::string> items;
+  std::map<std::string, Tint> tints;
+};
+
+Look defaultLook();   // the first-start look
+Look exampleLook();   // the built-in example character
+// A seeded random outfit from the items that exist under `assets`.
+Look randomLook(const std::filesystem::path& assets, int seed);
+// A background sheet path for the k-th random look, or "" when there is none.
+std::string backgroundFor(const std::filesystem::path& assets, int k);
+
+// The look drawn in the art box at the character scale, over `background` when given.
+// Missing items are skipped; unreadable ones are added to `errors`.
+Image composeLook(const std::filesystem::path& assets, const Look& look,
+                  const std::string& background, std::vector<std::string>& errors);
+
+// Pictures placed left to right on one strip.
+Image sideBySide(const std::vector<Image>& images);
+
+}  // namespace artgen

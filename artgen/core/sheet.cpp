@@ -1,0 +1,142 @@
+// Sheets: every picture of a resource packed into one PNG atlas, with a JSON
+// index of names, atlas rectangles, trim offsets and boxes (docs/resources.md).
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "core/art.h"
+#include "core/files.h"
+#include "core/pack.h"
+#include "core/png.h"
+
+namespace artgen {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Units are written with at most three decimals so the text is stable and short.
+double units(double value) { return std::round(value * 1000) / 1000; }
+
+Json numberList(std::initializer_list<double> values) {
+  Json list = Json::array();
+  for (double v : values) {
+    if (v == std::floor(v) && std::fabs(v) < 1e9) {
+      list.push_back(static_cast<long long>(v));
+    } else {
+      list.push_back(v);
+    }
+  }
+  return list;
+}
+
+}  // namespace
+
+void writeSheet(const std::filesystem::path& root, const std::string& resourcePath,
+                const std::vector<Picture>& pictures) {
+  if (pictures.empty()) throw std::invalid_argument("sheet " + resourcePath + " has no pictures");
+  const double ppu = pictures.front().pixelsPerUnit;
+  std::vector<Size> sizes;
+  for (const Picture& p : pictures) {
+    if (p.pixelsPerUnit != ppu) {
+      throw std::invalid_argument("sheet " + resourcePath + ": picture " + p.name +
+                                  " has another scale than the first picture");
+    }
+    if (p.pixels.size() != static_cast<size_t>(p.width) * p.height) {
+      throw std::invalid_argument("sheet " + resourcePath + ": picture " + p.name +
+                                  " has the wrong number of pixels");
+    }
+    sizes.push_back({p.width, p.height});
+  }
+  const Packing packing = pack(sizes);
+
+  Image atlas;
+  atlas.width = packing.width;
+  atlas.height = packing.height;
+  atlas.pixels.assign(static_cast<size_t>(atlas.width) * atlas.height, 0);
+  const std::string fileName = std::filesystem::path(resourcePath).filename().string();
+  Json index;
+  index["atlas"] = fileName + ".png";
+  index["atlasSize"] = numberList({double(atlas.width), double(atlas.height)});
+  index["pixelsPerUnit"] = ppu;
+  Json entries = Json::array();
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Picture& p = pictures[i];
+    const PackedRect place = packing.places[i];
+    for (int y = 0; y < p.height; ++y) {
+      std::memcpy(&atlas.pixels[static_cast<size_t>(place.y + y) * atlas.width + place.x],
+                  &p.pixels[static_cast<size_t>(y) * p.width], static_cast<size_t>(p.width) * 4);
+    }
+    Json entry;
+    entry["name"] = p.name;
+    entry["rect"] = numberList({double(place.x), double(place.y), double(p.width), double(p.height)});
+    entry["offset"] = numberList({units(p.offsetX / ppu), units(p.offsetY / ppu)});
+    entry["box"] = numberList({units(p.boxWidth), units(p.boxHeight)});
+    if (p.border.size() == 4) {
+      entry["border"] = numberList({units(p.border[0]), units(p.border[1]), units(p.border[2]),
+                                    units(p.border[3])});
+    }
+    entries.push_back(std::move(entry));
+  }
+  index["pictures"] = std::move(entries);
+
+  const std::filesystem::path base = root / resourcePath;
+  std::filesystem::path png = base, json = base;
+  png += ".png";
+  json += ".json";
+  writeIfChanged(png, encodePng(atlas));
+  writeIfChanged(json, index.dump(1) + "\n");
+}
+
+std::vector<Picture> readSheet(const std::filesystem::path& root, const std::string& resourcePath) {
+  std::filesystem::path jsonPath = root / resourcePath;
+  jsonPath += ".json";
+  Json index;
+  try {
+    index = Json::parse(readFile(jsonPath));
+  } catch (const Json::exception& e) {
+    throw std::runtime_error(jsonPath.string() + " is not a readable sheet index: " + e.what());
+  }
+  try {
+    const std::filesystem::path pngPath = jsonPath.parent_path() / index.at("atlas").get<std::string>();
+    const Image atlas = decodePng(readFile(pngPath), pngPath.string());
+    const double ppu = index.at("pixelsPerUnit").get<double>();
+    std::vector<Picture> pictures;
+    for (const Json& entry : index.at("pictures")) {
+      Picture p;
+      p.name = entry.at("name").get<std::string>();
+      p.pixelsPerUnit = ppu;
+      const auto rect = entry.at("rect").get<std::vector<int>>();
+      const auto offset = entry.at("offset").get<std::vector<double>>();
+      const auto box = entry.at("box").get<std::vector<double>>();
+      if (rect.size() != 4 || offset.size() != 2 || box.size() != 2 || rect[0] < 0 || rect[1] < 0 ||
+          rect[2] < 0 || rect[3] < 0 || rect[0] + rect[2] > atlas.width ||
+          rect[1] + rect[3] > atlas.height) {
+        throw std::runtime_error("picture " + p.name + " lies outside the atlas");
+      }
+      p.boxWidth = box[0];
+      p.boxHeight = box[1];
+      p.offsetX = static_cast<int>(std::lround(offset[0] * ppu));
+      p.offsetY = static_cast<int>(std::lround(offset[1] * ppu));
+      p.width = rect[2];
+      p.height = rect[3];
+      p.pixels.resize(static_cast<size_t>(p.width) * p.height);
+      for (int y = 0; y < p.height; ++y) {
+        std::memcpy(&p.pixels[static_cast<size_t>(y) * p.width],
+                    &atlas.pixels[static_cast<size_t>(rect[1] + y) * atlas.width + rect[0]],
+                    static_cast<size_t>(p.width) * 4);
+      }
+      if (entry.contains("border")) p.border = entry.at("border").get<std::vector<double>>();
+      pictures.push_back(std::move(p));
+    }
+    return pictures;
+  } catch (const Json::exception& e) {
+    throw std::runtime_error(jsonPath.string() + " is not a readable sheet index: " + e.what());
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(jsonPath.string() + ": " + e.what());
+  }
+}
+
+}  // namespace artgen
