@@ -1,0 +1,143 @@
+// Unlocking items and packs, the worlds and the gift counters.
+
+#include "data/catalog/catalog_defaults.h"
+#include "manager_fixture.h"
+#include "platform/services/log.h"
+
+namespace lf::test {
+namespace {
+
+bool available(ManejadorDatos& datos, const std::string& name) {
+  for (const auto& item : datos.obtenerItemsCompra()) {
+    if (item.Nombre == name) return item.Disponible;
+  }
+  ADD_FAILURE() << "no item " << name;
+  return false;
+}
+
+class CatalogOperations : public ManagerTest {};
+
+TEST_F(CatalogOperations, UnlockAndLockOneItem) {
+  log::Capture capture;
+  datos.actualizarItemCompra("gorroCompra_12", true);
+  EXPECT_TRUE(available(datos, "gorroCompra_12"));
+  EXPECT_FALSE(available(datos, "gorroCompra_13"));
+  EXPECT_TRUE(capture.contains("gorroCompra_12"));
+  datos.actualizarItemCompra("alasCompra_3", false);
+  EXPECT_FALSE(available(datos, "alasCompra_3"));
+}
+
+TEST_F(CatalogOperations, UnknownItemChangesNothing) {
+  auto before = datos.obtenerItemsCompra();
+  auto storedBefore = text("itemsCompra");
+  datos.actualizarItemCompra("gorroCompra_50", true);
+  datos.actualizarItemCompra("GORROCOMPRA_1", true);
+  EXPECT_EQ(text("itemsCompra"), storedBefore);
+}
+
+TEST_F(CatalogOperations, FreshStoreOwnsWingsNotPastelGoth) {
+  for (const auto& item : datos.ObtenerItemsCompra("paquete_alasqv")) EXPECT_TRUE(item.Disponible);
+  for (const auto& item : datos.ObtenerItemsCompra("PastelGoth")) EXPECT_FALSE(item.Disponible);
+}
+
+TEST_F(CatalogOperations, FreeDressPackOpensExactlyItsFiveDresses) {
+  datos.actualizarPaqueteComprado(kFreeDressPack, true);
+  auto items = datos.obtenerItemsCompra();
+  int opened = 0;
+  for (const auto& item : items) {
+    bool expected = isPackOwnedAtStart(*item.Paquete) || item.Paquete == kFreeDressPack;
+    EXPECT_EQ(item.Disponible, expected) << *item.Nombre;
+    opened += item.Paquete == kFreeDressPack && item.Disponible;
+  }
+  EXPECT_EQ(opened, 5);
+  auto packs = datos.obtenerPaquetes();
+  EXPECT_TRUE(packs.back().Comprado);
+  EXPECT_EQ(packs.back().IdCompraGooglePlay, kFreeDressPack);
+}
+
+TEST_F(CatalogOperations, UnknownPackChangesNothing) {
+  datos.actualizarPaqueteComprado("paquete_nada", true);
+  EXPECT_FALSE(store.has("itemsCompra"));
+  EXPECT_EQ(datos.obtenerPaquetes(), defaultPacks());
+}
+
+TEST_F(CatalogOperations, FreePackFlagStaysFalse) {
+  EXPECT_FALSE(datos.paqueteFDesbloqueado());
+  EXPECT_TRUE(store.has("oPaquetes"));
+  EXPECT_FALSE(datos.paqueteFDesbloqueado());
+}
+
+TEST_F(CatalogOperations, PacksAsFirstBuilt) {
+  struct Row {
+    const char* id;
+    int indice;
+    const char* nombre;
+    bool comprado;
+  };
+  const Row rows[] = {{"paquete_ojosqv", 1, "ojos", true},        {"paquete_bolsaqv", 2, "bolsa", true},
+                      {"paquete_alasqv", 3, "alas", true},        {"paquete_cuernosqv", 4, "cuerpo", true},
+                      {"paquete_vestidoqv", 5, "cuerpo", true},   {"paquete_vestido_freeqv", 6, "Dress", false}};
+  auto packs = datos.obtenerPaquetes();
+  ASSERT_EQ(packs.size(), std::size(rows));
+  for (std::size_t i = 0; i < packs.size(); ++i) {
+    EXPECT_EQ(packs[i].IdCompraGooglePlay, rows[i].id);
+    EXPECT_EQ(packs[i].Indice, rows[i].indice);
+    EXPECT_EQ(packs[i].Nombre, rows[i].nombre);
+    EXPECT_EQ(packs[i].Comprado, rows[i].comprado);
+    EXPECT_EQ(packs[i].Precio, 2);
+    EXPECT_FALSE(packs[i].ListaItemsIndividuales);
+    EXPECT_FALSE(packs[i].Descripcion);
+  }
+}
+
+TEST_F(CatalogOperations, WorldsAsFirstBuiltMatchTheCatalogue) {
+  const std::pair<const char*, int> rows[] = {
+      {"PastelGoth", 70}, {"Asian", 70}, {"Cyberpunk", 70}, {"RockStar", 70}, {"Princess", 50}};
+  auto worlds = datos.ObtenerMundos();
+  ASSERT_EQ(worlds.size(), std::size(rows));
+  for (std::size_t i = 0; i < worlds.size(); ++i) {
+    EXPECT_EQ(worlds[i].Nombre, rows[i].first);
+    EXPECT_EQ(worlds[i].Indice, static_cast<int>(i));
+    EXPECT_EQ(worlds[i].TotalItems, rows[i].second);
+    EXPECT_EQ(worlds[i].TotalItems, static_cast<int>(datos.ObtenerItemsCompra(rows[i].first).size()));
+    EXPECT_EQ(worlds[i].ItemsDesbloqueados, 0);
+    EXPECT_EQ(worlds[i].Desbloqueado, i == 0);
+  }
+}
+
+TEST_F(CatalogOperations, WorldProgressAddsUp) {
+  datos.ModificarItemsDesbloqueadosMundo("Asian", 3);
+  datos.ModificarItemsDesbloqueadosMundo("Asian", 3);
+  EXPECT_EQ(datos.ObtenerMundo("Asian")->ItemsDesbloqueados, 6);
+  EXPECT_EQ(datos.ObtenerMundo("Cyberpunk")->ItemsDesbloqueados, 0);
+}
+
+TEST_F(CatalogOperations, UnlockingAWorldSetsOnlyItsFlag) {
+  datos.DesbloquearMundo("RockStar");
+  EXPECT_TRUE(datos.ObtenerMundo("RockStar")->Desbloqueado);
+  EXPECT_FALSE(datos.ObtenerMundo("Asian")->Desbloqueado);
+}
+
+TEST_F(CatalogOperations, UnknownWorldChangesNothing) {
+  auto before = datos.ObtenerMundos();
+  datos.ModificarItemsDesbloqueadosMundo("asian", 3);
+  datos.DesbloquearMundo("Atlantis");
+  EXPECT_EQ(datos.ObtenerMundos(), before);
+  EXPECT_FALSE(datos.ObtenerMundo("Atlantis"));
+}
+
+TEST_F(CatalogOperations, GiftCountersAddSubtractAndReset) {
+  auto counters = datos.ObtenerRegalosDesbloqueados();
+  ASSERT_EQ(counters, defaultGiftCounters());
+  datos.SumarRegalosDesbloqueados("Princess", 4);
+  datos.RestarRegalosDesbloqueados("Princess", 1);
+  datos.SumarRegalosDesbloqueados("Nowhere", 9);
+  counters = datos.ObtenerRegalosDesbloqueados();
+  EXPECT_EQ(counters[4].CantidadRegalosDesbloqueados, 3);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(counters[i].CantidadRegalosDesbloqueados, 0);
+  datos.QuitarRegalosDesbloqueados();
+  EXPECT_EQ(datos.ObtenerRegalosDesbloqueados(), defaultGiftCounters());
+}
+
+}  // namespace
+}  // namespace lf::test
