@@ -51,6 +51,7 @@ pugi::xml_node loadSingleRoot(pugi::xml_document& doc, std::string_view text, st
     return {};
   }
   pugi::xml_node root;
+  bool strayText = false;
   for (pugi::xml_node child : doc.children()) {
     if (child.type() == pugi::node_element) {
       if (root) {
@@ -61,11 +62,15 @@ pugi::xml_node loadSingleRoot(pugi::xml_document& doc, std::string_view text, st
       root = child;
     } else if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) &&
                !isBlankText(child.value())) {
-      problem = "text outside the root element";
-      return {};
+      strayText = true;
     }
   }
-  if (!root) problem = "no root element";
+  if (!root) {
+    problem = "no root element";
+  } else if (strayText) {
+    problem = "text outside the root element";
+    root = {};
+  }
   return root;
 }
 
