@@ -1,0 +1,79 @@
+#include "platform/core/behaviour.h"
+
+#include "platform/core/behaviour_type.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/services/log.h"
+
+namespace lf {
+
+std::unique_ptr<Component> Behaviour::clone() const {
+  std::unique_ptr<Behaviour> copy = type().create();
+  for (const FieldInfo& field : type().fields()) field.copy(*copy, *this);
+  copy->enabled_ = enabled();
+  return copy;
+}
+
+void Behaviour::visitRefs(RefVisitor& visitor) {
+  for (const FieldInfo& field : type().fields())
+    if (field.visitRefs) field.visitRefs(*this, visitor);
+}
+
+namespace {
+bool checkOperation(const Behaviour& b, const std::string& name) {
+  const OperationInfo* op = b.type().findOperation(name);
+  if (!op) {
+    log::error(b.type().name(), " has no operation named \"", name, "\" (on \"",
+               b.owner() ? b.owner()->name() : std::string("?"), "\")");
+    return false;
+  }
+  if (!op->params.empty()) {
+    log::error(b.type().name(), ".", name, " takes arguments and cannot be called by name without them");
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+void Behaviour::invoke(const std::string& name, float delay) {
+  if (!checkOperation(*this, name)) return;
+  engine().invokes().schedule(*this, name, engine().time().time + std::max(delay, 0.0f), 0);
+}
+
+void Behaviour::invokeRepeating(const std::string& name, float delay, float repeatRate) {
+  if (!checkOperation(*this, name)) return;
+  if (!(repeatRate > 0)) {
+    log::error("invokeRepeating(\"", name, "\"): the repeat rate must be above 0");
+    return;
+  }
+  engine().invokes().schedule(*this, name, engine().time().time + std::max(delay, 0.0f), repeatRate);
+}
+
+void Behaviour::cancelInvoke(const std::string& name) { engine().invokes().cancel(*this, name); }
+void Behaviour::cancelInvoke() { engine().invokes().cancelAll(*this); }
+bool Behaviour::isInvoking(const std::string& name) const { return engine().invokes().pending(*this, name); }
+bool Behaviour::isInvoking() const { return engine().invokes().pending(*this); }
+
+void Behaviour::waitForEndOfFrame(std::function<void()> fn) {
+  Ref<Behaviour> self(this);
+  engine().atEndOfFrame([self, fn = std::move(fn)] {
+    if (self && !self->isDestroying()) fn();
+  });
+}
+
+bool Behaviour::call(std::string_view operation, const Args& args) {
+  const OperationInfo* op = type().findOperation(operation);
+  if (!op) {
+    log::error(type().name(), " has no operation named \"", operation, "\"");
+    return false;
+  }
+  if (!op->call(*this, args)) {
+    log::error(type().name(), ".", operation, ": the arguments do not fit");
+    return false;
+  }
+  return true;
+}
+
+const Time& Behaviour::time() const { return engine().time(); }
+
+}  // namespace lf

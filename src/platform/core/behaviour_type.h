@@ -1,0 +1,216 @@
+#pragma once
+// The one table per behaviour class: its name, how to make one, its named
+// operations (for button bindings and delayed calls) and its fields (set from
+// scene data, copied by instantiate, remapped when they are references).
+//
+//   class UIManager : public lf::Behaviour {
+//     LF_BEHAVIOUR(UIManager)
+//    public:
+//     static void describe(lf::TypeBuilder<UIManager>& t) {
+//       t.operation("abrirTienda", &UIManager::abrirTienda);
+//       t.field("_panelStart", &UIManager::_panelStart);
+//     }
+//     ...
+//   };
+//   lf::registerBehaviour<UIManager>();   // once, from the program's setup
+//
+// Nothing registers itself: the game calls registerBehaviour explicitly.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/args.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/field_codec.h"
+
+namespace lf {
+
+struct OperationInfo {
+  std::string name;
+  std::vector<ArgKind> params;
+  // Runs the operation; false when the arguments do not fit (nothing runs).
+  std::function<bool(Behaviour&, const Args&)> call;
+  bool accepts(const Args& args) const;
+};
+
+struct FieldInfo {
+  std::string name;
+  std::string typeName;  // for messages, e.g. "int", "list of object"
+  // Sets the field from a scene-data value; returns an error text, empty on success.
+  std::function<std::string(Behaviour&, const nlohmann::json&, const FieldContext&)> set;
+  std::function<void(Behaviour& to, const Behaviour& from)> copy;
+  // Visits the Refs of the field (empty for plain values).
+  std::function<void(Behaviour&, RefVisitor&)> visitRefs;
+};
+
+class BehaviourType {
+ public:
+  explicit BehaviourType(std::string name, std::function<std::unique_ptr<Behaviour>()> factory)
+      : name_(std::move(name)), factory_(std::move(factory)) {}
+
+  const std::string& name() const { return name_; }
+  std::unique_ptr<Behaviour> create() const { return factory_(); }
+  const OperationInfo* findOperation(std::string_view name) const;
+  const FieldInfo* findField(std::string_view name) const;
+  const std::vector<OperationInfo>& operations() const { return operations_; }
+  const std::vector<FieldInfo>& fields() const { return fields_; }
+
+  void addOperation(OperationInfo op) { operations_.push_back(std::move(op)); }
+  void addField(FieldInfo field) { fields_.push_back(std::move(field)); }
+
+ private:
+  std::string name_;
+  std::function<std::unique_ptr<Behaviour>()> factory_;
+  std::vector<OperationInfo> operations_;
+  std::vector<FieldInfo> fields_;
+};
+
+// Process-wide table of registered behaviour types by name.
+namespace BehaviourRegistry {
+void add(const BehaviourType& type);
+const BehaviourType* find(std::string_view name);
+std::vector<const BehaviourType*> all();
+}  // namespace BehaviourRegistry
+
+namespace detail {
+
+template <typename P>
+struct ParamTraits;
+template <> struct ParamTraits<bool> {
+  static constexpr ArgKind kind = ArgKind::Bool;
+  static std::optional<bool> read(const Args& a, std::size_t i) { return a.getBool(i); }
+};
+template <> struct ParamTraits<int> {
+  static constexpr ArgKind kind = ArgKind::Int;
+  static std::optional<int> read(const Args& a, std::size_t i) { return a.getInt(i); }
+};
+template <> struct ParamTraits<float> {
+  static constexpr ArgKind kind = ArgKind::Float;
+  static std::optional<float> read(const Args& a, std::size_t i) { return a.getFloat(i); }
+};
+template <> struct ParamTraits<double> {
+  static constexpr ArgKind kind = ArgKind::Float;
+  static std::optional<double> read(const Args& a, std::size_t i) {
+    auto f = a.getFloat(i);
+    return f ? std::optional<double>(*f) : std::nullopt;
+  }
+};
+template <> struct ParamTraits<std::string> {
+  static constexpr ArgKind kind = ArgKind::String;
+  static std::optional<std::string> read(const Args& a, std::size_t i) { return a.getString(i); }
+};
+template <> struct ParamTraits<GameObject*> {
+  static constexpr ArgKind kind = ArgKind::Object;
+  static std::optional<GameObject*> read(const Args& a, std::size_t i) {
+    if (i >= a.size()) return std::nullopt;
+    return a.getObject(i);  // a null object is a valid argument
+  }
+};
+template <> struct ParamTraits<Ref<GameObject>> {
+  static constexpr ArgKind kind = ArgKind::Object;
+  static std::optional<Ref<GameObject>> read(const Args& a, std::size_t i) {
+    if (i >= a.size()) return std::nullopt;
+    return Ref<GameObject>(a.getObject(i));
+  }
+};
+
+template <typename... Ps, typename T, typename Fn, std::size_t... I>
+bool callWith(T& self, Fn fn, const Args& args, std::index_sequence<I...>) {
+  if (args.size() < sizeof...(Ps)) return false;
+  std::tuple<std::optional<Ps>...> values{ParamTraits<Ps>::read(args, I)...};
+  bool ok = (true && ... && std::get<I>(values).has_value());
+  if (!ok) return false;
+  (self.*fn)(*std::get<I>(values)...);
+  return true;
+}
+
+}  // namespace detail
+
+// Fills a BehaviourType from member pointers of T.
+template <typename T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(BehaviourType& type) : type_(type) {}
+
+  template <typename C, typename R, typename... Ps>
+  TypeBuilder& operation(std::string name, R (C::*fn)(Ps...)) {
+    static_assert(std::is_base_of_v<C, T>);
+    return addOperation<Ps...>(std::move(name), fn);
+  }
+  template <typename C, typename R, typename... Ps>
+  TypeBuilder& operation(std::string name, R (C::*fn)(Ps...) const) {
+    static_assert(std::is_base_of_v<C, T>);
+    return addOperation<Ps...>(std::move(name), fn);
+  }
+
+  template <typename C, typename F>
+  TypeBuilder& field(std::string name, F C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    FieldInfo info;
+    info.name = std::move(name);
+    info.typeName = FieldCodec<F>::typeName();
+    info.set = [member](Behaviour& b, const nlohmann::json& value, const FieldContext& ctx) {
+      return FieldCodec<F>::read(static_cast<T&>(b).*member, value, ctx);
+    };
+    info.copy = [member](Behaviour& to, const Behaviour& from) {
+      static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+    };
+    if constexpr (FieldCodec<F>::holdsRefs) {
+      info.visitRefs = [member](Behaviour& b, RefVisitor& v) {
+        FieldCodec<F>::visit(static_cast<T&>(b).*member, v);
+      };
+    }
+    type_.addField(std::move(info));
+    return *this;
+  }
+
+ private:
+  template <typename... Ps, typename Fn>
+  TypeBuilder& addOperation(std::string name, Fn fn) {
+    OperationInfo op;
+    op.name = std::move(name);
+    op.params = {detail::ParamTraits<std::decay_t<Ps>>::kind...};
+    op.call = [fn](Behaviour& b, const Args& args) {
+      return detail::callWith<std::decay_t<Ps>...>(static_cast<T&>(b), fn, args,
+                                                    std::index_sequence_for<Ps...>{});
+    };
+    type_.addOperation(std::move(op));
+    return *this;
+  }
+
+  BehaviourType& type_;
+};
+
+template <typename T>
+BehaviourType makeBehaviourType(std::string name) {
+  BehaviourType type(std::move(name), [] { return std::unique_ptr<Behaviour>(new T()); });
+  TypeBuilder<T> builder(type);
+  if constexpr (requires { T::describe(builder); }) T::describe(builder);
+  return type;
+}
+
+template <typename T>
+void registerBehaviour() {
+  BehaviourRegistry::add(T::staticType());
+}
+
+}  // namespace lf
+
+// Gives a behaviour class its table; put it first in the class body.
+#define LF_BEHAVIOUR(Type)                                                  \
+ public:                                                                    \
+  static const ::lf::BehaviourType& staticType() {                          \
+    static const ::lf::BehaviourType type = ::lf::makeBehaviourType<Type>(#Type); \
+    return type;                                                            \
+  }                                                                         \
+  const ::lf::BehaviourType& type() const override { return staticType(); } \
+                                                                            \
+ private:

@@ -1,0 +1,23 @@
+#pragma once
+// Everything of the engine core in one include, for game code.
+
+#include "platform/core/animator.h"
+#include "platform/core/args.h"
+#include "platform/core/audio.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/behaviour_type.h"
+#include "platform/core/clock.h"
+#include "platform/core/component.h"
+#include "platform/core/controls.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/graphics.h"
+#include "platform/core/object.h"
+#include "platform/core/random.h"
+#include "platform/core/resources.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/signal.h"
+#include "platform/core/single_instance.h"
+#include "platform/core/sprite.h"
+#include "platform/core/text_measurer.h"
+#include "platform/core/time.h"

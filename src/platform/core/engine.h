@@ -1,0 +1,200 @@
+#pragma once
+// The engine: owns the scene's object tree, runs the behaviours' lifecycle
+// each frame, keeps delayed calls, the destroy queue and scene loading, and
+// holds the services the tree needs (resources, audio, text measuring).
+//
+// One frame (frame(dt)):
+//   input -> start pending behaviours -> fixed steps -> update -> lateUpdate
+//   -> delayed calls -> draw (front-end) -> end-of-frame callbacks
+//   -> destroy queue -> pending scene load
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/invoke_queue.h"
+#include "platform/core/signal.h"
+#include "platform/core/time.h"
+
+namespace lf {
+
+class SceneManager;
+class Resources;
+class AudioBackend;
+class TextMeasurer;
+class BehaviourType;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine the game runs on (the most recently made one still alive).
+  static Engine& current();
+  static Engine* currentOrNull();
+
+  // --- Frame --------------------------------------------------------------
+  // Advance by `dt` real seconds and run one whole frame.
+  void frame(float dt);
+  bool inFrame() const { return inFrame_; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+
+  // Front-end hooks. Input runs first in the frame; draw between the delayed
+  // calls and the end-of-frame callbacks; fixed-step listeners after each
+  // fixed step's fixedUpdate (physics steps here).
+  void setInputHandler(std::function<void()> fn) { inputHandler_ = std::move(fn); }
+  void setDrawHandler(std::function<void()> fn) { drawHandler_ = std::move(fn); }
+  ListenerId addFixedStepListener(std::function<void(float)> fn);
+  void removeFixedStepListener(ListenerId id);
+
+  // --- Objects ------------------------------------------------------------
+  // A new object under `parent` (a scene root when null), last among siblings.
+  GameObject* createObject(std::string name, GameObject* parent = nullptr);
+  // A template root outside the scene (never found, updated or drawn).
+  GameObject* createTemplate(std::string name);
+  // A copy of `original`'s whole subtree with every component, under
+  // `parent` (a root when null). Names and local transforms are kept;
+  // references inside the subtree point to the copies. The copy is awake
+  // when this returns.
+  GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+  GameObject* instantiate(const GameObject& original, GameObject* parent, Vector3 position,
+                          Quaternion rotation);
+  // Destroy at the end of the frame (children too); `delay` seconds later when given.
+  void destroy(GameObject* object, float delay = 0);
+  void destroy(Component* component);
+  // Run the destroy queue now (outside a frame; the frame does it itself).
+  void flushDestroyed();
+  // Keep this object (made a root if it is not one) across scene loads.
+  void dontDestroyOnLoad(GameObject* object);
+
+  // Templates loaded by path ("Prefabs/Burbujas/PastelGoth"), through the
+  // loader the scene-data reader installs; cached for the engine's life.
+  void setTemplateLoader(std::function<GameObject*(Engine&, const std::string& path)> loader);
+  GameObject* loadTemplate(const std::string& path);
+
+  // --- Building -----------------------------------------------------------
+  // While a build is open, new objects and components wait; closing the
+  // outermost build wakes them (awake, onEnable) in scene order.
+  void beginBuild();
+  void endBuild();
+  struct BuildScope {
+    explicit BuildScope(Engine& e) : engine(e) { engine.beginBuild(); }
+    ~BuildScope() { engine.endBuild(); }
+    Engine& engine;
+  };
+  bool building() const { return buildDepth_ > 0; }
+
+  // --- Finding ------------------------------------------------------------
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  // Every scene object, parent before children, roots in order.
+  std::vector<GameObject*> allObjects(bool includeInactive = true) const;
+  // The first active object of that name ("a/b" walks a path from a root).
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  template <typename T>
+  T* findObjectOfType(bool includeInactive = false) const {
+    for (GameObject* o : allObjects(includeInactive))
+      if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (GameObject* o : allObjects(includeInactive))
+      for (T* t : o->getComponents<T>()) out.push_back(t);
+    return out;
+  }
+  // The first awake behaviour of a registered type not being destroyed.
+  Behaviour* findBehaviour(const BehaviourType& type) const;
+
+  // --- Delayed calls and end of frame ------------------------------------
+  InvokeQueue& invokes() { return invokes_; }
+  void atEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+
+  // --- Drawing state ------------------------------------------------------
+  bool needsRedraw() const { return needsRedraw_; }
+  void clearNeedsRedraw() { needsRedraw_ = false; }
+  void requestRedraw() { needsRedraw_ = true; }
+  // Compare every object's look with the last check and mark changed ones
+  // (catches fields written directly). The frame runs it before drawing.
+  void refreshRevisions();
+
+  // --- Services -----------------------------------------------------------
+  SceneManager& scenes() { return *scenes_; }
+  Resources& resources() { return *resources_; }
+  AudioBackend& audio() { return *audio_; }
+  void setAudio(std::unique_ptr<AudioBackend> backend);
+  TextMeasurer& textMeasurer() { return *textMeasurer_; }
+  void setTextMeasurer(std::unique_ptr<TextMeasurer> measurer);
+
+  // Destroy every scene object not marked to survive (used by scene loading).
+  void destroySceneObjects();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Behaviour;
+  friend class SceneManager;
+
+  void wakePending();
+  void queueWake(GameObject& object);
+  std::vector<std::unique_ptr<GameObject>>& siblingsOfRoot(const GameObject& root);
+  std::unique_ptr<GameObject> takeOut(GameObject& object);
+  std::unique_ptr<GameObject> cloneTree(const GameObject& original, std::vector<std::pair<const Object*, Object*>>& map);
+  void enableComponent(Component& c);
+  void disableComponent(Component& c);
+  void componentAdded(Component& c);
+  void hierarchyActiveChanged(GameObject& object, bool nowActive);
+  void markDestroy(GameObject* object);
+  void destroyNow(GameObject* object);
+  void runStarts();
+  void runFixedSteps();
+  template <typename Fn>
+  void forEachRunnable(Fn fn);
+  std::uint64_t nextRevision() { return ++revisionCounter_; }
+  GameObject* adoptRoot(std::unique_ptr<GameObject> object, bool asTemplate);
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<std::unique_ptr<GameObject>> templates_;
+  std::vector<std::pair<std::string, GameObject*>> templateCache_;
+  std::function<GameObject*(Engine&, const std::string&)> templateLoader_;
+  std::vector<Behaviour*> behaviours_;  // awake order; null once destroyed
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<std::function<void()>> endOfFrame_;
+  InvokeQueue invokes_;
+  Time time_;
+  double fixedAccumulator_ = 0;
+  int buildDepth_ = 0;
+  std::vector<Ref<Component>> pendingWake_;
+  std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
+  bool inFrame_ = false;
+  bool needsRedraw_ = true;
+  std::uint64_t revisionCounter_ = 0;
+  std::function<void()> inputHandler_;
+  std::function<void()> drawHandler_;
+  std::vector<std::pair<ListenerId, std::function<void(float)>>> fixedListeners_;
+  ListenerId lastListener_ = 0;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<AudioBackend> audio_;
+  std::unique_ptr<TextMeasurer> textMeasurer_;
+  Engine* previousCurrent_ = nullptr;
+};
+
+// Shorthands on the current engine.
+inline GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr) {
+  return Engine::current().instantiate(original, parent);
+}
+inline void destroy(GameObject* object, float delay = 0) { Engine::current().destroy(object, delay); }
+
+}  // namespace lf

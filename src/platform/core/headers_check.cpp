@@ -1,0 +1,2 @@
+// Compiles every core header together.
+#include "platform/core/core.h"

@@ -1,0 +1,26 @@
+#pragma once
+// The rectangle of an interface object. The layout code reads the settings
+// and writes the computed rectangle; the core only stores them.
+
+#include "platform/math.h"
+
+namespace lf {
+
+struct RectTransform {
+  // Fractions of the parent rectangle (0,0 lower-left, 1,1 upper-right).
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  // Fraction of the object's own rectangle that anchoredPosition places.
+  Vector2 pivot{0.5f, 0.5f};
+  // Size beyond the anchors' span (the size itself when the anchors meet).
+  Vector2 sizeDelta{100, 100};
+  Vector2 anchoredPosition{};
+
+  // Written by the layout: the rectangle in canvas units (lower-left x, y).
+  Rect computed{};
+  bool computedValid = false;
+
+  friend bool operator==(const RectTransform&, const RectTransform&) = default;
+};
+
+}  // namespace lf

@@ -1,0 +1,59 @@
+#pragma once
+// The resource root and the picture sheets loaded from it. Only the JSON
+// index is read here; the renderer decodes atlases itself. A missing or
+// damaged resource logs an error naming the path and yields a placeholder.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/sprite.h"
+
+namespace lf {
+
+class Resources {
+ public:
+  // Root: <directory of the executable>/assets until set.
+  Resources();
+
+  const std::filesystem::path& root() const { return root_; }
+  void setRoot(std::filesystem::path root) { root_ = std::move(root); }
+  // Absolute path of a resource file under the root.
+  std::filesystem::path pathOf(std::string_view relative) const;
+
+  // The first picture of the sheet at `path` (a placeholder when missing).
+  SpritePtr load(std::string_view path);
+  // Every picture of the sheet in order (one placeholder when missing).
+  std::vector<SpritePtr> loadSheet(std::string_view path);
+  // "PATH" (first picture) or "PATH#NAME" (the picture named NAME).
+  SpritePtr loadReference(std::string_view reference);
+  // True when the sheet's index file exists (nothing is loaded or logged).
+  bool exists(std::string_view path) const;
+
+  // Free every sheet no picture handle refers to any more.
+  void unloadUnused();
+  std::size_t loadedSheetCount() const { return sheets_.size(); }
+  bool isLoaded(std::string_view path) const;
+
+  // The sheet the placeholder picture belongs to (for tests and the renderer).
+  static SpritePtr placeholder(std::string name = "missing");
+
+ private:
+  std::shared_ptr<const Sheet> sheet(std::string_view path);
+  std::shared_ptr<Sheet> readSheet(const std::string& path) const;
+
+  std::filesystem::path root_;
+  std::map<std::string, std::shared_ptr<const Sheet>, std::less<>> sheets_;
+};
+
+// Reads a sheet index (the JSON beside the atlas). Throws std::runtime_error
+// with a readable message when the text is not a valid index.
+Sheet parseSheetIndex(const std::string& jsonText, const std::string& path);
+
+// The directory holding the running program.
+std::filesystem::path executableDirectory();
+
+}  // namespace lf
