@@ -64,9 +64,9 @@ inline constexpr Point kCollarCenter{500, 610}; // a necklace hangs from here
 inline constexpr double kShoulderY = 615;
 inline constexpr Point kShoulderLeft{408, 618};   // outer shoulder point
 inline constexpr double kChestY = 690;
-inline constexpr double kChestHalfWidth = 88;
+inline constexpr double kChestHalfWidth = 86;
 inline constexpr double kWaistY = 790;
-inline constexpr double kWaistHalfWidth = 68;
+inline constexpr double kWaistHalfWidth = 76;
 inline constexpr double kHipY = 870;
 inline constexpr double kHipHalfWidth = 96;
 inline constexpr double kCrotchY = 935;
@@ -75,9 +75,9 @@ inline constexpr double kCrotchY = 935;
 inline constexpr Point kElbowLeft{362, 765};
 inline constexpr Point kWristLeft{345, 880};
 inline constexpr Point kHandLeft{340, 915};       // centre of the hand
-inline constexpr double kHandRadius = 34;
-inline constexpr double kUpperArmHalfWidth = 27;
-inline constexpr double kForearmHalfWidth = 23;
+inline constexpr double kHandRadius = 38;
+inline constexpr double kUpperArmHalfWidth = 30;
+inline constexpr double kForearmHalfWidth = 26;
 inline constexpr double kSleeveShortEndY = 700;   // where a short sleeve ends
 inline constexpr double kSleeveElbowY = 765;
 
@@ -87,11 +87,11 @@ inline constexpr double kLegGap = 8;              // space between the thighs at
 inline constexpr Point kThighLeft{452, 940};      // centre line of the left thigh
 inline constexpr double kThighHalfWidth = 48;
 inline constexpr Point kKneeLeft{455, 1130};
-inline constexpr double kKneeHalfWidth = 34;
+inline constexpr double kKneeHalfWidth = 38;
 inline constexpr Point kCalfLeft{452, 1215};
-inline constexpr double kCalfHalfWidth = 36;
+inline constexpr double kCalfHalfWidth = 40;
 inline constexpr Point kAnkleLeft{458, 1330};
-inline constexpr double kAnkleHalfWidth = 22;
+inline constexpr double kAnkleHalfWidth = 26;
 inline constexpr double kFloorY = 1400;           // feet touch the bottom edge
 inline constexpr Point kFootLeft{450, 1372};      // centre of the left foot
 inline constexpr double kFootHalfWidth = 42;

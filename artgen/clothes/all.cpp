@@ -3,12 +3,13 @@
 
 #include "clothes/all.h"
 
+#include "clothes/skirts.h"
 #include "clothes/tops.h"
 
 namespace artgen::clothes {
 
 std::vector<CategoryArt> allCategories() {
-  return {topsArt()};
+  return {topsArt(), skirtsArt()};
 }
 
 }  // namespace artgen::clothes

@@ -1,0 +1,35 @@
+#include "character/items.h"
+
+namespace artgen::character {
+
+std::string itemName(const ItemSet& set, int n) {
+  return set.category + (set.catalogue ? "Compra_" : "_") + std::to_string(n);
+}
+
+void addItems(Registry& registry, const ItemSet& set) {
+  const std::string folder = "Sprites/" + set.category + "/";
+  for (int n = 0; n < set.count; ++n) {
+    const std::string name = itemName(set, n);
+    registry.add(folder + name, [set, name, n] { return set.make(name, n); });
+  }
+  registry.add(folder + set.category + (set.catalogue ? "Compra" : ""), [set] {
+    std::vector<Picture> thumbnails;
+    for (int n = 0; n < set.count; ++n) {
+      const std::string name = itemName(set, n);
+      const std::vector<Picture> layers = set.make(name, n);
+      std::vector<const Picture*> stack;
+      for (const Picture& p : layers) stack.push_back(&p);
+      thumbnails.push_back(thumbnail(name, stack, set.frame));
+    }
+    return thumbnails;
+  });
+}
+
+std::function<std::vector<Picture>(const std::string&, int)> singleLayer(
+    std::function<void(cairo_t*, int)> draw) {
+  return [draw](const std::string& name, int n) {
+    return std::vector<Picture>{renderLayer(name, [&](cairo_t* cr) { draw(cr, n); })};
+  };
+}
+
+}  // namespace artgen::character
