@@ -7,47 +7,68 @@ namespace lf {
 
 namespace {
 
-int columnsFor(int count, const GridSpec& spec, float availableWidth) {
+// Columns and rows of the grid for `count` cells.
+void gridShape(int count, const GridSpec& spec, float availableWidth, int& columns, int& rows) {
   int fixed = std::max(spec.constraintCount, 1);
+  int n = std::max(count, 1);
   switch (spec.constraint) {
     case GridConstraint::FixedColumnCount:
-      return fixed;
+      columns = fixed;
+      rows = (n + columns - 1) / columns;
+      return;
     case GridConstraint::FixedRowCount:
-      return std::max(1, (count + fixed - 1) / fixed);
+      rows = fixed;
+      columns = (n + rows - 1) / rows;
+      return;
     case GridConstraint::Flexible:
       break;
   }
   float step = spec.cellSize.x + spec.spacing.x;
   float inner = availableWidth - spec.padLeft - spec.padRight + spec.spacing.x;
-  if (step <= 0) return std::max(count, 1);
-  return std::max(1, int(std::floor(inner / step + 1e-4f)));
+  columns = step <= 0 ? n : std::max(1, int(std::floor(inner / step + 1e-4f)));
+  rows = (n + columns - 1) / columns;
 }
 
 }  // namespace
 
+GridSpec gridSpecOf(const GridLayoutGroup& g) {
+  return {g.cellSize,  g.spacing,     g.constraint,  g.constraintCount, g.startCorner,
+          g.startAxis, g.paddingLeft, g.paddingRight, g.paddingTop,     g.paddingBottom};
+}
+
 GridPlacement placeGrid(int count, const GridSpec& spec, float availableWidth) {
   GridPlacement out;
   count = std::max(count, 0);
-  out.columns = columnsFor(count, spec, availableWidth);
-  if (spec.constraint == GridConstraint::FixedRowCount) {
-    out.rows = std::max(spec.constraintCount, 1);
-  } else {
-    out.rows = count == 0 ? 0 : (count + out.columns - 1) / out.columns;
-  }
-  int usedColumns = std::min(out.columns, std::max(count, 1));
-  if (count == 0) usedColumns = 0;
-  out.centres.reserve(count);
+  gridShape(count, spec, availableWidth, out.columns, out.rows);
+  bool fromRight = spec.startCorner == GridCorner::UpperRight || spec.startCorner == GridCorner::LowerRight;
+  bool fromBottom = spec.startCorner == GridCorner::LowerLeft || spec.startCorner == GridCorner::LowerRight;
+  int usedColumns = 0, usedRows = 0;
+  std::vector<std::pair<int, int>> cells;
   for (int i = 0; i < count; ++i) {
-    int col = i % out.columns;
-    int row = i / out.columns;
+    int col, row;
+    if (spec.startAxis == GridAxis::Horizontal) {
+      col = i % out.columns;
+      row = i / out.columns;
+    } else {
+      row = i % out.rows;
+      col = i / out.rows;
+    }
+    usedColumns = std::max(usedColumns, col + 1);
+    usedRows = std::max(usedRows, row + 1);
+    cells.push_back({col, row});
+  }
+  out.centres.reserve(count);
+  for (auto [col, row] : cells) {
+    if (fromRight) col = usedColumns - 1 - col;
+    if (fromBottom) row = usedRows - 1 - row;
     out.centres.push_back(
         {spec.padLeft + col * (spec.cellSize.x + spec.spacing.x) + spec.cellSize.x / 2,
          -(spec.padTop + row * (spec.cellSize.y + spec.spacing.y) + spec.cellSize.y / 2)});
   }
-  int rowsUsed = count == 0 ? 0 : (count + out.columns - 1) / out.columns;
   auto span = [](int n, float cell, float gap) { return n > 0 ? n * cell + (n - 1) * gap : 0.0f; };
   out.contentSize = {spec.padLeft + spec.padRight + span(usedColumns, spec.cellSize.x, spec.spacing.x),
-                     spec.padTop + spec.padBottom + span(rowsUsed, spec.cellSize.y, spec.spacing.y)};
+                     spec.padTop + spec.padBottom + span(usedRows, spec.cellSize.y, spec.spacing.y)};
+  if (count == 0) out.rows = spec.constraint == GridConstraint::FixedRowCount ? out.rows : 0;
   return out;
 }
 

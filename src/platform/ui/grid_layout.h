@@ -1,24 +1,27 @@
 #pragma once
-// Grid placement of children: cells of one size filled row by row from the
-// upper-left corner. The column count is fixed, follows from a fixed row
-// count, or (flexible) is as many as fit the available width.
+// Grid placement of children: cells of one size filled from a start corner,
+// along rows (horizontal start axis) or columns. The count along the start
+// axis is fixed, follows from a fixed count on the other axis, or (flexible)
+// is as many as fit the available width.
 
 #include <vector>
 
+#include "platform/core/controls.h"
 #include "platform/math.h"
 
 namespace lf {
-
-enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
 struct GridSpec {
   Vector2 cellSize{100, 100};
   Vector2 spacing{};
   GridConstraint constraint = GridConstraint::Flexible;
   int constraintCount = 1;
-  // Padding inside the container: left, right, top, bottom.
+  GridCorner startCorner = GridCorner::UpperLeft;
+  GridAxis startAxis = GridAxis::Horizontal;
   float padLeft = 0, padRight = 0, padTop = 0, padBottom = 0;
 };
+
+GridSpec gridSpecOf(const GridLayoutGroup& grid);
 
 struct GridPlacement {
   int columns = 0;

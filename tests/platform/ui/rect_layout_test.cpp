@@ -90,6 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {50, -140}, {100, 180}},
         GridCase{"empty", 0, grid(GridConstraint::FixedColumnCount, 5), 0, 5, 0, {}, {0, 0}}));
 
+TEST(GridPlace, VerticalAxisAndLowerRightCornerReorderCells) {
+  GridSpec s = grid(GridConstraint::FixedRowCount, 2);
+  s.startAxis = GridAxis::Vertical;
+  GridPlacement g = placeGrid(3, s, 0);
+  // Down the first column, then the second.
+  EXPECT_EQ(g.centres[1], (Vector2{50, -140}));
+  EXPECT_EQ(g.centres[2], (Vector2{160, -40}));
+  s.startCorner = GridCorner::LowerRight;
+  g = placeGrid(3, s, 0);
+  EXPECT_EQ(g.centres[0], (Vector2{160, -140}));
+  EXPECT_EQ(g.centres[2], (Vector2{50, -140}));
+}
+
 TEST(GridPlace, PaddingShiftsCellsAndGrowsContent) {
   GridSpec s = grid(GridConstraint::FixedColumnCount, 2);
   s.padLeft = 7;

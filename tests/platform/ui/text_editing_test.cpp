@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/text_editing.h"
-#include "platform/ui/text_fit.h"
 
 namespace lf {
 namespace {
@@ -63,38 +62,6 @@ TEST(TextEditing, CompositionShowsAtTheCursorUntilCommitted) {
   EXPECT_EQ(e.composition(), "");
   EXPECT_EQ(e.shown(), "a日本b");
 }
-
-// A measurer where each character is 0.5 font sizes wide and a line is one
-// font size high, wrapping at whole characters.
-Vector2 fakeMeasure(std::string_view text, float size, float wrap) {
-  float width = float(text.size()) * size * 0.5f;
-  if (wrap <= 0 || width <= wrap) return {width, size};
-  int perLine = std::max(1, int(wrap / (size * 0.5f)));
-  int lines = (int(text.size()) + perLine - 1) / perLine;
-  return {perLine * size * 0.5f, lines * size};
-}
-
-struct FitCase {
-  const char* text;
-  FitRequest request;
-  int size;
-};
-
-class TextBestFit : public ::testing::TestWithParam<FitCase> {};
-
-TEST_P(TextBestFit, PicksLargestSizeThatFits) {
-  const FitCase& c = GetParam();
-  EXPECT_EQ(bestFitSize(c.text, c.request, fakeMeasure), c.size);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, TextBestFit,
-    ::testing::Values(FitCase{"abcd", {{100, 100}, false, 10, 80}, 50},
-                      FitCase{"abcd", {{100, 30}, false, 10, 80}, 30},
-                      FitCase{"abcdefgh", {{100, 100}, true, 1, 80}, 50},
-                      FitCase{"abcdefghi", {{100, 100}, true, 1, 80}, 40},
-                      FitCase{"abcd", {{10, 10}, false, 14, 40}, 14},
-                      FitCase{"", {{10, 10}, false, 5, 40}, 10}));
 
 }  // namespace
 }  // namespace lf

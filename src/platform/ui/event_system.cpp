@@ -1,0 +1,388 @@
+#include "platform/ui/event_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
+#include "platform/core/graphics.h"
+#include "platform/ui/control_input.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/layout_groups.h"
+#include "platform/ui/raycast.h"
+
+namespace lf {
+
+namespace {
+
+EventSystem*& currentSystem() {
+  static EventSystem* system = nullptr;
+  return system;
+}
+
+float distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+template <typename Handler>
+std::vector<Handler*> handlersOn(GameObject& object) {
+  std::vector<Handler*> out;
+  for (const auto& c : object.components()) {
+    auto* b = dynamic_cast<Behaviour*>(c.get());
+    if (!b || !b->isActiveAndEnabled()) continue;
+    if (auto* h = dynamic_cast<Handler*>(b)) out.push_back(h);
+  }
+  return out;
+}
+
+bool takesClicks(GameObject& o) {
+  return o.getComponent<Button>() || o.getComponent<Toggle>() || o.getComponent<InputField>() ||
+         o.getComponent<Dropdown>() || o.getComponent<Slider>() || !handlersOn<PointerHandler>(o).empty();
+}
+
+bool takesDrags(GameObject& o) {
+  for (ScrollRect* s : o.getComponents<ScrollRect>())
+    if (s->enabled()) return true;
+  return o.getComponent<Slider>() || !handlersOn<DragHandler>(o).empty();
+}
+
+GameObject* nearest(GameObject* from, bool (*test)(GameObject&)) {
+  for (GameObject* o = from; o; o = o->parent())
+    if (test(*o)) return o;
+  return nullptr;
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Engine& engine) : engine_(engine), previous_(currentSystem()) {
+  currentSystem() = this;
+}
+
+EventSystem::~EventSystem() {
+  if (currentSystem() == this) currentSystem() = previous_;
+}
+
+EventSystem* EventSystem::current() { return currentSystem(); }
+
+void EventSystem::setClipboard(std::function<std::string()> get,
+                               std::function<void(const std::string&)> set) {
+  clipboardGet_ = std::move(get);
+  clipboardSet_ = std::move(set);
+}
+
+InputField* EventSystem::focused() const { return focused_.get(); }
+
+void EventSystem::beginFrame() {
+  if (!touchActive_) return;
+  if (touch_.phase == TouchPhase::Ended || touch_.phase == TouchPhase::Cancelled) {
+    touchActive_ = false;
+  } else {
+    touch_.phase = TouchPhase::Stationary;
+  }
+  touch_.deltaPosition = {};
+  frameStartScreen_ = touch_.position;
+}
+
+void EventSystem::updateTouch(TouchPhase phase, Vector2 window) {
+  Vector2 screen = canvas_.windowToScreen(window);
+  if (phase == TouchPhase::Began) {
+    touchActive_ = true;
+    touch_.phase = TouchPhase::Began;
+    frameStartScreen_ = screen;
+  } else if (!touchActive_) {
+    return;
+  } else if (phase == TouchPhase::Moved) {
+    // A press and a move in the same frame still read as the press.
+    if (touch_.phase != TouchPhase::Began) touch_.phase = TouchPhase::Moved;
+  } else {
+    touch_.phase = phase;
+  }
+  touch_.position = screen;
+  touch_.deltaPosition = screen - frameStartScreen_;
+  touch_.canvasPosition = canvas_.windowToCanvas(window);
+}
+
+void EventSystem::handle(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::Pointer: {
+      Vector2 canvas = canvas_.windowToCanvas(e.position);
+      if (e.phase == TouchPhase::Stationary) return;
+      if (e.phase == TouchPhase::Began && pressing_) release(lastCanvas_, true);
+      if (e.phase != TouchPhase::Began && !pressing_) return;
+      updateTouch(e.phase, e.position);
+      if (e.phase == TouchPhase::Began) press(canvas);
+      else if (e.phase == TouchPhase::Moved) move(canvas);
+      else release(canvas, e.phase == TouchPhase::Cancelled);
+      return;
+    }
+    case InputEvent::Kind::Wheel:
+      wheel(e.wheel, canvas_.windowToCanvas(e.position));
+      return;
+    case InputEvent::Kind::Key:
+      key(e.key);
+      return;
+    case InputEvent::Kind::Text:
+      typed(e.text);
+      return;
+    case InputEvent::Kind::Composition:
+      if (InputField* f = focused()) {
+        f->composition = e.text;
+        f->markChanged();
+      }
+      return;
+    case InputEvent::Kind::Quit:
+      quit_ = true;
+      return;
+    case InputEvent::Kind::Resize:
+      setWindow({e.width, e.height});
+      return;
+  }
+}
+
+GameObject* EventSystem::raycast(Vector2 canvas) const { return raycastInterface(engine_, canvas); }
+
+GameObject* EventSystem::pick(Vector2 canvas) const {
+  if (GameObject* hit = raycast(canvas)) return hit;
+  if (worldPicker_) return worldPicker_(canvas_.canvasToWorld(canvas));
+  return nullptr;
+}
+
+Vector2 EventSystem::screenToWorld(Vector2 screen) const {
+  return canvas_.canvasToWorld(canvas_.windowToCanvas(canvas_.screenToWindow(screen)));
+}
+
+Vector2 EventSystem::worldToScreen(Vector2 world) const {
+  return canvas_.windowToScreen(canvas_.canvasToWindow(canvas_.worldToCanvas(world)));
+}
+
+PointerEventData EventSystem::eventAt(Vector2 canvas) const {
+  PointerEventData d;
+  d.position = canvas;
+  d.pressPosition = pressCanvas_;
+  d.delta = canvas - lastCanvas_;
+  d.world = canvas_.canvasToWorld(canvas);
+  d.pressed = pressTarget_.get();
+  return d;
+}
+
+void EventSystem::press(Vector2 canvas) {
+  pressing_ = true;
+  dragging_ = false;
+  pressCanvas_ = lastCanvas_ = canvas;
+  GameObject* hit = pick(canvas);
+  if (openDropdown_ && !(hit && dropdownList_ && hit->isChildOf(dropdownList_.get()))) {
+    // A press outside the open list closes it and goes nowhere else.
+    closeDropdown();
+    pressing_ = false;
+    pressTarget_ = pressHandler_ = dragHandler_ = nullptr;
+    return;
+  }
+  pressTarget_ = hit;
+  pressHandler_ = nearest(hit, takesClicks);
+  dragHandler_ = nearest(hit, takesDrags);
+  clickEligible_ = pressHandler_ != nullptr;
+  GameObject* handler = pressHandler_.get();
+  selected_ = handler;
+  if (InputField* f = focused(); f && !(handler && handler == f->owner())) endEdit();
+  PointerEventData data = eventAt(canvas);
+  if (handler) {
+    for (PointerHandler* h : handlersOn<PointerHandler>(*handler)) h->onPointerDown(data);
+    if (Slider* s = handler->getComponent<Slider>(); s && controlInteractable(*handler, s->interactable)) {
+      slideTo(*s, canvas);
+    }
+  }
+}
+
+void EventSystem::move(Vector2 canvas) {
+  if (!dragging_ && dragHandler_ && distance(canvas, pressCanvas_) >= dragThreshold) beginDrag(canvas);
+  if (dragging_) dragTo(canvas);
+  lastCanvas_ = canvas;
+}
+
+void EventSystem::beginDrag(Vector2 canvas) {
+  dragging_ = true;
+  clickEligible_ = false;
+  GameObject& target = *dragHandler_;
+  PointerEventData data = eventAt(canvas);
+  for (DragHandler* h : handlersOn<DragHandler>(target)) h->onBeginDrag(data);
+}
+
+void EventSystem::dragTo(Vector2 canvas) {
+  GameObject* target = dragHandler_.get();
+  if (!target) return;
+  PointerEventData data = eventAt(canvas);
+  for (ScrollRect* s : target->getComponents<ScrollRect>())
+    if (s->enabled()) scrollBy(*s, data.delta);
+  if (Slider* s = target->getComponent<Slider>(); s && controlInteractable(*target, s->interactable)) {
+    slideTo(*s, canvas);
+  }
+  for (DragHandler* h : handlersOn<DragHandler>(*target)) h->onDrag(data);
+}
+
+void EventSystem::endDrag(Vector2 canvas) {
+  dragging_ = false;
+  if (GameObject* target = dragHandler_.get()) {
+    PointerEventData data = eventAt(canvas);
+    for (DragHandler* h : handlersOn<DragHandler>(*target)) h->onEndDrag(data);
+  }
+}
+
+void EventSystem::release(Vector2 canvas, bool cancelled) {
+  if (!pressing_) return;
+  if (dragging_) endDrag(canvas);
+  PointerEventData data = eventAt(canvas);
+  GameObject* handler = pressHandler_.get();
+  if (handler) {
+    for (PointerHandler* h : handlersOn<PointerHandler>(*handler)) h->onPointerUp(data);
+  }
+  if (!cancelled && clickEligible_ && handler && nearest(pick(canvas), takesClicks) == handler) {
+    click(*handler, data);
+  }
+  pressing_ = false;
+  clickEligible_ = false;
+  pressTarget_ = pressHandler_ = dragHandler_ = nullptr;
+}
+
+void EventSystem::click(GameObject& target, const PointerEventData& data) {
+  Ref<GameObject> keep(&target);
+  if (Button* b = target.getComponent<Button>(); b && controlInteractable(target, b->interactable)) {
+    b->press();
+  }
+  if (!keep) return;
+  if (Toggle* t = target.getComponent<Toggle>(); t && controlInteractable(target, t->interactable)) {
+    toggleClicked(*t);
+  }
+  if (InputField* f = target.getComponent<InputField>(); f && controlInteractable(target, f->interactable)) {
+    focus(f);
+  }
+  if (Dropdown* d = target.getComponent<Dropdown>(); d && controlInteractable(target, d->interactable)) {
+    openDropdown(*d);
+  }
+  for (size_t i = 0; i < dropdownItems_.size(); ++i) {
+    if (dropdownItems_[i].get() == &target) {
+      Dropdown* open = openDropdown_.get();
+      closeDropdown();
+      if (open) open->setValue(int(i));
+      break;
+    }
+  }
+  if (!keep) return;
+  for (PointerHandler* h : handlersOn<PointerHandler>(target)) h->onPointerClick(data);
+}
+
+void EventSystem::wheel(Vector2 steps, Vector2 canvas) {
+  for (GameObject* o = raycast(canvas); o; o = o->parent()) {
+    for (ScrollRect* s : o->getComponents<ScrollRect>()) {
+      if (!s->enabled()) continue;
+      // A wheel step up shows what lies above: the content moves down.
+      scrollBy(*s, Vector2{-steps.x * wheelStep, -steps.y * wheelStep} * s->scrollSensitivity);
+      return;
+    }
+  }
+}
+
+void EventSystem::focus(InputField* field) {
+  InputField* old = focused();
+  if (old == field) return;
+  if (old) endEdit();
+  focused_ = field;
+  if (!field) return;
+  field->focused = true;
+  field->caret = int(codePoints(field->text));
+  field->markChanged();
+  if (focusListener_) {
+    Rect r = canvasRectOf(field->gameObject());
+    Vector2 a = canvas_.canvasToWindow({r.x, r.y + r.height});
+    Vector2 b = canvas_.canvasToWindow({r.x + r.width, r.y});
+    focusListener_(true, {a.x, a.y, b.x - a.x, b.y - a.y});
+  }
+}
+
+void EventSystem::endEdit() {
+  InputField* f = focused();
+  focused_ = nullptr;
+  if (!f) return;
+  if (!f->composition.empty()) {
+    f->composition.clear();
+  }
+  f->focused = false;
+  f->markChanged();
+  if (focusListener_) focusListener_(false, {});
+  f->onEndEdit.invoke(f->text);
+}
+
+void EventSystem::typed(const std::string& text) {
+  InputField* f = focused();
+  if (!f) return;
+  editField(*f, FieldEdit::Insert, text);
+}
+
+void EventSystem::key(Key k) {
+  if (k == Key::Escape) {
+    if (openDropdown_) {
+      closeDropdown();
+      return;
+    }
+    std::vector<Ref<Behaviour>> listeners;
+    for (GameObject* o : engine_.allObjects(false))
+      for (const auto& c : o->components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled() &&
+                                                          dynamic_cast<BackKeyHandler*>(b)) {
+          listeners.emplace_back(b);
+        }
+    for (auto& b : listeners)
+      if (b) dynamic_cast<BackKeyHandler*>(b.get())->onBackKey();
+    return;
+  }
+  InputField* f = focused();
+  if (!f) return;
+  switch (k) {
+    case Key::Enter: endEdit(); return;
+    case Key::Backspace: editField(*f, FieldEdit::Backspace); return;
+    case Key::Delete: editField(*f, FieldEdit::Delete); return;
+    case Key::Left: editField(*f, FieldEdit::Left); return;
+    case Key::Right: editField(*f, FieldEdit::Right); return;
+    case Key::Home: case Key::Up: editField(*f, FieldEdit::Home); return;
+    case Key::End: case Key::Down: editField(*f, FieldEdit::End); return;
+    case Key::Copy:
+      if (clipboardSet_) clipboardSet_(f->text);
+      return;
+    case Key::Cut:
+      if (clipboardSet_) clipboardSet_(f->text);
+      editField(*f, FieldEdit::Clear);
+      return;
+    case Key::Paste:
+      if (clipboardGet_) editField(*f, FieldEdit::Insert, clipboardGet_());
+      return;
+    default: return;
+  }
+}
+
+void EventSystem::openDropdown(Dropdown& d) {
+  if (openDropdown_.get() == &d) {
+    closeDropdown();
+    return;
+  }
+  closeDropdown();
+  openDropdown_ = &d;
+  d.expanded = true;
+  d.markChanged();
+  dropdownList_ = d.listTemplate.get();
+  dropdownItems_ = showDropdownList(d);
+}
+
+void EventSystem::closeDropdown() {
+  Dropdown* d = openDropdown_.get();
+  openDropdown_ = nullptr;
+  for (auto& item : dropdownItems_)
+    if (item) engine_.destroy(item.get());
+  dropdownItems_.clear();
+  if (GameObject* list = dropdownList_.get()) list->setActive(false);
+  dropdownList_ = nullptr;
+  if (d) {
+    d->expanded = false;
+    d->markChanged();
+  }
+}
+
+void EventSystem::syncControls() { syncControlVisuals(engine_, focused()); }
+
+}  // namespace lf

@@ -1,0 +1,135 @@
+#pragma once
+// Routes input to the object tree. The first touch or the mouse (touch 0):
+// a press goes to the top-most interface object under it (an image or text
+// with raycastTarget, not under a CanvasGroup that blocks nothing, inside
+// every mask above it), or else to the world object the world picker finds.
+// A button's actions run on release over the same object; moving further
+// than the drag threshold starts a drag (begin / drag / end) on the nearest
+// drag handler - a scroll view, a slider or a behaviour with DragHandler.
+// Typed text, composition and editing keys go to the focused input field;
+// the back key goes to behaviours with BackKeyHandler.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/controls.h"
+#include "platform/core/object.h"
+#include "platform/math.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_handlers.h"
+#include "platform/ui/input_event.h"
+
+namespace lf {
+
+class Engine;
+class GameObject;
+
+// Finds the world object (one with a collider) at a world point; null when none.
+using WorldPicker = std::function<GameObject*(Vector2 world)>;
+
+// The first touch as game code polls it each frame.
+struct Touch {
+  TouchPhase phase = TouchPhase::Ended;
+  Vector2 position;        // screen pixels, lower-left origin
+  Vector2 deltaPosition;   // screen pixels since the last frame
+  Vector2 canvasPosition;  // canvas units
+};
+
+class EventSystem {
+ public:
+  explicit EventSystem(Engine& engine);
+  ~EventSystem();
+  EventSystem(const EventSystem&) = delete;
+  EventSystem& operator=(const EventSystem&) = delete;
+
+  // The event system of the running game (the latest made and alive).
+  static EventSystem* current();
+
+  // --- Setup --------------------------------------------------------------
+  void setWindow(WindowSize size) { canvas_ = CanvasTransform(size); }
+  const CanvasTransform& canvas() const { return canvas_; }
+  void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
+  void setClipboard(std::function<std::string()> get, std::function<void(const std::string&)> set);
+  // Told when an input field takes (true) or loses focus, for the input method.
+  void setFocusListener(std::function<void(bool, Rect)> fn) { focusListener_ = std::move(fn); }
+  // Canvas units the pointer must move before a press becomes a drag.
+  float dragThreshold = 20;
+  // Canvas units one wheel step scrolls.
+  float wheelStep = 60;
+
+  // --- Each frame ---------------------------------------------------------
+  // Start a frame: the touch's phase moves on (Began/Moved -> Stationary,
+  // Ended/Cancelled -> no touch).
+  void beginFrame();
+  void handle(const InputEvent& event);
+  // Keep controls' shown parts in step with their values (input-field
+  // labels and placeholders, toggle marks, slider fills).
+  void syncControls();
+  bool quitRequested() const { return quit_; }
+
+  // --- State --------------------------------------------------------------
+  int touchCount() const { return touchActive_ ? 1 : 0; }
+  const Touch& touch() const { return touch_; }
+  // The control the last press selected (null when it hit nothing selectable).
+  GameObject* selected() const { return selected_.get(); }
+  void setSelected(GameObject* object) { selected_ = object; }
+  InputField* focused() const;
+  void focus(InputField* field);
+  bool dragging() const { return dragging_; }
+
+  // The top-most interface object under a canvas point, or null.
+  GameObject* raycast(Vector2 canvas) const;
+  // The interface object under the point, else the world object there.
+  GameObject* pick(Vector2 canvas) const;
+
+  // Where game code's world camera puts a screen point (lower-left pixels).
+  Vector2 screenToWorld(Vector2 screen) const;
+  Vector2 worldToScreen(Vector2 world) const;
+
+ private:
+  void press(Vector2 canvas);
+  void move(Vector2 canvas);
+  void release(Vector2 canvas, bool cancelled);
+  void wheel(Vector2 steps, Vector2 canvas);
+  void key(Key key);
+  void typed(const std::string& text);
+  void updateTouch(TouchPhase phase, Vector2 window);
+  void beginDrag(Vector2 canvas);
+  void dragTo(Vector2 canvas);
+  void endDrag(Vector2 canvas);
+  void click(GameObject& target, const PointerEventData& data);
+  void endEdit();
+  void closeDropdown();
+  void openDropdown(Dropdown& dropdown);
+  PointerEventData eventAt(Vector2 canvas) const;
+
+  Engine& engine_;
+  CanvasTransform canvas_;
+  WorldPicker worldPicker_;
+  std::function<std::string()> clipboardGet_;
+  std::function<void(const std::string&)> clipboardSet_;
+  std::function<void(bool, Rect)> focusListener_;
+  EventSystem* previous_ = nullptr;
+
+  Touch touch_;
+  bool touchActive_ = false;
+  Vector2 frameStartScreen_;
+  bool quit_ = false;
+
+  bool pressing_ = false;
+  bool clickEligible_ = false;
+  bool dragging_ = false;
+  Vector2 pressCanvas_;
+  Vector2 lastCanvas_;
+  Ref<GameObject> pressTarget_;   // what the press hit
+  Ref<GameObject> pressHandler_;  // the object that takes its click
+  Ref<GameObject> dragHandler_;   // the object that takes its drag
+  Ref<GameObject> selected_;
+  Ref<InputField> focused_;
+  Ref<Dropdown> openDropdown_;    // the drop-down whose list is shown
+  std::vector<Ref<GameObject>> dropdownItems_;
+  Ref<GameObject> dropdownList_;
+};
+
+}  // namespace lf

@@ -1,0 +1,59 @@
+#pragma once
+// The seam between the engine and what shows it: a window with a renderer,
+// or nothing at all (headless runs and tests). The driver asks it for input
+// each frame, lets it draw, and takes the services that need it (text
+// measuring, audio) from it when the engine is made.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/input_event.h"
+
+namespace lf {
+
+class Engine;
+class TextMeasurer;
+class AudioBackend;
+
+struct FrontendOptions {
+  WindowSize size{540, 960};
+  bool fullscreen = false;
+  // The resource root (fonts live in its fonts/ folder).
+  std::filesystem::path assets;
+};
+
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+
+  // False for a front-end that never makes pixels.
+  virtual bool drawsPixels() const = 0;
+
+  // Appends the input that arrived since the last call.
+  virtual void pollInput(std::vector<InputEvent>& out) = 0;
+  // Draws the engine's object tree if it changed or something animates.
+  virtual void present(Engine& engine) = 0;
+  // Writes the last drawn frame as PNG; false (nothing written) when it cannot.
+  virtual bool screenshot(const std::filesystem::path& file) = 0;
+
+  virtual WindowSize windowSize() const = 0;
+  // Real seconds the coming frame advances the game (headless: a fixed step).
+  virtual float frameSeconds() = 0;
+
+  // Services the engine takes over; the front-end must outlive the engine.
+  virtual std::unique_ptr<TextMeasurer> makeTextMeasurer() = 0;
+  virtual std::unique_ptr<AudioBackend> makeAudio() = 0;
+
+  // The clipboard for copy and paste in input fields.
+  virtual std::string clipboardText() = 0;
+  virtual void setClipboardText(const std::string& text) = 0;
+  // An input field took or lost focus: show or hide the input method over
+  // `area` (window pixels).
+  virtual void setTextInput(bool active, Rect area) { (void)active; (void)area; }
+};
+
+}  // namespace lf

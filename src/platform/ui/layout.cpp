@@ -1,0 +1,187 @@
+#include "platform/ui/layout.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/core/engine.h"
+#include "platform/core/graphics.h"
+#include "platform/core/rect_transform.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout_groups.h"
+
+namespace lf {
+
+namespace {
+
+bool isCanvasRoot(const GameObject& object) {
+  return object.parent() == nullptr && object.hasRect() && object.getComponent<Canvas>();
+}
+
+// The anchors' reference point for the pivot, in the parent's local space.
+Vector2 referencePoint(const Rect& parent, const RectTransform& r) {
+  Vector2 lo = pointIn(parent, r.anchorMin);
+  Vector2 hi = pointIn(parent, r.anchorMax);
+  return {lo.x + (hi.x - lo.x) * r.pivot.x, lo.y + (hi.y - lo.y) * r.pivot.y};
+}
+
+// What the pass last wrote for an object, to tell which of its local
+// position and anchored position code changed since.
+struct Memo {
+  Ref<GameObject> object;
+  Vector2 local;
+  Vector2 anchored;
+};
+std::unordered_map<const GameObject*, Memo>& memos() {
+  static std::unordered_map<const GameObject*, Memo> table;
+  return table;
+}
+
+void fitCanvasRoot(GameObject& root) {
+  RectTransform& r = *root.rect();
+  r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+  r.sizeDelta = {kCanvasWidth, kCanvasHeight};
+  r.anchoredPosition = {};
+  const Canvas* canvas = root.getComponent<Canvas>();
+  if (canvas->renderMode == CanvasRenderMode::WorldSpace) return;
+  float s = canvas->renderMode == CanvasRenderMode::ScreenSpaceCamera
+                ? 2 * kWorldHalfHeight / kCanvasHeight : 1.0f;
+  if (root.localPosition() != Vector3{}) root.setLocalPosition({});
+  if (root.localScale() != Vector3{s, s, s}) root.setLocalScale({s, s, s});
+  if (!(root.localRotation() == Quaternion{})) root.setLocalRotation({});
+}
+
+void syncPosition(GameObject& object, const Rect& parent,
+                  std::unordered_map<const GameObject*, Memo>& next) {
+  RectTransform& r = *object.rect();
+  Vector2 ref = referencePoint(parent, r);
+  Vector3 lp = object.localPosition();
+  Vector2 local{lp.x, lp.y};
+  auto& old = memos();
+  auto it = old.find(&object);
+  bool known = it != old.end() && it->second.object.get() == &object;
+  if (known && local == it->second.local && !(r.anchoredPosition == it->second.anchored)) {
+    local = ref + r.anchoredPosition;  // code moved it by its anchored position
+    object.setLocalPosition({local.x, local.y, lp.z});
+  } else {
+    r.anchoredPosition = local - ref;
+  }
+  next[&object] = {Ref<GameObject>(&object), local, r.anchoredPosition};
+}
+
+Rect computeCanvasRect(const GameObject& object, const Rect& local) {
+  Matrix4 m = object.localToWorld();
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (Vector2 c : {Vector2{local.x, local.y}, Vector2{local.x + local.width, local.y},
+                    Vector2{local.x, local.y + local.height},
+                    Vector2{local.x + local.width, local.y + local.height}}) {
+    Vector3 w = m.transformPoint({c.x, c.y, 0});
+    Vector2 p = objectSpaceToCanvas(object, {w.x, w.y});
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void layoutNode(GameObject& object, std::unordered_map<const GameObject*, Memo>& next) {
+  if (object.hasRect()) {
+    if (isCanvasRoot(object)) {
+      fitCanvasRoot(object);
+    } else {
+      syncPosition(object, parentLocalRect(object), next);
+    }
+    Rect local = localRect(object);
+    placeLayoutChildren(object, local);
+    RectTransform& r = *object.rect();
+    r.computed = computeCanvasRect(object, localRect(object));
+    r.computedValid = true;
+  }
+  for (GameObject* child : object.children()) layoutNode(*child, next);
+}
+
+}  // namespace
+
+RectSpec specOf(const RectTransform& r) {
+  return {r.anchorMin, r.anchorMax, r.pivot, r.sizeDelta, r.anchoredPosition};
+}
+
+Rect parentLocalRect(const GameObject& object) {
+  const GameObject* parent = object.parent();
+  if (!parent) return object.hasRect() ? canvasRect() : Rect{};
+  if (!parent->hasRect()) return {};
+  return localRect(*parent);
+}
+
+Rect localRect(const GameObject& object) {
+  const RectTransform* r = object.rect();
+  if (!r) return {};
+  if (isCanvasRoot(object)) return canvasRect();
+  Rect parent = parentLocalRect(object);
+  Vector2 size{(r->anchorMax.x - r->anchorMin.x) * parent.width + r->sizeDelta.x,
+               (r->anchorMax.y - r->anchorMin.y) * parent.height + r->sizeDelta.y};
+  return {-size.x * r->pivot.x, -size.y * r->pivot.y, size.x, size.y};
+}
+
+void setAnchoredPosition(GameObject& object, Vector2 anchored) {
+  RectTransform& r = object.ensureRect();
+  r.anchoredPosition = anchored;
+  Vector2 p = referencePoint(parentLocalRect(object), r) + anchored;
+  object.setLocalPosition({p.x, p.y, object.localPosition().z});
+  memos()[&object] = {Ref<GameObject>(&object), p, anchored};
+}
+
+void applyRectSpec(GameObject& object, const RectSpec& spec) {
+  RectTransform& r = object.ensureRect();
+  r.anchorMin = spec.anchorMin;
+  r.anchorMax = spec.anchorMax;
+  r.pivot = spec.pivot;
+  r.sizeDelta = spec.sizeDelta;
+  setAnchoredPosition(object, spec.anchoredPosition);
+  object.markChanged();
+}
+
+Vector2 canvasToObjectSpace(const GameObject& object, Vector2 canvas) {
+  const GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  if (root->hasRect() && root->getComponent<Canvas>()) {
+    Vector3 w = root->transformPoint({canvas.x, canvas.y, 0});
+    return {w.x, w.y};
+  }
+  return canvas * (2 * kWorldHalfHeight / kCanvasHeight);
+}
+
+Vector2 objectSpaceToCanvas(const GameObject& object, Vector2 world) {
+  const GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  if (root->hasRect() && root->getComponent<Canvas>()) {
+    Vector3 c = root->inverseTransformPoint({world.x, world.y, 0});
+    return {c.x, c.y};
+  }
+  return world * (kCanvasHeight / (2 * kWorldHalfHeight));
+}
+
+bool rectContainsCanvasPoint(const GameObject& object, Vector2 canvas) {
+  if (!object.hasRect()) return false;
+  Vector2 w = canvasToObjectSpace(object, canvas);
+  Vector3 local = object.inverseTransformPoint({w.x, w.y, 0});
+  return localRect(object).contains({local.x, local.y});
+}
+
+Rect canvasRectOf(const GameObject& object) {
+  return computeCanvasRect(object, localRect(object));
+}
+
+void layoutSubtree(GameObject& object) {
+  auto next = memos();
+  layoutNode(object, next);
+  memos() = std::move(next);
+}
+
+void layoutScene(Engine& engine) {
+  std::unordered_map<const GameObject*, Memo> next;
+  for (const auto& root : engine.roots()) layoutNode(*root, next);
+  memos() = std::move(next);
+}
+
+}  // namespace lf

@@ -1,0 +1,106 @@
+#include "platform/ui/layout_groups.h"
+
+#include <algorithm>
+
+#include "platform/core/controls.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/layout.h"
+
+namespace lf {
+
+namespace {
+
+std::vector<GameObject*> gridCells(GameObject& object) {
+  std::vector<GameObject*> cells;
+  for (GameObject* child : object.children())
+    if (child->activeSelf() && child->hasRect()) cells.push_back(child);
+  return cells;
+}
+
+void placeGridChildren(GameObject& object, const GridLayoutGroup& grid, const Rect& local) {
+  std::vector<GameObject*> cells = gridCells(object);
+  GridPlacement placed = placeGrid(int(cells.size()), gridSpecOf(grid), local.width);
+  Vector2 topLeft{local.x, local.y + local.height};
+  for (size_t i = 0; i < cells.size(); ++i) {
+    GameObject& cell = *cells[i];
+    RectTransform& r = *cell.rect();
+    if (!(r.anchorMin == Vector2{0, 1}) || !(r.anchorMax == Vector2{0, 1}) ||
+        !(r.sizeDelta == grid.cellSize)) {
+      r.anchorMin = r.anchorMax = {0, 1};
+      r.sizeDelta = grid.cellSize;
+      cell.markChanged();
+    }
+    Vector2 centre = topLeft + placed.centres[i];
+    Vector2 pivotAt{centre.x + (r.pivot.x - 0.5f) * grid.cellSize.x,
+                    centre.y + (r.pivot.y - 0.5f) * grid.cellSize.y};
+    Vector3 lp = cell.localPosition();
+    if (lp.x != pivotAt.x || lp.y != pivotAt.y) cell.setLocalPosition({pivotAt.x, pivotAt.y, lp.z});
+  }
+}
+
+// A grid as a scroll view's content: the content takes the size its cells
+// need along each direction the view scrolls.
+void growContentToGrid(GameObject& content, const ScrollRect& scroll) {
+  const GridLayoutGroup* grid = content.getComponent<GridLayoutGroup>();
+  if (!grid || !grid->enabled() || !content.hasRect()) return;
+  Rect current = localRect(content);
+  GridPlacement placed = placeGrid(int(gridCells(content).size()), gridSpecOf(*grid), current.width);
+  RectTransform& r = *content.rect();
+  Rect parent = parentLocalRect(content);
+  Vector2 delta = r.sizeDelta;
+  if (scroll.horizontal) delta.x = placed.contentSize.x - (r.anchorMax.x - r.anchorMin.x) * parent.width;
+  if (scroll.vertical) delta.y = placed.contentSize.y - (r.anchorMax.y - r.anchorMin.y) * parent.height;
+  if (!(delta == r.sizeDelta)) {
+    r.sizeDelta = delta;
+    content.markChanged();
+  }
+}
+
+}  // namespace
+
+GameObject* scrollViewport(const ScrollRect& scroll) {
+  return scroll.viewport ? scroll.viewport.get() : scroll.owner();
+}
+
+Vector2 scrollableExtent(const ScrollRect& scroll) {
+  GameObject* content = scroll.content.get();
+  GameObject* view = scrollViewport(scroll);
+  if (!content || !view || !content->hasRect()) return {};
+  Rect c = localRect(*content);
+  Rect v = localRect(*view);
+  return {std::max(0.0f, c.width - v.width), std::max(0.0f, c.height - v.height)};
+}
+
+void positionScrollContent(const ScrollRect& scroll) {
+  GameObject* content = scroll.content.get();
+  GameObject* view = scrollViewport(scroll);
+  if (!content || !view || !content->hasRect() || content->parent() != view) return;
+  Rect c = localRect(*content);
+  Rect v = localRect(*view);
+  Vector2 extent = scrollableExtent(scroll);
+  Vector2 n{std::clamp(scroll.normalizedPosition.x, 0.0f, 1.0f),
+            std::clamp(scroll.normalizedPosition.y, 0.0f, 1.0f)};
+  Vector3 lp = content->localPosition();
+  Vector3 p = lp;
+  if (scroll.horizontal) p.x = v.x - n.x * extent.x - c.x;
+  if (scroll.vertical) p.y = v.y - n.y * extent.y - c.y;
+  // Content shorter than the view sits at its top (or left) edge.
+  if (scroll.vertical && extent.y == 0) p.y = v.y + v.height - (c.y + c.height);
+  if (scroll.horizontal && extent.x == 0) p.x = v.x - c.x;
+  if (!(p == lp)) content->setLocalPosition(p);
+}
+
+void placeLayoutChildren(GameObject& object, const Rect& local) {
+  // A scroll view sizes and positions its content before the pass reaches it
+  // (rectangles are computed on demand, so the viewport's is known already).
+  for (const ScrollRect* scroll : object.getComponents<ScrollRect>()) {
+    if (!scroll->enabled()) continue;
+    if (GameObject* content = scroll->content.get()) growContentToGrid(*content, *scroll);
+    positionScrollContent(*scroll);
+  }
+  const GridLayoutGroup* grid = object.getComponent<GridLayoutGroup>();
+  if (grid && grid->enabled()) placeGridChildren(object, *grid, local);
+}
+
+}  // namespace lf
