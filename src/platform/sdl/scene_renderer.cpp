@@ -1,0 +1,381 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/transform_math.h"
+#include "platform/sdl/composed_group.h"
+#include "platform/services/log.h"
+#include "platform/ui/layout.h"
+
+namespace lf::sdl {
+namespace {
+
+// The biggest composed texture side; larger groups are drawn at a lower resolution.
+constexpr float kMaxCompositeSide = 4096;
+
+float pixelScale(const Affine& m) { return std::sqrt(std::fabs(m.determinant())); }
+
+Affine canvasToTarget(const CanvasTransform& canvas) {
+  Rect view = canvas.viewport();
+  float s = canvas.scale();
+  return {s, 0, 0, -s, view.x + kCanvasWidth / 2 * s, view.y + kCanvasHeight / 2 * s};
+}
+
+// Screen bounding box of a local rectangle, as a clip rectangle.
+SDL_Rect screenBox(const Affine& m, Rect r) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vector2 c : {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x, r.y + r.height},
+                    Vector2{r.x + r.width, r.y + r.height}}) {
+    Vector2 p = m.apply(c);
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  int ix0 = int(std::lround(x0)), iy0 = int(std::lround(y0));
+  return {ix0, iy0, std::max(0, int(std::lround(x1)) - ix0), std::max(0, int(std::lround(y1)) - iy0)};
+}
+
+SDL_Rect intersectClip(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
+  if (!a) return b;
+  SDL_Rect out{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&*a, &b, &out)) return {b.x, b.y, 0, 0};
+  return out;
+}
+
+HAlign hAlignOf(TextAlignment a) {
+  switch (a) {
+    case TextAlignment::UpperLeft: case TextAlignment::MiddleLeft: case TextAlignment::LowerLeft: return HAlign::Left;
+    case TextAlignment::UpperRight: case TextAlignment::MiddleRight: case TextAlignment::LowerRight: return HAlign::Right;
+    default: return HAlign::Center;
+  }
+}
+
+VAlign vAlignOf(TextAlignment a) {
+  switch (a) {
+    case TextAlignment::UpperLeft: case TextAlignment::UpperCenter: case TextAlignment::UpperRight: return VAlign::Top;
+    case TextAlignment::LowerLeft: case TextAlignment::LowerCenter: case TextAlignment::LowerRight: return VAlign::Bottom;
+    default: return VAlign::Middle;
+  }
+}
+
+// The rectangle a picture of this box aspect takes inside `rect`, centred.
+Rect keepAspect(Rect rect, Vector2 box) {
+  if (box.x <= 0 || box.y <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
+  float s = std::min(rect.width / box.x, rect.height / box.y);
+  float w = box.x * s, h = box.y * s;
+  return {rect.x + (rect.width - w) / 2, rect.y + (rect.height - h) / 2, w, h};
+}
+
+bool drawsSomething(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (c->enabled() && (dynamic_cast<const Image*>(c.get()) || dynamic_cast<const Text*>(c.get()) ||
+                         dynamic_cast<const SpriteRenderer*>(c.get())))
+      return true;
+  return false;
+}
+
+Rect spriteRendererRect(const SpriteRenderer& r) {
+  const Sprite& s = *r.sprite;
+  Vector2 box = s.box;
+  if (box.x <= 0 || box.y <= 0) box = {s.rect.width / s.pixelsPerUnit, s.rect.height / s.pixelsPerUnit};
+  return {-s.pivot.x * box.x, -s.pivot.y * box.y, box.x, box.y};
+}
+
+}  // namespace
+
+Affine localAffine(const GameObject& object) {
+  Matrix4 m = Matrix4::trs(object.localPosition(), object.localRotation(), object.localScale());
+  return {m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13]};
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextEngine& text)
+    : renderer_(renderer), text_(text), textures_(renderer), batcher_(renderer) {
+  const uint8_t white[4] = {255, 255, 255, 255};
+  white_ = makeTexture(renderer_, white, 1, 1);
+}
+
+Affine SceneRenderer::rootPlacement(const GameObject& root) const {
+  Affine toTarget = canvasToTarget(canvas_);
+  // A canvas root's own transform only maps canvas units into the world, so
+  // its objects are placed in canvas units directly.
+  if (root.hasRect() && root.getComponent<Canvas>()) return toTarget;
+  float worldToCanvas = kCanvasHeight / (2 * kWorldHalfHeight);
+  return toTarget * Affine::scale(worldToCanvas, worldToCanvas) * localAffine(root);
+}
+
+void SceneRenderer::draw(Engine& engine, WindowSize size) {
+  canvas_ = CanvasTransform(size);
+  stats_ = {};
+  batcher_.resetCount();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  Color background{0.2f, 0.2f, 0.25f, 1};
+  if (Camera* camera = engine.findObjectOfType<Camera>()) background = camera->backgroundColor;
+  SDL_Color bg = drawColor(background, 1);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  Rect view = canvas_.viewport();
+  SDL_Rect viewRect{int(std::lround(view.x)), int(std::lround(view.y)), int(std::lround(view.width)),
+                    int(std::lround(view.height))};
+  SDL_RenderFillRect(renderer_, &viewRect);
+
+  // World objects and camera canvases first, in tree order; overlay canvases
+  // on top by their sorting order.
+  std::vector<GameObject*> world, overlay;
+  for (const auto& root : engine.roots()) {
+    const Canvas* canvas = root->getComponent<Canvas>();
+    if (canvas && canvas->renderMode == CanvasRenderMode::ScreenSpaceOverlay) overlay.push_back(root.get());
+    else world.push_back(root.get());
+  }
+  std::stable_sort(overlay.begin(), overlay.end(), [](GameObject* a, GameObject* b) {
+    return a->getComponent<Canvas>()->sortingOrder < b->getComponent<Canvas>()->sortingOrder;
+  });
+  for (auto* list : {&world, &overlay})
+    for (GameObject* root : *list) {
+      Context ctx;
+      ctx.toScreen = rootPlacement(*root);
+      drawTree(*root, ctx, true);
+    }
+  batcher_.flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  stats_.drawCalls = batcher_.drawCalls();
+
+  for (auto it = composites_.begin(); it != composites_.end();) {
+    bool keep = it->second.used && it->second.object.get() == it->first;
+    it->second.used = false;
+    it = keep ? std::next(it) : composites_.erase(it);
+  }
+  if (texts_.size() > 512)
+    for (auto it = texts_.begin(); it != texts_.end();) it = it->second.used ? std::next(it) : texts_.erase(it);
+  for (auto& [key, t] : texts_) t.used = false;
+  textures_.collect();
+}
+
+void SceneRenderer::drawTree(GameObject& object, const Context& parent, bool isRoot) {
+  if (!object.activeSelf() || object.isDestroying()) return;
+  Context ctx = parent;
+  if (!isRoot) ctx.toScreen = parent.toScreen * localAffine(object);
+  if (const CanvasGroup* group = object.getComponent<CanvasGroup>(); group && group->enabled())
+    ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
+  if (ctx.alpha <= 0) return;
+
+  if (!ctx.composing) {
+    if (const ComposedGroup* composed = object.getComponent<ComposedGroup>(); composed && composed->enabled()) {
+      drawComposed(object, ctx);
+      return;
+    }
+  }
+  const Mask* mask = object.getComponent<Mask>();
+  bool masking = mask && mask->enabled() && object.hasRect();
+  for (const auto& c : object.components()) {
+    if (!c->enabled()) continue;
+    if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+      if (!masking || mask->showMaskGraphic) drawImage(object, *image, ctx);
+    } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+      drawText(object, *text, ctx);
+    } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
+      drawSpriteRenderer(*sprite, ctx);
+    }
+  }
+  if (masking) ctx.clip = intersectClip(ctx.clip, screenBox(ctx.toScreen, localRect(object)));
+  if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return;
+  for (int i = 0; i < object.childCount(); ++i) drawTree(*object.child(i), ctx, false);
+}
+
+void SceneRenderer::drawTextured(SDL_Texture* texture, Rect local, Rect uv, const Context& ctx, Color color) {
+  if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return;
+  Mesh& mesh = batcher_.begin(texture, ctx.clip);
+  appendQuads(mesh, {{local, uv}}, ctx.toScreen, drawColor(color, ctx.alpha));
+}
+
+void SceneRenderer::drawImage(const GameObject& object, const Image& image, const Context& ctx) {
+  if (image.color.a <= 0) return;
+  Rect rect = localRect(object);
+  if (rect.width == 0 || rect.height == 0) return;
+  if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return;
+  SDL_Color color = drawColor(image.color, ctx.alpha);
+  if (!image.sprite) {
+    drawTextured(white_.get(), rect, {0, 0, 1, 1}, ctx, image.color);
+    return;
+  }
+  const Sprite& sprite = *image.sprite;
+  if (image.preserveAspect) rect = keepAspect(rect, sprite.box);
+  TextureStore::Found tex = textures_.textureFor(sprite);
+  if (!tex.texture) return;
+  std::vector<Quad> quads;
+  if (tex.checker) quads.push_back({rect, {0, 0, 1, 1}});
+  else quads = spriteQuads(sprite, rect, image.type, tex.width, tex.height);
+  if (quads.empty()) return;
+  Mesh& mesh = batcher_.begin(tex.texture, ctx.clip);
+  if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360) {
+    for (const Quad& q : quads)
+      appendRadial(mesh, q, ctx.toScreen, color, image.fillOrigin, image.fillClockwise, image.fillAmount);
+    return;
+  }
+  if (image.type == ImageType::Filled)
+    quads = fillQuads(quads, rect, image.fillMethod, image.fillOrigin, image.fillAmount);
+  appendQuads(mesh, quads, ctx.toScreen, color);
+}
+
+void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& r, const Context& ctx) {
+  if (!r.sprite || r.color.a <= 0) return;
+  const Sprite& sprite = *r.sprite;
+  TextureStore::Found tex = textures_.textureFor(sprite);
+  if (!tex.texture) return;
+  Rect rect = spriteRendererRect(r);
+  Context flipped = ctx;
+  flipped.toScreen = ctx.toScreen * Affine::scale(r.flipX ? -1 : 1, r.flipY ? -1 : 1);
+  std::vector<Quad> quads;
+  if (tex.checker) quads.push_back({rect, {0, 0, 1, 1}});
+  else quads = spriteQuads(sprite, rect, ImageType::Simple, tex.width, tex.height);
+  if (quads.empty() || (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0))) return;
+  appendQuads(batcher_.begin(tex.texture, ctx.clip), quads, flipped.toScreen, drawColor(r.color, ctx.alpha));
+}
+
+void SceneRenderer::drawText(const GameObject& object, const Text& text, const Context& ctx) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  Rect rect = localRect(object);
+  float scale = pixelScale(ctx.toScreen);
+  if (rect.width <= 0 || rect.height <= 0 || scale <= 0) return;
+  int boxW = std::max(1, int(std::lround(rect.width * scale)));
+  int boxH = std::max(1, int(std::lround(rect.height * scale)));
+  TextStyle style;
+  style.pixelSize = std::max(1, int(std::lround((text.bestFit ? text.bestFitMaxSize : text.fontSize) * scale)));
+  style.minSize = std::max(1, int(std::lround(text.bestFitMinSize * scale)));
+  style.bestFit = text.bestFit;
+  style.wrap = text.wrap;
+  style.align = hAlignOf(text.alignment);
+  style.verticalAlign = vAlignOf(text.alignment);
+  style.lineSpacing = text.lineSpacing;
+  if (text.outline) {
+    float d = std::max(std::fabs(text.outlineDistance.x), std::fabs(text.outlineDistance.y));
+    style.outline = std::max(1, int(std::lround(d * scale)));
+  }
+  std::string key = text.text + '\x1e' + std::to_string(style.pixelSize) + ',' + std::to_string(style.minSize) + ',' +
+                    std::to_string(int(style.bestFit)) + std::to_string(int(style.wrap)) +
+                    std::to_string(int(text.alignment)) + ',' + std::to_string(int(style.lineSpacing * 1000)) + ',' +
+                    std::to_string(style.outline) + ',' + std::to_string(boxW) + 'x' + std::to_string(boxH);
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    const RenderedText& r = text_.render(text.text, style, boxW, boxH);
+    TextTextures t;
+    auto upload = [&](SDL_Surface* s, int& w, int& h) {
+      if (!s) return TexturePtr();
+      w = s->w, h = s->h;
+      TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, s));
+      if (tex) SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+      return tex;
+    };
+    t.fill = upload(r.fill.get(), t.fillW, t.fillH);
+    t.outline = upload(r.outline.get(), t.outlineW, t.outlineH);
+    t.x = r.x, t.y = r.y, t.outlinePx = style.outline;
+    it = texts_.emplace(key, std::move(t)).first;
+  }
+  TextTextures& t = it->second;
+  t.used = true;
+  if (!t.fill) return;
+  // Picture pixels (top-left of the box, y down) back to local units (y up).
+  auto placed = [&](int px, int py, int w, int h) {
+    return Rect{rect.x + px / scale, rect.y + rect.height - (py + h) / scale, w / scale, h / scale};
+  };
+  Rect fill = placed(t.x, t.y, t.fillW, t.fillH);
+  if (text.shadow) {
+    Rect s = fill;
+    s.x += text.shadowDistance.x, s.y += text.shadowDistance.y;
+    drawTextured(t.fill.get(), s, {0, 0, 1, 1}, ctx, text.shadowColor);
+  }
+  if (t.outline) {
+    Rect o = placed(t.x - t.outlinePx, t.y - t.outlinePx, t.outlineW, t.outlineH);
+    drawTextured(t.outline.get(), o, {0, 0, 1, 1}, ctx, text.outlineColor);
+  }
+  drawTextured(t.fill.get(), fill, {0, 0, 1, 1}, ctx, text.color);
+}
+
+std::optional<Rect> SceneRenderer::subtreeBounds(GameObject& object, const Affine& toGroup) {
+  std::optional<Rect> bounds;
+  auto grow = [&](const Affine& m, Rect r) {
+    for (Vector2 c : {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x, r.y + r.height},
+                      Vector2{r.x + r.width, r.y + r.height}}) {
+      Vector2 p = m.apply(c);
+      if (!bounds) bounds = Rect{p.x, p.y, 0, 0};
+      float x1 = std::max(bounds->x + bounds->width, p.x), y1 = std::max(bounds->y + bounds->height, p.y);
+      bounds->x = std::min(bounds->x, p.x), bounds->y = std::min(bounds->y, p.y);
+      bounds->width = x1 - bounds->x, bounds->height = y1 - bounds->y;
+    }
+  };
+  if (drawsSomething(object)) {
+    if (object.hasRect()) grow(toGroup, localRect(object));
+    if (const auto* r = object.getComponent<SpriteRenderer>(); r && r->sprite) grow(toGroup, spriteRendererRect(*r));
+  }
+  for (int i = 0; i < object.childCount(); ++i) {
+    GameObject& child = *object.child(i);
+    if (!child.activeSelf()) continue;
+    if (auto b = subtreeBounds(child, toGroup * localAffine(child))) grow(Affine{}, *b);
+  }
+  return bounds;
+}
+
+bool SceneRenderer::rebuildComposite(GameObject& object, Composite& c, float scale) {
+  std::optional<Rect> bounds = subtreeBounds(object, Affine{});
+  c.texture.reset();
+  if (!bounds || bounds->width <= 0 || bounds->height <= 0) return false;
+  scale = std::min(scale, kMaxCompositeSide / std::max(bounds->width, bounds->height));
+  int w = std::max(1, int(std::ceil(bounds->width * scale))), h = std::max(1, int(std::ceil(bounds->height * scale)));
+  TexturePtr target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!target) {
+    log::error("renderer: cannot make a ", w, "x", h, " picture for ", object.name(), ": ", SDL_GetError());
+    return false;
+  }
+  batcher_.flush();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, target.get());
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  Context inner;
+  inner.composing = true;
+  inner.toScreen = Affine{scale, 0, 0, -scale, -bounds->x * scale, (bounds->y + bounds->height) * scale};
+  drawTree(object, inner, true);
+  batcher_.flush();
+  // Blending into a clear target leaves colours multiplied by their alpha;
+  // dividing it out again makes the picture blend like its layers did.
+  std::vector<uint8_t> px(size_t(w) * h * 4);
+  bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), w * 4) == 0;
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!read) {
+    log::error("renderer: cannot read back the picture of ", object.name(), ": ", SDL_GetError());
+    return false;
+  }
+  for (size_t i = 0; i < px.size(); i += 4) {
+    int a = px[i + 3];
+    if (a == 0 || a == 255) continue;
+    for (int k = 0; k < 3; ++k) px[i + k] = uint8_t(std::min(255, (px[i + k] * 255 + a / 2) / a));
+  }
+  c.texture = makeTexture(renderer_, px.data(), w, h);
+  c.bounds = *bounds;
+  return c.texture != nullptr;
+}
+
+void SceneRenderer::drawComposed(GameObject& object, const Context& ctx) {
+  uint64_t key = 0x5eed;
+  for (const auto& comp : object.components()) key = hashMix(key, comp->enabled() ? comp->drawSignature() : 7);
+  for (int i = 0; i < object.childCount(); ++i) key = hashMix(key, object.child(i)->revision());
+  float scale = pixelScale(ctx.toScreen);
+  Composite& c = composites_[&object];
+  if (c.object.get() != &object) c = Composite{};
+  c.object = &object;
+  c.used = true;
+  bool stale = !c.texture || c.contentKey != key || std::fabs(c.scale - scale) > 0.01f * scale;
+  if (stale) {
+    c.contentKey = key;
+    rebuildComposite(object, c, scale);
+    c.scale = scale;
+    ++stats_.composedRebuilt;
+  }
+  if (!c.texture) return;
+  ++stats_.composedDrawn;
+  drawTextured(c.texture.get(), c.bounds, {0, 0, 1, 1}, ctx, Color{1, 1, 1, 1});
+}
+
+}  // namespace lf::sdl
