@@ -1,0 +1,34 @@
+#pragma once
+// The commands of lanternfay-save, each over the store in one data folder.
+// They write results to `out`, problems to `err`, and return the program's
+// exit code (0 on success).
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace lf::savetool {
+
+struct Context {
+  std::filesystem::path dataDir;
+  std::ostream& out;
+  std::ostream& err;
+  // Ends printed values with a line feed (when the output is a terminal).
+  bool endLines = false;
+};
+
+int list(const Context& ctx);
+int get(const Context& ctx, const std::string& key);
+// Refuses a value that the game could not read under a fixed key or as a
+// listed character, unless `force`.
+int set(const Context& ctx, const std::string& key, const std::string& value, bool asInt, bool force);
+int remove(const Context& ctx, const std::string& key);
+int exportTo(const Context& ctx, const std::filesystem::path& file);
+// Replaces the whole store with the file's contents, after checking every
+// value; on any problem nothing is written.
+int importFrom(const Context& ctx, const std::filesystem::path& file);
+int check(const Context& ctx);
+// Reads stdin as the XML shape `type` and writes its canonical text.
+int normalize(const std::string& type, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace lf::savetool

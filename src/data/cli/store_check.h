@@ -1,0 +1,40 @@
+#pragma once
+// Reads every stored value the way the game will and reports each one that
+// cannot be read. Used by lanternfay-save's check, set and import.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/save_store.h"
+
+namespace lf {
+
+struct DamagedValue {
+  std::string key;
+  std::string problem;
+};
+
+struct CheckReport {
+  std::vector<DamagedValue> damaged;
+  // Names in the character list whose key is absent (the game skips them).
+  std::vector<std::string> missingCharacters;
+  int checked = 0;
+};
+
+// Every fixed key present, every saved character and the scene's two lists
+// together. Reads only; never writes the store.
+CheckReport checkStore(SaveStore& store);
+
+// Why `value` cannot be stored under the fixed key `key`, or nothing when it
+// fits (also for keys that are not fixed).
+std::optional<std::string> fixedKeyProblem(std::string_view key, const StoreValue& value);
+
+// Why `value` is not a readable saved character, or nothing.
+std::optional<std::string> characterProblem(const StoreValue& value);
+
+// The kind shown for a value: "int", the XML shape it reads as, or "text".
+std::string describeKind(const StoreValue& value);
+
+}  // namespace lf
