@@ -24,7 +24,7 @@ enum class ClipKind {
   SlideIn,   // from rest + offset to rest
   SlideOut,  // from rest to rest + offset
   Close,     // scale 1 -> 0 with alpha 1 -> 0
-  Shake,     // small sideways shake around rest
+  Shake,     // sideways shake around rest, amount x 100 units wide, dying out
 };
 const char* clipKindName(ClipKind kind);
 bool clipKindFromName(std::string_view name, ClipKind& out);
@@ -56,6 +56,10 @@ class Animator : public Behaviour {
   std::string entryState;
   // Plays on unscaled time (interface animations while the game is paused).
   bool unscaledTime = false;
+  // A ready-made set of states used when `states` is empty:
+  //   "panel": enters "open" (pop) when shown; "isClose" -> "close" (close).
+  //   "fade":  enters "open" (fade in) when shown; "isClose" -> "close" (fade out).
+  std::string preset;
 
   // Enter the state the trigger leads to; a trigger no transition names has
   // no effect (it is still remembered).
@@ -76,23 +80,52 @@ class Animator : public Behaviour {
   Signal<const std::string&> stateEntered;
   Signal<const std::string&> stateEnded;
 
-  LF_COMPONENT_CLONE(Animator)
+  static void describe(TypeBuilder<Animator>& t);
+  // The settings only: a copy starts with no state and no listeners.
+  std::unique_ptr<Component> clone() const override;
   void awake() override;
   void onEnable() override;
+  void onDisable() override;
   void update() override;
 
  private:
+  void applyPreset();
   void apply(const AnimatorState& state, float t);
-  void captureRest();
+  void captureRest(bool position, bool scale, bool alpha);
+  void restorePose();
+  void setAlpha(float alpha);
+  float currentAlpha() const;
 
   std::string lastTrigger_;
   std::string current_;
   float stateTime_ = 0;
   bool ended_ = false;
   bool restCaptured_ = false;
+  // Whether the current pose differs from the rest pose, per property; a
+  // property at rest is captured again when the next state starts, so moves
+  // made by game code between animations are kept.
+  bool positionMoved_ = false;
+  bool scaleMoved_ = false;
+  bool alphaMoved_ = false;
   Vector3 restPosition_{};
   Vector2 restAnchored_{};
   Vector3 restScale_{1, 1, 1};
+  float restAlpha_ = 1;
+};
+
+// Scene-data forms: {"name": "open", "clip": "pop", "length": 0.25, "loop": false,
+// "offset": [0, -1920], "amount": 0.1, "next": ""} and {"trigger": "isClose", "state": "close"}.
+template <>
+struct FieldCodec<AnimatorState> {
+  static constexpr bool holdsRefs = false;
+  static std::string typeName() { return "animator state"; }
+  static std::string read(AnimatorState& out, const nlohmann::json& v, const FieldContext&);
+};
+template <>
+struct FieldCodec<AnimatorTransition> {
+  static constexpr bool holdsRefs = false;
+  static std::string typeName() { return "animator transition"; }
+  static std::string read(AnimatorTransition& out, const nlohmann::json& v, const FieldContext&);
 };
 
 }  // namespace lf

@@ -40,6 +40,8 @@ class SilentAudioBackend : public AudioBackend {
   // Every clip started, in order.
   const std::vector<std::string>& played() const { return played_; }
   int playingCount() const;
+  // Volume of a voice that plays (0 when it does not).
+  float volumeOf(VoiceId voice) const;
 
  private:
   struct Voice {
@@ -72,8 +74,11 @@ class AudioSource : public Component {
   // Apply mute / volume changes to the voice that plays.
   void setMute(bool m);
   void setVolume(float v);
+  // The voice of the last play() (0 when none), for tests.
+  VoiceId voice() const { return voice_; }
 
-  LF_COMPONENT_CLONE(AudioSource)
+  // The settings only: a copy plays nothing until told to.
+  std::unique_ptr<Component> clone() const override;
   void awake() override;
   void onDestroy() override;
   void onDisable() override;
