@@ -122,7 +122,9 @@ Picture renderButton(const std::string& name, const ButtonSpec& spec) {
         cairo_restore(cr);
       });
     case Kind::Card: {
-      Picture p = render(name, kFrame, kFrame, 0.5, [&](cairo_t* cr) {
+      // Same box and scale as the background thumbnails: the highlighted category
+      // button is a background thumbnail frame, so the two must swap cleanly.
+      Picture p = render(name, kFrame, kFrame, kPpu, [&](cairo_t* cr) {
         card(cr, kFrame, kFrame, hex(0xfdf3f8), ui::pink, 40);
       });
       p.border = {60, 60, 60, 60};
