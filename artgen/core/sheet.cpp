@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "core/art.h"
 #include "core/files.h"
@@ -32,6 +33,14 @@ Json numberList(std::initializer_list<double> values) {
   return list;
 }
 
+// A scale for messages: "0.5", "1".
+std::string number(double value) {
+  std::string text = std::to_string(value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.ends_with('.')) text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 void writeSheet(const std::filesystem::path& root, const std::string& resourcePath,
@@ -41,8 +50,13 @@ void writeSheet(const std::filesystem::path& root, const std::string& resourcePa
   std::vector<Size> sizes;
   for (const Picture& p : pictures) {
     if (p.pixelsPerUnit != ppu) {
-      throw std::invalid_argument("sheet " + resourcePath + ": picture " + p.name +
-                                  " has another scale than the first picture");
+      // The index holds one pixelsPerUnit for the whole atlas, so every picture of a
+      // sheet must be rendered at the same scale.
+      throw std::invalid_argument(
+          "sheet " + resourcePath + ": picture " + p.name + " is rendered at " +
+          number(p.pixelsPerUnit) + " px/unit but the sheet's first picture " +
+          pictures.front().name + " at " + number(ppu) +
+          "; a sheet has one scale, render all of its pictures at the same pixelsPerUnit");
     }
     if (p.pixels.size() != static_cast<size_t>(p.width) * p.height) {
       throw std::invalid_argument("sheet " + resourcePath + ": picture " + p.name +
