@@ -123,10 +123,7 @@ void EventSystem::handle(const InputEvent& e) {
       typed(e.text);
       return;
     case InputEvent::Kind::Composition:
-      if (InputField* f = focused()) {
-        f->composition = e.text;
-        f->markChanged();
-      }
+      if (InputField* f = focused()) composeField(*f, e.text);
       return;
     case InputEvent::Kind::Quit:
       quit_ = true;
@@ -137,7 +134,13 @@ void EventSystem::handle(const InputEvent& e) {
   }
 }
 
-GameObject* EventSystem::raycast(Vector2 canvas) const { return raycastInterface(engine_, canvas); }
+GameObject* EventSystem::raycast(Vector2 canvas) const {
+  layoutScene(engine_);
+  // An open drop-down list lies over everything else.
+  if (GameObject* list = dropdownList_.get())
+    if (GameObject* hit = raycastSubtree(*list, canvas)) return hit;
+  return raycastInterface(engine_, canvas);
+}
 
 GameObject* EventSystem::pick(Vector2 canvas) const {
   if (GameObject* hit = raycast(canvas)) return hit;

@@ -97,6 +97,8 @@ bool TextEditing::deleteForward() {
   return true;
 }
 
+void TextEditing::setCursor(int position) { cursor_ = std::clamp(position, 0, length()); }
+
 void TextEditing::left() { cursor_ = std::max(0, cursor_ - 1); }
 void TextEditing::right() { cursor_ = std::min(length(), cursor_ + 1); }
 

@@ -32,6 +32,7 @@ class TextEditing {
   bool deleteForward();
   void left();
   void right();
+  void setCursor(int position);
   void home() { cursor_ = 0; }
   void end() { cursor_ = length(); }
 

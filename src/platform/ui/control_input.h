@@ -1,0 +1,61 @@
+#pragma once
+// What the controls do when the event system hands them input: sliders
+// follow the pointer, scroll views move their content, toggles flip, input
+// fields edit their text, drop-downs show their option list. Also keeps each
+// control's shown parts (labels, placeholders, check marks, slider fills) in
+// step with its value.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/controls.h"
+#include "platform/core/object.h"
+#include "platform/math.h"
+
+namespace lf {
+
+class Engine;
+class GameObject;
+
+// A control takes input when its own flag is set, it is active, and no
+// canvas group above it (up to one that ignores its parents) forbids it.
+bool controlInteractable(const GameObject& object, bool ownFlag);
+
+// Sets the slider's value from a canvas point along its track (the parent
+// of its fill or handle, else the slider's own rectangle).
+void slideTo(Slider& slider, Vector2 canvas);
+
+// Moves the content by `delta` canvas units along the directions the view
+// scrolls, keeping it inside its range.
+void scrollBy(ScrollRect& scroll, Vector2 delta);
+
+// A click on a toggle: flips it (a group that may not be empty keeps its
+// last toggle on).
+void toggleClicked(Toggle& toggle);
+
+enum class FieldEdit { Insert, Backspace, Delete, Left, Right, Home, End, Clear };
+
+// Applies one edit at the field's caret. Inserted text is cleaned of control
+// characters, filtered by the content type and cut to the character limit;
+// onValueChanged runs when the text changed.
+void editField(InputField& field, FieldEdit edit, std::string_view text = {});
+
+// The input method's text being composed at the caret (not yet part of the text).
+void composeField(InputField& field, std::string_view composition);
+
+// Code points in a UTF-8 text.
+int codePoints(std::string_view utf8);
+
+// Shows the drop-down's list: one copy of the list's "Item" template per
+// option (labelled with the option text, its toggle on for the chosen one),
+// in option order. Returns the copies; the caller destroys them on close.
+std::vector<Ref<GameObject>> showDropdownList(Dropdown& dropdown);
+
+// Brings every control's shown parts in line with its state: input-field
+// labels show the text with its composition, placeholders show while the
+// field is empty, toggle marks while on, slider fills and handles at the
+// value, drop-down captions at the chosen option.
+void syncControlVisuals(Engine& engine, const InputField* focused);
+
+}  // namespace lf
