@@ -77,6 +77,17 @@ bool MixerAudio::channelPlaying(int channel) const {
   return open_ && channel >= 0 && Mix_Playing(channel) && !Mix_Paused(channel);
 }
 
+void MixerAudio::setChannelVolume(int channel, float volume) {
+  if (channel < 0) return;
+  channelVolume_[channel] = volume;
+  if (open_) Mix_Volume(channel, effectsMuted_ ? 0 : mixVolume(volume));
+}
+
+void MixerAudio::setMusicVolume(float volume) {
+  musicVolume_ = volume;
+  if (open_) Mix_VolumeMusic(musicMuted_ ? 0 : mixVolume(volume));
+}
+
 bool MixerAudio::playMusic(const std::string& name, bool loop, float volume) {
   musicVolume_ = volume;
   if (!open_) return false;

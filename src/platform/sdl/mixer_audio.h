@@ -3,6 +3,7 @@
 // Without an audio device (a server, CI) it stays silent: every call still
 // succeeds and is remembered, so the game runs the same either way.
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <filesystem>
@@ -28,12 +29,14 @@ class MixerAudio {
   void stopChannel(int channel);
   void pauseChannel(int channel, bool paused);
   bool channelPlaying(int channel) const;
+  void setChannelVolume(int channel, float volume);
 
   // The music stream: one piece at a time, from the start.
   bool playMusic(const std::string& name, bool loop = true, float volume = 1.0f);
   void stopMusic();
   void pauseMusic(bool paused);
   bool musicPlaying() const;
+  void setMusicVolume(float volume);
 
   // Mute keeps everything playing at volume 0, so unmuting resumes in place.
   void setEffectsMuted(bool muted);

@@ -1,44 +1,45 @@
 #pragma once
-// Helpers the window tests share: the picture gallery folder, saving SDL
-// surfaces into it, and reading coverage and colours out of pictures.
+// Helpers for checking rendered pictures by their properties (ink inside a
+// box, colours in a region) and for keeping every picture a test makes in
+// build/screens/, so a person can look at them.
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/sdl/png_io.h"
 
 namespace lf::sdl::testing {
 
-// build/screens/, created on first use.
-std::filesystem::path screensDir();
-
-// Converts any surface to straight RGBA and writes screens/<name>.png.
-void saveToScreens(SDL_Surface* surface, const std::string& name);
-void saveToScreens(const RgbaImage& image, const std::string& name);
-
-RgbaImage toRgba(SDL_Surface* surface);
-
-// The picture composed over an opaque colour, so white glyphs can be seen.
-RgbaImage onBackground(const RgbaImage& image, SDL_Color background);
-
 struct Box {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
-// Pixels whose alpha (or, for opaque pictures, distance from `background`) is
-// above a small threshold, counted inside `box`.
-int inkedPixels(const RgbaImage& image, Box box);
-int inkedPixelsAgainst(const RgbaImage& image, Box box, SDL_Color background);
-
-// Bounding box of the pixels with alpha above a threshold; w = 0 when none.
-Box inkBounds(const RgbaImage& image);
-
-// Mean colour of a region, channels 0..255.
-struct Mean {
-  double r = 0, g = 0, b = 0, a = 0;
+struct Rgba {
+  int r = 0, g = 0, b = 0, a = 0;
 };
-Mean meanColor(const RgbaImage& image, Box box);
+
+// The surface's pixels as straight RGBA bytes.
+RgbaImage toRgba(SDL_Surface* surface);
+
+// The smallest box around pixels with alpha above `threshold` (empty when none).
+Box inkBounds(const RgbaImage& image, int threshold = 32);
+// Pixels with alpha above `threshold` inside `box`.
+int inkedPixels(const RgbaImage& image, Box box, int threshold = 32);
+// Pixels inside `box` whose colour differs from `background` by more than
+// `tolerance` in any channel (for opaque screenshots).
+int differingPixels(const RgbaImage& image, Box box, Rgba background, int tolerance = 24);
+// Box around the pixels differing from `background` inside `within`.
+Box differingBounds(const RgbaImage& image, Box within, Rgba background, int tolerance = 24);
+
+Rgba pixelAt(const RgbaImage& image, int x, int y);
+// Mean colour of a region.
+Rgba meanColor(const RgbaImage& image, Box box);
+
+// The picture composited over an opaque colour (text pictures are white on clear).
+RgbaImage onBackground(const RgbaImage& image, Rgba background);
+
+// Writes build/screens/<name>.png and returns its path.
+std::string saveToScreens(const RgbaImage& image, const std::string& name);
 
 }  // namespace lf::sdl::testing

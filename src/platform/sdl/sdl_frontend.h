@@ -1,0 +1,92 @@
+#pragma once
+// The desktop front-end: an SDL window titled "lanternfay" with a renderer
+// (vsync, high-DPI, resizable, optionally full screen), the canvas
+// letterboxed into it, input turned into the event system's raw events,
+// sound over SDL_mixer and screenshots read back from the drawn frame.
+// It draws only when the object tree changed or the window needs it, and
+// waits for input while nothing happens, so an idle game costs little.
+// Works under SDL's offscreen video driver (tests, CI) as well.
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/sprite.h"
+#include "platform/sdl/png_io.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/text_engine.h"
+#include "platform/ui/frontend.h"
+
+namespace lf::sdl {
+
+class SdlFrontend : public Frontend {
+ public:
+  // Opens the window; null and a message in `error` when SDL cannot.
+  static std::unique_ptr<SdlFrontend> open(const FrontendOptions& options, std::string* error = nullptr);
+  ~SdlFrontend() override;
+  SdlFrontend(const SdlFrontend&) = delete;
+  SdlFrontend& operator=(const SdlFrontend&) = delete;
+
+  bool drawsPixels() const override { return true; }
+  void pollInput(std::vector<InputEvent>& out) override;
+  void present(Engine& engine) override;
+  bool screenshot(const std::filesystem::path& file) override;
+  // Drawing pixels (high-DPI windows have more pixels than points).
+  WindowSize windowSize() const override { return size_; }
+  float frameSeconds() override;
+  std::unique_ptr<TextMeasurer> makeTextMeasurer() override;
+  std::unique_ptr<AudioBackend> makeAudio() override;
+  std::string clipboardText() override;
+  void setClipboardText(const std::string& text) override;
+  void setTextInput(bool active, Rect area) override;
+
+  // Pixels of the last drawn frame inside `area`, given with a lower-left
+  // origin (x, y of its lower-left corner, in drawing pixels), rows top to
+  // bottom. Empty when nothing was drawn yet or the area is outside.
+  PixelImage readPixels(Rect area);
+  // The whole last frame.
+  RgbaImage readFrame();
+
+  // Redraw at the next present even if nothing changed.
+  void invalidate() { dirty_ = true; }
+  // True when the last present really drew.
+  bool drewLastFrame() const { return drewLast_; }
+  const FrameStats& stats() const { return scene_->stats(); }
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  TextEngine& text() { return *text_; }
+
+  // Idle waiting (for tests and scripts that step frames as fast as they can).
+  void setWaitWhenIdle(bool wait) { waitWhenIdle_ = wait; }
+
+ private:
+  SdlFrontend() = default;
+  void updateSize();
+  Vector2 toPixels(float x, float y) const;
+  void translate(const SDL_Event& e, std::vector<InputEvent>& out);
+  // Draws the engine's tree into the back buffer (not presented).
+  void render(Engine& engine);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::filesystem::path assets_;
+  std::unique_ptr<TextEngine> text_;
+  std::unique_ptr<SceneRenderer> scene_;
+  WindowSize size_;
+  Engine* lastEngine_ = nullptr;
+  bool dirty_ = true;
+  bool drewLast_ = false;
+  bool drewEver_ = false;
+  bool waitWhenIdle_ = true;
+  bool textInput_ = false;
+  std::optional<SDL_FingerID> finger_;  // the first finger while it is down
+  bool mouseDown_ = false;
+  Uint64 lastTick_ = 0;
+  std::string clipboard_;  // used when the system clipboard is unavailable
+  RgbaImage frame_;        // the last frame, read back on demand
+  bool frameRead_ = false;
+};
+
+}  // namespace lf::sdl
