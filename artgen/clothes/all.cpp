@@ -3,13 +3,14 @@
 
 #include "clothes/all.h"
 
+#include "clothes/dresses.h"
 #include "clothes/skirts.h"
 #include "clothes/tops.h"
 
 namespace artgen::clothes {
 
 std::vector<CategoryArt> allCategories() {
-  return {topsArt(), skirtsArt()};
+  return {topsArt(), skirtsArt(), dressesArt()};
 }
 
 }  // namespace artgen::clothes

@@ -54,15 +54,14 @@ void folds(cairo_t* cr, const SkirtCut& c, Rgb base, int count, double fromT) {
   }
 }
 
-void tier(cairo_t* cr, const SkirtCut& c, double y, double half, const Fabric& f) {
-  // One ruffled tier hanging from its gather line at y.
-  const double h = (c.hemY - y);
+void tier(cairo_t* cr, double y, double bottom, double topHalf, double half, const Fabric& f) {
+  // One ruffled tier gathered at y, flaring out to a scalloped edge at `bottom`.
   piece(cr, [&](cairo_t* k) {
-    std::vector<Pt> left{{kCx, y}, corner(kCx - half * 0.82, y), corner(kCx - half, y + h)};
+    std::vector<Pt> left{{kCx, y}, corner(kCx - topHalf, y), corner(kCx - half, bottom)};
     const int scallops = 7;
     for (int i = 1; i < 2 * scallops; ++i) {
-      const double x = kCx - half + i * half / scallops;
-      left.push_back({x, y + h + ((i % 2) ? 14 : 2)});
+      const double x = kCx - half + i * half / (2.0 * scallops);
+      left.push_back({x, bottom + ((i % 2) ? 14 : 2)});
     }
     cairo_new_path(k);
     smoothPath(k, left, false);
@@ -95,15 +94,16 @@ void drawSkirt(cairo_t* cr, const SkirtCut& c, const Fabric& f, Rgb second) {
       break;
     }
     case Skirt::Tiered: {
+      // Three tiers, each a little wider, the lower ones drawn first.
       const double span = c.hemY - c.topY;
-      SkirtCut top = c;
-      top.hemY = c.topY + span * 0.45;
-      top.hemHalf = skirtHalfAt(c, top.hemY) * 0.9;
+      const double y1 = c.topY + span * 0.36, y2 = c.topY + span * 0.68;
+      const double top = skirtHalfAt(c, c.topY);
+      const double h1 = lerp(top + 20, c.hemHalf, 0.45), h2 = lerp(top + 20, c.hemHalf, 0.75);
       Fabric alt = f;
       alt.base = second;
-      tier(cr, c, c.topY + span * 0.62, c.hemHalf, f);
-      tier(cr, c, c.topY + span * 0.32, skirtHalfAt(c, c.topY + span * 0.66) * 0.98, alt);
-      tier(cr, c, c.topY, skirtHalfAt(c, c.topY + span * 0.34) * 0.98, f);
+      tier(cr, y2 - 14, c.hemY, h2 - 10, c.hemHalf, f);
+      tier(cr, y1 - 14, y2, h1 - 10, h2, alt);
+      tier(cr, c.topY, y1, top, h1, f);
       break;
     }
     case Skirt::Ballgown: {
@@ -112,11 +112,12 @@ void drawSkirt(cairo_t* cr, const SkirtCut& c, const Fabric& f, Rgb second) {
       // Swags gathered with little bows.
       for (int i = -1; i <= 1; i += 2) {
         cairo_new_path(cr);
-        const double x0 = kCx + i * c.hemHalf * 0.15, y0 = c.topY + 150;
+        const double x0 = kCx + i * c.hemHalf * 0.12, y0 = c.topY + 150;
+        const double x1 = kCx + i * (skirtHalfAt(c, y0 - 10) - 30);
         cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, x0 + i * 60, y0 + 90, x0 + i * 150, y0 + 90, kCx + i * c.hemHalf * 0.75, y0 - 10);
+        cairo_curve_to(cr, x0 + i * 40, y0 + 80, x1 - i * 40, y0 + 80, x1, y0 - 10);
         crease(cr, f.base, 5);
-        s::bow(cr, kCx + i * c.hemHalf * 0.75, y0 - 10, 50, second);
+        s::bow(cr, x1, y0 - 10, 46, second);
       }
       break;
     }
