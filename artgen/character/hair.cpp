@@ -1,0 +1,427 @@
+// Hair: the fringe with the crown ("cabelloFrente", drawn over the face), the
+// back hair ("cabelloAtras", behind the body) and the tails ("colitas", behind
+// the body too). All colourable: light neutral tones with shading and strand
+// lines that keep their shape under any tint.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "character/anatomy.h"
+#include "character/items.h"
+#include "character/paint.h"
+
+namespace artgen::character {
+namespace {
+
+using style::hex;
+using style::Rgb;
+
+const Rgb kStrand = style::withAlpha(style::kNeutralLine, 0.75);
+const Rgb kShine = hex(0xffffff, 0.95);
+
+// Strand lines: curves from (x, top) towards (x + lean, bottom), clipped to `shape`.
+void strandLines(cairo_t* cr, const style::Shape& shape, double x0, double x1, double top,
+                 double bottom, int count, double lean) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  shape(cr);
+  cairo_clip(cr);
+  for (int i = 0; i < count; ++i) {
+    const double x = x0 + (x1 - x0) * (i + 0.5) / count;
+    const double bend = (x - 500) * 0.25;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - bend * 0.6, top);
+    cairo_curve_to(cr, x - bend * 0.2, top + (bottom - top) * 0.4, x + lean * 0.5, bottom - (bottom - top) * 0.3,
+                   x + lean, bottom);
+    style::detailLine(cr, kStrand, style::kThinLineWidth);
+  }
+  cairo_restore(cr);
+}
+
+// Fills, shades and outlines a colourable hair shape.
+void hairMass(cairo_t* cr, const style::Shape& shape, double shadeDx = -18, double shadeDy = -16) {
+  colourablePart(cr, shape, shadeDx, shadeDy);
+}
+
+// The glossy "angel ring" across the crown: a soft shaded band with white glints.
+void crownShine(cairo_t* cr, const style::Shape& shape, double y) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  shape(cr);
+  cairo_clip(cr);
+  const auto band = [&](double from, double to) {
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 500, y + 175);
+    cairo_scale(cr, 215, 175);
+    cairo_arc(cr, 0, 0, 1, from, to);
+    cairo_restore(cr);
+  };
+  band(M_PI * 1.12, M_PI * 1.88);
+  style::setColor(cr, style::withAlpha(style::kNeutralShade, 0.9));
+  cairo_set_line_width(cr, 26);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  for (int i = 0; i < 4; ++i) {
+    const double from = M_PI * (1.2 + i * 0.16);
+    band(from, from + M_PI * 0.07);
+    style::setColor(cr, kShine);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+// ---- Fringe ----------------------------------------------------------------------
+
+enum class Tips { Pointed, Round, Blunt, Swept, Parted, Curtain, Choppy };
+
+struct FringeDesign {
+  Tips tips;
+  int strands;        // across the forehead
+  double length;      // y of the strand tips
+  double sideLength;  // y of the side locks' tips
+  double sweep;       // sideways lean of the tips
+  bool ahoge = false; // a cowlick on top
+  int clip = 0;       // 0 none, 1 star clip, 2 bow, 3 heart clip
+};
+
+FringeDesign fringeDesign(int n) {
+  if (n == 0) return {Tips::Pointed, 5, 300, 500, 0, false, 0};   // the default
+  if (n == 20) return {Tips::Swept, 6, 310, 560, 26, true, 2};    // the example look
+  static const Tips tips[] = {Tips::Pointed, Tips::Round, Tips::Blunt, Tips::Swept,
+                              Tips::Parted,  Tips::Curtain, Tips::Choppy};
+  const Tips t = tips[static_cast<size_t>(n % 7)];
+  return {t,
+          4 + (n * 3) % 5,
+          280.0 + 12 * ((n / 2) % 4),
+          440.0 + 40 * ((n / 3) % 4),
+          t == Tips::Swept ? (n % 2 ? 30.0 : -30.0) : 0.0,
+          n % 4 == 3,
+          n % 5 == 2 ? 1 + (n / 5) % 3 : 0};
+}
+
+void fringePath(cairo_t* cr, const FringeDesign& d) {
+  const double left = 296, right = 704, side = d.sideLength;
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, left, 330);
+  const int k = d.strands;
+  const double width = (right - left) / k;
+  for (int i = 0; i < k; ++i) {
+    const double a = left + width * i, b = a + width;
+    const double centre = (a + b) / 2;
+    double tipY = d.length + (d.tips == Tips::Choppy ? ((i * 37) % 3) * 14 - 14 : 0);
+    // Shorter towards the temples so the fringe frames the face.
+    tipY -= std::pow(std::fabs(centre - 500) / 210, 2) * 30;
+    double valley = d.length - 58;
+    if (d.tips == Tips::Parted && i == k / 2) valley = 170;
+    if (d.tips == Tips::Curtain && (i == k / 2 || i == (k - 1) / 2)) tipY = 230, valley = 150;
+    const double tipX = centre + d.sweep;
+    const double endValley = i == k - 1 ? 330 : valley;
+    switch (d.tips) {
+      case Tips::Round:
+        cairo_curve_to(cr, a + 2, tipY - 10, a + width * 0.2, tipY + 8, centre, tipY + 6);
+        cairo_curve_to(cr, b - width * 0.2, tipY + 8, b - 2, tipY - 10, b, endValley);
+        break;
+      case Tips::Blunt:
+        cairo_line_to(cr, a, tipY);
+        cairo_line_to(cr, b, tipY);
+        if (i == k - 1) cairo_line_to(cr, b, endValley);
+        break;
+      default:
+        cairo_curve_to(cr, a + width * 0.15, valley + 30, tipX - width * 0.15, tipY - 30, tipX, tipY);
+        cairo_curve_to(cr, tipX + width * 0.05, tipY - 34, b - width * 0.1, endValley + 24, b, endValley);
+        break;
+    }
+  }
+  // Right side lock down the cheek, then over the crown, then the left lock.
+  cairo_curve_to(cr, 716, 380, 722, side - 60, 712, side);
+  cairo_curve_to(cr, 740, side - 30, 760, side - 90, 758, 350);
+  cairo_save(cr);
+  cairo_translate(cr, 500, 345);
+  cairo_scale(cr, 258, 255);
+  cairo_arc_negative(cr, 0, 0, 1, 0, -M_PI);
+  cairo_restore(cr);
+  cairo_curve_to(cr, 240, side - 90, 260, side - 30, 288, side);
+  cairo_curve_to(cr, 278, side - 60, 284, 380, left, 330);
+  cairo_close_path(cr);
+}
+
+void hairClip(cairo_t* cr, int clip) {
+  const double x = 650, y = 228;
+  switch (clip) {
+    case 1:
+      cairo_new_path(cr);
+      style::star(cr, x, y, 26, 12, 5, 0.2);
+      style::fillAndOutline(cr, hex(0xffe48a), style::kThinLineWidth + 1);
+      break;
+    case 2: style::bow(cr, x, y - 10, 96, hex(0xff9ecb)); break;
+    case 3:
+      cairo_new_path(cr);
+      style::heart(cr, x, y, 40);
+      style::fillAndOutline(cr, hex(0xff7aa8), style::kThinLineWidth + 1);
+      style::sparkle(cr, x - 8, y - 6, 4);
+      break;
+    default: break;
+  }
+}
+
+void drawFringe(cairo_t* cr, int n) {
+  const FringeDesign d = fringeDesign(n);
+  const style::Shape shape = [&](cairo_t* c) { fringePath(c, d); };
+  if (d.ahoge) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 492, 96);
+    cairo_curve_to(cr, 470, 40, 520, 20, 548, 34);
+    cairo_curve_to(cr, 520, 40, 500, 60, 512, 96);
+    cairo_close_path(cr);
+    style::fillAndOutline(cr, style::kNeutral);
+  }
+  hairMass(cr, shape);
+  crownShine(cr, shape, 170);
+  strandLines(cr, shape, 320, 680, 200, d.length - 20, d.strands + 1, d.sweep);
+  // Side lock strands.
+  mirrored(cr, [&](double) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 276, 360);
+    cairo_curve_to(cr, 272, 420, 280, d.sideLength - 80, 286, d.sideLength - 20);
+    style::detailLine(cr, kStrand, style::kThinLineWidth);
+  });
+  hairClip(cr, d.clip);
+}
+
+// ---- Back hair ---------------------------------------------------------------------
+
+enum class Ends { Straight, Pointed, Wavy, Curled, Flared, Bob };
+
+struct BackDesign {
+  Ends ends;
+  double length;   // y of the bottom edge
+  double width;    // half width at the bottom
+};
+
+BackDesign backDesign(int n) {
+  static const Ends ends[] = {Ends::Straight, Ends::Pointed, Ends::Wavy, Ends::Curled, Ends::Flared, Ends::Bob};
+  const Ends e = ends[static_cast<size_t>(n % 6)];
+  static const double lengths[] = {680, 820, 960, 1100};
+  const double length = e == Ends::Bob ? 600 + 30 * ((n / 6) % 3) : lengths[static_cast<size_t>((n / 2) % 4)];
+  return {e, length, 250.0 + 20 * ((n / 3) % 3) + (e == Ends::Flared ? 40 : 0)};
+}
+
+void backPath(cairo_t* cr, const BackDesign& d) {
+  const double bottom = d.length, half = d.width;
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, 500 - 262, 360);
+  cairo_save(cr);
+  cairo_translate(cr, 500, 345);
+  cairo_scale(cr, 262, 262);
+  cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+  cairo_restore(cr);
+  // Down the right side to the bottom.
+  if (d.ends == Ends::Bob) {
+    cairo_curve_to(cr, 780, 440, 770, bottom - 20, 720, bottom);
+    cairo_curve_to(cr, 640, bottom + 10, 360, bottom + 10, 280, bottom);
+    cairo_curve_to(cr, 230, bottom - 20, 220, 440, 238, 360);
+    cairo_close_path(cr);
+    return;
+  }
+  cairo_curve_to(cr, 770, 520, 500 + half - 10, bottom - 200, 500 + half, bottom);
+  const int tips = 7;
+  const double step = 2 * half / tips;
+  for (int i = 0; i < tips; ++i) {
+    const double a = 500 + half - step * i, b = a - step, m = (a + b) / 2;
+    switch (d.ends) {
+      case Ends::Straight: cairo_line_to(cr, b, bottom); break;
+      case Ends::Pointed:
+        cairo_curve_to(cr, a - step * 0.2, bottom + 20, m + step * 0.1, bottom + 40, m, bottom + 46);
+        cairo_curve_to(cr, m - step * 0.1, bottom + 20, b + step * 0.2, bottom - 20, b, bottom - 10);
+        break;
+      case Ends::Wavy: cairo_curve_to(cr, a - step * 0.2, bottom + 34, b + step * 0.2, bottom + 34, b, bottom); break;
+      case Ends::Curled:
+        cairo_curve_to(cr, a + 10, bottom + 40, m - 10, bottom + 50, m, bottom + 20);
+        cairo_curve_to(cr, m + 6, bottom + 50, b + 10, bottom + 40, b, bottom);
+        break;
+      default:  // flared, flicked outwards at the ends
+        cairo_curve_to(cr, a - step * 0.3, bottom - 10, m, bottom + 30, b, bottom + (i == 0 || i == tips - 1 ? -30 : 12));
+        break;
+    }
+  }
+  cairo_curve_to(cr, 500 - half + 10, bottom - 200, 230, 520, 238, 360);
+  cairo_close_path(cr);
+}
+
+void drawBackHair(cairo_t* cr, int n) {
+  const BackDesign d = backDesign(n);
+  const style::Shape shape = [&](cairo_t* c) { backPath(c, d); };
+  hairMass(cr, shape, -14, -20);
+  // Inner shadow where the hair falls behind the neck.
+  cairo_save(cr);
+  cairo_new_path(cr);
+  shape(cr);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  style::ellipse(cr, 500, 600, 120, 90);
+  style::setColor(cr, style::kNeutralShade);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  shape(cr);
+  style::setOutline(cr);
+  cairo_stroke(cr);
+  strandLines(cr, shape, 250, 750, 560, d.length - 10, 6, 0);
+  if (n % 4 == 1 && d.ends != Ends::Bob) {
+    // A ribbon tying the hair low at the back.
+    style::bow(cr, 500 - d.width + 40, 640, 70, hex(0xe9e2e6));
+  }
+}
+
+// ---- Tails ------------------------------------------------------------------------
+
+enum class TailStyle { HighTwin, LowTwin, Side, Buns, BunTails, Braids, Drills, ShortTwin, Pony };
+
+// One hanging tail on the viewer's left from `root`, `length` long, `fat` wide.
+void tailShape(cairo_t* cr, double rx, double ry, double length, double fat, double swing) {
+  const double end = ry + length;
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, rx + fat * 0.3, ry - fat * 0.4);
+  cairo_curve_to(cr, rx - fat * 1.6, ry - fat * 0.6, rx - fat * 1.8 - swing, ry + length * 0.45,
+                 rx - fat * 0.6 - swing, end - 30);
+  cairo_curve_to(cr, rx - fat * 0.4 - swing, end, rx - swing * 0.4, end + 10, rx + fat * 0.1 - swing * 0.6, end - 10);
+  cairo_curve_to(cr, rx - fat * 0.3 - swing * 0.5, end - 80, rx + fat * 0.1 - swing * 0.1, ry + length * 0.4,
+                 rx + fat * 0.8, ry + fat * 0.2);
+  cairo_close_path(cr);
+}
+
+void hairTie(cairo_t* cr, double x, double y, int kind) {
+  if (kind == 0) {
+    cairo_new_path(cr);
+    style::ellipse(cr, x, y, 26, 18);
+    style::fillAndOutline(cr, hex(0xf3eef1), style::kThinLineWidth + 1);
+  } else if (kind == 1) {
+    style::bow(cr, x, y, 84, hex(0xf7f2f5));
+  } else {
+    cairo_new_path(cr);
+    style::star(cr, x, y, 24, 11);
+    style::fillAndOutline(cr, hex(0xfff6d8), style::kThinLineWidth + 1);
+  }
+}
+
+void drawTail(cairo_t* cr, double rx, double ry, double length, double fat, double swing) {
+  const style::Shape shape = [&](cairo_t* c) { tailShape(c, rx, ry, length, fat, swing); };
+  hairMass(cr, shape, -12, -10);
+  strandLines(cr, shape, rx - fat * 1.5 - swing, rx + fat * 0.2, ry + 20, ry + length - 40, 3, -swing * 0.3);
+}
+
+void drawBraid(cairo_t* cr, double rx, double ry, double length) {
+  const int links = static_cast<int>(length / 70);
+  for (int i = 0; i < links; ++i) {
+    const double y = ry + 40 + i * 66, x = rx - 40 - i * 4;
+    const double w = 44 - i * 2;
+    const style::Shape link = [&](cairo_t* c) { style::ellipse(c, x, y, w, 42); };
+    hairMass(cr, link, -8, -8);
+  }
+  const double endY = ry + 40 + links * 66;
+  cairo_new_path(cr);
+  cairo_move_to(cr, rx - 40 - links * 4, endY - 20);
+  cairo_curve_to(cr, rx - 80 - links * 4, endY + 40, rx - links * 4, endY + 40, rx - 40 - links * 4, endY - 20);
+  style::fillAndOutline(cr, style::kNeutral);
+}
+
+void drawDrill(cairo_t* cr, double rx, double ry, int coils) {
+  for (int i = coils - 1; i >= 0; --i) {
+    const double y = ry + 60 + i * 62, w = 56 - i * 5;
+    const style::Shape coil = [&](cairo_t* c) {
+      cairo_new_sub_path(c);
+      cairo_move_to(c, rx - w, y - 30);
+      cairo_curve_to(c, rx - w - 10, y + 20, rx + w, y + 52, rx + w * 0.8, y + 4);
+      cairo_curve_to(c, rx + w * 0.6, y - 30, rx - w * 0.4, y - 50, rx - w, y - 30);
+      cairo_close_path(c);
+    };
+    hairMass(cr, coil, -8, -10);
+  }
+}
+
+void drawBun(cairo_t* cr, double x, double y, double r) {
+  const style::Shape bun = [&](cairo_t* c) { style::ellipse(c, x, y, r, r * 0.92); };
+  hairMass(cr, bun, -10, -10);
+  cairo_new_path(cr);
+  cairo_arc(cr, x + 4, y + 4, r * 0.55, M_PI * 0.9, M_PI * 1.9);
+  style::detailLine(cr, kStrand, style::kThinLineWidth);
+}
+
+void drawTails(cairo_t* cr, int n) {
+  static const TailStyle styles[] = {TailStyle::HighTwin, TailStyle::LowTwin, TailStyle::Buns,
+                                     TailStyle::Side, TailStyle::Braids, TailStyle::Drills,
+                                     TailStyle::BunTails, TailStyle::ShortTwin, TailStyle::Pony};
+  const TailStyle s = styles[static_cast<size_t>(n % 9)];
+  const int tie = (n / 9 + n) % 3;
+  const double longer = n >= 9 ? 1.25 : 1;
+  switch (s) {
+    case TailStyle::HighTwin:
+      mirrored(cr, [&](double) {
+        drawTail(cr, 268, 200, 600 * longer, 70, 30);
+        hairTie(cr, 262, 196, tie);
+      });
+      break;
+    case TailStyle::LowTwin:
+      mirrored(cr, [&](double) {
+        drawTail(cr, 290, 470, 420 * longer, 52, 10);
+        hairTie(cr, 282, 470, tie);
+      });
+      break;
+    case TailStyle::Buns:
+      mirrored(cr, [&](double) {
+        drawBun(cr, 300, 150, 70);
+        hairTie(cr, 330, 205, tie);
+      });
+      break;
+    case TailStyle::Side:
+      drawTail(cr, 262, 260, 680 * longer, 80, 50);
+      hairTie(cr, 256, 256, tie);
+      break;
+    case TailStyle::Braids:
+      mirrored(cr, [&](double) {
+        drawBraid(cr, 300, 440, 460 * longer);
+        hairTie(cr, 258 - int(460 * longer / 70) * 4, 440 + int(460 * longer / 70) * 66, tie);
+      });
+      break;
+    case TailStyle::Drills:
+      mirrored(cr, [&](double) {
+        drawDrill(cr, 248, 300, n >= 9 ? 7 : 5);
+        hairTie(cr, 262, 300, tie);
+      });
+      break;
+    case TailStyle::BunTails:
+      mirrored(cr, [&](double) {
+        drawTail(cr, 300, 170, 520 * longer, 50, 20);
+        drawBun(cr, 300, 150, 58);
+      });
+      break;
+    case TailStyle::ShortTwin:
+      mirrored(cr, [&](double) {
+        drawTail(cr, 272, 380, 220 * longer, 48, 40);
+        hairTie(cr, 266, 378, tie);
+      });
+      break;
+    case TailStyle::Pony:
+      // A high ponytail swinging out behind the head on the right.
+      cairo_save(cr);
+      cairo_translate(cr, 1000, 0);
+      cairo_scale(cr, -1, 1);
+      drawTail(cr, 300, 140, 760 * longer, 90, 80);
+      hairTie(cr, 296, 140, tie);
+      cairo_restore(cr);
+      break;
+  }
+}
+
+}  // namespace
+
+ARTGEN_FAMILY(character_hair) {
+  addItems(registry, {"cabelloFrente", false, 21, singleLayer(drawFringe), anatomy::kHeadRegion});
+  addItems(registry, {"cabelloAtras", false, 18, singleLayer(drawBackHair), anatomy::kFullBodyRegion});
+  addItems(registry, {"colitas", false, 18, singleLayer(drawTails), anatomy::kFullBodyRegion});
+}
+
+}  // namespace artgen::character
