@@ -203,6 +203,9 @@ void EventSystem::move(Vector2 canvas) {
 void EventSystem::beginDrag(Vector2 canvas) {
   dragging_ = true;
   clickEligible_ = false;
+  // The first drag step covers the way from the press, so the deltas of a
+  // drag add up to the whole movement.
+  lastCanvas_ = pressCanvas_;
   GameObject& target = *dragHandler_;
   PointerEventData data = eventAt(canvas);
   for (DragHandler* h : handlersOn<DragHandler>(target)) h->onBeginDrag(data);

@@ -141,6 +141,19 @@ void applyRectSpec(GameObject& object, const RectSpec& spec) {
   object.markChanged();
 }
 
+const RectSpec* rectForRatio(const RectAlternatives& alternatives, float heightOverWidth) {
+  const std::optional<RectSpec>& chosen =
+      isPhoneRatio(heightOverWidth) ? alternatives.phone : alternatives.tablet;
+  return chosen ? &*chosen : nullptr;
+}
+
+bool applyRectForRatio(GameObject& object, const RectAlternatives& alternatives, float heightOverWidth) {
+  const RectSpec* spec = rectForRatio(alternatives, heightOverWidth);
+  if (!spec) return false;
+  applyRectSpec(object, *spec);
+  return true;
+}
+
 Vector2 canvasToObjectSpace(const GameObject& object, Vector2 canvas) {
   const GameObject* root = &object;
   while (root->parent()) root = root->parent();

@@ -14,6 +14,8 @@
 // the world camera's view and its objects share world coordinates with
 // world objects (colliders on interface objects then meet world touches).
 
+#include <optional>
+
 #include "platform/math.h"
 #include "platform/ui/rect_layout.h"
 
@@ -45,6 +47,20 @@ void setAnchoredPosition(GameObject& object, Vector2 anchored);
 void applyRectSpec(GameObject& object, const RectSpec& spec);
 
 RectSpec specOf(const RectTransform& rect);
+
+// An object's rectangle for phone windows (height / width >= 1.7) and for
+// tablet ones, as scene data may give them beside its main rectangle.
+struct RectAlternatives {
+  std::optional<RectSpec> phone;
+  std::optional<RectSpec> tablet;
+};
+
+// The alternative for a window of this ratio (height / width), if the data gives one.
+const RectSpec* rectForRatio(const RectAlternatives& alternatives, float heightOverWidth);
+
+// Applies the alternative for the ratio; false (nothing changed) when there
+// is none for it, so the main rectangle stays.
+bool applyRectForRatio(GameObject& object, const RectAlternatives& alternatives, float heightOverWidth);
 
 // Converting between canvas units and the world coordinates an object's
 // transform uses (which differ only under a ScreenSpaceCamera canvas).

@@ -1,0 +1,291 @@
+// Routing of presses, clicks and drags through the event system: which
+// object a press goes to, when a button's actions run, the drag sequence,
+// canvas groups, masks, world objects, the back key and the polled touch.
+#include <gtest/gtest.h>
+
+#include "platform/ui/canvas.h"
+#include "support/ui_scene.h"
+
+namespace lf {
+namespace {
+
+using test::EventLog;
+using test::UiScene;
+
+// A over the middle, B a later sibling overlapping its upper right, C a
+// child of A in its lower left (on top of A, under B).
+class Overlap : public UiScene {
+ protected:
+  Overlap() {
+    a = button("A", {0, 0}, {400, 400}, clicksA);
+    b = button("B", {200, 200}, {400, 400}, clicksB);
+    c = button("C", {-150, -150}, {100, 100}, clicksC, a);
+  }
+  std::string clicked(Vector2 p) {
+    clicksA = clicksB = clicksC = 0;
+    tap(p);
+    std::string out;
+    if (clicksA) out += "A";
+    if (clicksB) out += "B";
+    if (clicksC) out += "C";
+    return out;
+  }
+  int clicksA = 0, clicksB = 0, clicksC = 0;
+  GameObject *a, *b, *c;
+};
+
+TEST_F(Overlap, TopMostObjectUnderThePressTakesTheClick) {
+  struct Case {
+    Vector2 at;
+    const char* clicked;
+  };
+  for (Case k : {Case{{-150, -150}, "C"}, Case{{100, 100}, "B"}, Case{{300, 300}, "B"},
+                 Case{{-180, 100}, "A"}, Case{{0, -190}, "A"}, Case{{500, -500}, ""}}) {
+    EXPECT_EQ(clicked(k.at), k.clicked) << "at " << k.at.x << ", " << k.at.y;
+  }
+}
+
+TEST_F(Overlap, SiblingOrderAndCanvasSortingDecideWhatIsOnTop) {
+  b->setAsFirstSibling();
+  EXPECT_EQ(clicked({100, 100}), "A");
+  // A second canvas made later but sorted lower stays underneath...
+  GameObject* under = engine.createObject("Under");
+  under->ensureRect();
+  under->addComponent<Canvas>()->sortingOrder = -1;
+  int clicksUnder = 0;
+  button("U", {100, 100}, {50, 50}, clicksUnder, under);
+  EXPECT_EQ(clicked({100, 100}), "A");
+  EXPECT_EQ(clicksUnder, 0);
+  // ...and sorted higher it is on top.
+  under->getComponent<Canvas>()->sortingOrder = 5;
+  EXPECT_EQ(clicked({100, 100}), "");
+  EXPECT_EQ(clicksUnder, 1);
+}
+
+TEST_F(Overlap, PressesPassThroughWhatIsNotARaycastTarget) {
+  b->getComponent<Image>()->raycastTarget = false;
+  EXPECT_EQ(clicked({100, 100}), "A");
+  // A text that takes presses stands in for the image.
+  b->addComponent<Text>()->raycastTarget = true;
+  EXPECT_EQ(clicked({100, 100}), "B");
+  b->getComponent<Text>()->setEnabled(false);
+  EXPECT_EQ(clicked({100, 100}), "A");
+  // Hidden objects are never hit.
+  b->getComponent<Text>()->setEnabled(true);
+  b->setActive(false);
+  EXPECT_EQ(clicked({100, 100}), "A");
+}
+
+TEST_F(Overlap, ReleaseAwayFromThePressedButtonCancelsTheClick) {
+  // Released outside.
+  press({-180, 100});
+  moveTo({-700, 100});
+  release({-700, 100});
+  EXPECT_EQ(clicksA, 0);
+  // Released over another button: neither runs.
+  press({-180, 100});
+  moveTo({300, 300});
+  release({300, 300});
+  EXPECT_EQ(clicksA + clicksB, 0);
+  // Out and back in again still counts.
+  press({-180, 100});
+  moveTo({-700, 100});
+  moveTo({-170, 90});
+  release({-170, 90});
+  EXPECT_EQ(clicksA, 1);
+  // A cancelled touch never clicks.
+  press({-180, 100});
+  events.handle(InputEvent::pointer(TouchPhase::Cancelled, window({-180, 100})));
+  EXPECT_EQ(clicksA, 1);
+}
+
+TEST_F(Overlap, ButtonsThatCannotBePressedTakeThePressButDoNothing) {
+  b->getComponent<Button>()->interactable = false;
+  EXPECT_EQ(clicked({100, 100}), "");
+  b->getComponent<Button>()->interactable = true;
+  // A canvas group that is not interactable turns off every control below it.
+  a->addComponent<CanvasGroup>()->interactable = false;
+  EXPECT_EQ(clicked({-150, -150}), "");
+  EXPECT_EQ(clicked({-180, 100}), "");
+  // ...unless a group below ignores its parents.
+  auto* own = c->addComponent<CanvasGroup>();
+  own->ignoreParentGroups = true;
+  EXPECT_EQ(clicked({-150, -150}), "C");
+}
+
+TEST_F(Overlap, CanvasGroupThatDoesNotBlockLetsPressesThrough) {
+  b->addComponent<CanvasGroup>()->blocksRaycasts = false;
+  EXPECT_EQ(clicked({100, 100}), "A");
+  // The whole subtree passes presses through.
+  int clicksD = 0;
+  button("D", {100, 100}, {50, 50}, clicksD, b);
+  EXPECT_EQ(clicked({300, 300}), "");
+  EXPECT_EQ(clicksD, 0);
+  b->getComponent<CanvasGroup>()->blocksRaycasts = true;
+  EXPECT_EQ(clicked({300, 300}), "");
+  EXPECT_EQ(clicksD, 1);
+}
+
+TEST_F(UiScene, MaskClipsHitsToItsRectangle) {
+  int behind = 0, inside = 0;
+  button("Behind", {0, 0}, {1000, 1000}, behind);
+  GameObject* mask = box("Mask", {0, 0}, {200, 200});
+  mask->addComponent<Mask>();
+  // Far larger than the mask, but only its visible part takes presses.
+  button("Wide", {0, 0}, {800, 800}, inside, mask);
+  struct Case {
+    Vector2 at;
+    int behind, inside;
+  };
+  for (Case k : {Case{{50, 50}, 0, 1}, Case{{250, 0}, 1, 0}, Case{{0, -350}, 1, 0}, Case{{-99, 99}, 0, 1}}) {
+    behind = inside = 0;
+    tap(k.at);
+    EXPECT_EQ(behind, k.behind) << k.at.x << ", " << k.at.y;
+    EXPECT_EQ(inside, k.inside) << k.at.x << ", " << k.at.y;
+  }
+  // The mask's own graphic hides but its rectangle still clips.
+  mask->getComponent<Mask>()->showMaskGraphic = false;
+  behind = inside = 0;
+  tap({250, 0});
+  EXPECT_EQ(inside, 0);
+}
+
+TEST_F(UiScene, DragStartsPastTheThresholdAndEndsOnRelease) {
+  GameObject* o = box("Sticker", {0, 0}, {300, 300});
+  auto* log = o->addComponent<EventLog>();
+  press({0, 0});
+  moveTo({events.dragThreshold / 2, 0});
+  EXPECT_FALSE(events.dragging());
+  moveTo({events.dragThreshold + 10, 0});
+  EXPECT_TRUE(events.dragging());
+  moveTo({100, 50});
+  release({100, 50});
+  EXPECT_FALSE(events.dragging());
+  EXPECT_EQ(log->heard, (std::vector<std::string>{"down", "begin", "drag", "drag", "end", "up"}));
+  // The drag deltas add up to the whole way from the press.
+  Vector2 sum;
+  for (Vector2 d : log->dragDeltas) sum = sum + d;
+  EXPECT_NEAR(sum.x, 100, 1e-3);
+  EXPECT_NEAR(sum.y, 50, 1e-3);
+  // A press that stays under the threshold is a click.
+  log->heard.clear();
+  press({0, 0});
+  moveTo({3, 3});
+  release({3, 3});
+  EXPECT_EQ(log->heard, (std::vector<std::string>{"down", "up", "click"}));
+}
+
+TEST_F(UiScene, DragGoesToTheNearestAncestorThatTakesDrags) {
+  GameObject* panel = box("Panel", {0, 0}, {600, 600});
+  auto* log = panel->addComponent<EventLog>();
+  int clicks = 0;
+  button("Inner", {0, 0}, {100, 100}, clicks, panel);
+  press({0, 0});
+  moveTo({0, 200});
+  release({0, 200});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(log->heard, (std::vector<std::string>{"begin", "drag", "end"}));
+}
+
+TEST_F(UiScene, WorldObjectsArePickedWhenNoInterfaceObjectIsHit) {
+  GameObject* world = engine.createObject("Bubble");
+  auto* log = world->addComponent<EventLog>();
+  std::vector<Vector2> asked;
+  events.setWorldPicker([&](Vector2 p) -> GameObject* {
+    asked.push_back(p);
+    return p.x > 0 ? world : nullptr;
+  });
+  int clicks = 0;
+  button("Left", {-300, 0}, {200, 200}, clicks);
+  tap({-300, 0});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(asked.empty());
+  // Canvas (540, 960) is the top-right corner: 5.625, 10 in the world.
+  tap({540, 960});
+  ASSERT_FALSE(asked.empty());
+  EXPECT_NEAR(asked[0].x, 5.625f, 1e-4);
+  EXPECT_NEAR(asked[0].y, 10, 1e-4);
+  EXPECT_EQ(log->heard, (std::vector<std::string>{"down", "up", "click"}));
+  log->heard.clear();
+  press({300, 0});
+  moveTo({300, 300});
+  release({300, 300});
+  EXPECT_EQ(log->heard, (std::vector<std::string>{"down", "begin", "drag", "end", "up"}));
+  // A miss everywhere goes nowhere.
+  tap({-500, -900});
+  EXPECT_EQ(events.selected(), nullptr);
+}
+
+TEST_F(UiScene, PressSelectsTheControlItWentTo) {
+  int clicks = 0;
+  GameObject* b = button("Boton", {0, 0}, {200, 200}, clicks);
+  GameObject* label = box("Label", {0, 0}, {50, 50}, b);
+  label->addComponent<Text>();
+  press({0, 0});
+  EXPECT_EQ(events.selected(), b);
+  release({0, 0});
+  EXPECT_EQ(clicks, 1);
+  tap({500, 900});
+  EXPECT_EQ(events.selected(), nullptr);
+}
+
+class BackListener : public Behaviour, public BackKeyHandler {
+  LF_BEHAVIOUR(BackListener)
+ public:
+  static void describe(TypeBuilder<BackListener>&) {}
+  int heard = 0;
+  void onBackKey() override { ++heard; }
+};
+
+TEST_F(UiScene, BackKeyGoesToActiveBackHandlers) {
+  auto* shown = engine.createObject("Shown")->addComponent<BackListener>();
+  GameObject* hiddenObject = engine.createObject("Hidden");
+  auto* hidden = hiddenObject->addComponent<BackListener>();
+  hiddenObject->setActive(false);
+  key(Key::Escape);
+  EXPECT_EQ(shown->heard, 1);
+  EXPECT_EQ(hidden->heard, 0);
+}
+
+TEST_F(UiScene, PolledTouchFollowsThePhasesFrameByFrame) {
+  EXPECT_EQ(events.touchCount(), 0);
+  events.beginFrame();
+  press({0, 0});
+  EXPECT_EQ(events.touchCount(), 1);
+  EXPECT_EQ(events.touch().phase, TouchPhase::Began);
+  // Screen positions have a lower-left origin: the centre of a 1080 x 1920 window.
+  EXPECT_NEAR(events.touch().position.x, 540, 1e-3);
+  EXPECT_NEAR(events.touch().position.y, 960, 1e-3);
+  events.beginFrame();
+  EXPECT_EQ(events.touch().phase, TouchPhase::Stationary);
+  moveTo({0, 100});
+  EXPECT_EQ(events.touch().phase, TouchPhase::Moved);
+  EXPECT_NEAR(events.touch().deltaPosition.y, 100, 1e-3);
+  EXPECT_NEAR(events.touch().canvasPosition.y, 100, 1e-3);
+  events.beginFrame();
+  release({0, 100});
+  EXPECT_EQ(events.touch().phase, TouchPhase::Ended);
+  EXPECT_EQ(events.touchCount(), 1);
+  events.beginFrame();
+  EXPECT_EQ(events.touchCount(), 0);
+}
+
+TEST_F(UiScene, ScreenAndWorldPointsConvertAtAnyWindowShape) {
+  for (WindowSize w : {WindowSize{1080, 1920}, WindowSize{540, 960}, WindowSize{1536, 2048}, WindowSize{1920, 1080}}) {
+    events.setWindow(w);
+    Vector2 centre = events.screenToWorld({w.width / 2.0f, w.height / 2.0f});
+    EXPECT_NEAR(centre.x, 0, 1e-3);
+    EXPECT_NEAR(centre.y, 0, 1e-3);
+    // The top of the canvas area is 10 world units up, whatever the letterbox.
+    Rect v = events.canvas().viewport();
+    Vector2 top = events.screenToWorld({w.width / 2.0f, float(w.height) - v.y});
+    EXPECT_NEAR(top.y, 10, 1e-3) << w.width << "x" << w.height;
+    Vector2 back = events.worldToScreen({3, -4});
+    Vector2 again = events.screenToWorld(back);
+    EXPECT_NEAR(again.x, 3, 1e-3);
+    EXPECT_NEAR(again.y, -4, 1e-3);
+  }
+}
+
+}  // namespace
+}  // namespace lf
