@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,21 @@ fs::path freshFolder(const std::string& name) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
+}
+
+// The stored catalogue with one item locked and unlocked: the two texts an
+// unlock and its undo write (they differ in length, "true" against "false", so
+// SQLite rewrites the whole value each time, as it does for a real unlock).
+std::array<std::string, 2> alternatingTexts() {
+  auto items = lf::defaultCatalog();
+  std::array<std::string, 2> texts;
+  for (bool available : {false, true}) {
+    for (auto& item : items) {
+      if (item.Nombre == "vestidoCompra_3") item.Disponible = available;
+    }
+    texts[available ? 1 : 0] = lf::Helper::Serialize(items);
+  }
+  return texts;
 }
 
 void BM_UnlockCatalogueItem(benchmark::State& state) {
@@ -58,12 +74,11 @@ BENCHMARK(BM_ReadStoredCatalogue)->Unit(benchmark::kMicrosecond);
 void BM_StoreDurableWrite(benchmark::State& state) {
   fs::path dir = freshFolder("store");
   lf::SqliteStore store(dir / "prefs.sqlite3");
-  std::string text = lf::Helper::Serialize(lf::defaultCatalog());
-  char flip = 'a';
+  const auto texts = alternatingTexts();
+  std::size_t next = 0;
   for (auto _ : state) {
-    text[text.size() / 2] = flip;
-    flip = flip == 'a' ? 'b' : 'a';
-    store.setText("itemsCompra", text);
+    store.setText("itemsCompra", texts[next]);
+    next ^= 1;
   }
 }
 BENCHMARK(BM_StoreDurableWrite)->Unit(benchmark::kMicrosecond);
@@ -81,17 +96,17 @@ void BM_BareDurableWrite(benchmark::State& state) {
                      "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                      "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
                      -1, &upsert, nullptr);
-  std::string text = lf::Helper::Serialize(lf::defaultCatalog());
-  char flip = 'a';
+  const auto texts = alternatingTexts();
+  std::size_t next = 0;
   for (auto _ : state) {
-    text[text.size() / 2] = flip;  // a changed value each time, as an unlock makes
-    flip = flip == 'a' ? 'b' : 'a';
+    const std::string& text = texts[next];
+    next ^= 1;
     sqlite3_bind_text(upsert, 1, "itemsCompra", -1, SQLITE_STATIC);
     sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     if (sqlite3_step(upsert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
     sqlite3_reset(upsert);
   }
-  state.counters["bytes"] = static_cast<double>(text.size());
+  state.counters["bytes"] = static_cast<double>(texts[0].size());
   sqlite3_finalize(upsert);
   sqlite3_close(db);
 }

@@ -26,6 +26,9 @@ void forEachEntry(xml_node list, std::string_view entryName, Entry entry) {
 template <typename Read>
 auto recordEntries(xml_node list, std::string_view entryName, Read read) {
   std::vector<decltype(read(list))> out;
+  std::size_t count = 0;
+  forEachEntry(list, entryName, [&](xml_node) { ++count; });
+  out.reserve(count);
   forEachEntry(list, entryName, [&](xml_node child) {
     if (isNil(child)) fail(child, "an absent entry (xsi:nil) where a value is required");
     out.push_back(read(child));

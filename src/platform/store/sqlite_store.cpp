@@ -20,7 +20,7 @@ constexpr const char* kCreateSchema =
     " key TEXT PRIMARY KEY NOT NULL,"
     " value NOT NULL CHECK (typeof(value) = 'text' OR"
     "  (typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647))"
-    ") WITHOUT ROWID;"
+    ");"
     "PRAGMA application_id = 1282295417;"
     "PRAGMA user_version = 1;";
 static_assert(kApplicationId == 1282295417);
