@@ -1,0 +1,452 @@
+#include "platform/scenedata/scene_loader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/behaviour_type.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/graphics.h"
+#include "platform/core/resources.h"
+#include "platform/scenedata/component_kinds.h"
+#include "platform/services/log.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect_layout.h"
+
+namespace lf::scenedata {
+
+using nlohmann::json;
+
+std::string LoadError::text() const {
+  std::string s = file;
+  if (!objectPath.empty()) s += ": " + objectPath;
+  return s + ": " + message;
+}
+
+void logErrors(const std::vector<LoadError>& errors) {
+  for (const LoadError& e : errors) log::error(e.text());
+}
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open the file";
+    return {};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) error = "cannot read the file";
+  return text.str();
+}
+
+// Keys a picture reference names, for telling a missing picture at load time.
+bool pictureExists(Resources& resources, const std::string& reference) {
+  std::string path = reference.substr(0, reference.find('#'));
+  return resources.exists(path);
+}
+
+// One file being built.
+class Build {
+ public:
+  enum class Mode { Scene, Template, Inert };
+
+  Build(Engine& engine, std::string file, Mode mode, float ratio, std::vector<LoadError>& errors)
+      : engine_(engine), file_(std::move(file)), mode_(mode), phone_(isPhoneRatio(ratio)), errors_(errors) {}
+
+  // Builds the objects of `doc`; returns the template root in Template mode.
+  GameObject* run(const json& doc) {
+    if (!doc.is_object()) {
+      fail("", "the file must hold an object {\"objects\": [...]}");
+      return nullptr;
+    }
+    for (auto& [key, value] : doc.items()) {
+      if (key != "objects" && key != "comment") fail("", "unknown setting \"" + key + "\"");
+    }
+    auto it = doc.find("objects");
+    if (it == doc.end() || !it->is_array()) {
+      fail("", "\"objects\" must be a list of objects");
+      return nullptr;
+    }
+    if (mode_ == Mode::Template && it->size() != 1) {
+      fail("", "a template holds exactly one root object, found " + std::to_string(it->size()));
+      if (it->empty()) return nullptr;
+    }
+    GameObject* holder = nullptr;
+    if (mode_ == Mode::Inert) holder = engine_.createTemplate("(check " + file_ + ")");
+    for (const json& o : *it) {
+      if (mode_ == Mode::Template && !roots_.empty()) break;
+      if (GameObject* made = makeObject(o, holder, "")) roots_.push_back(made);
+    }
+    for (Pending& p : pending_) applySettings(p);
+    if (mode_ == Mode::Template && !roots_.empty()) return roots_[0];
+    return holder;
+  }
+
+ private:
+  struct Pending {
+    Ref<Component> component;
+    const BehaviourType* behaviour = nullptr;
+    const ComponentKind* kind = nullptr;
+    const json* settings = nullptr;
+    std::string objectPath;
+    std::string typeName;
+  };
+
+  void fail(const std::string& path, std::string message) {
+    errors_.push_back({file_, path, std::move(message)});
+  }
+
+  GameObject* makeObject(const json& o, GameObject* parent, const std::string& parentPath) {
+    if (!o.is_object()) {
+      fail(parentPath, "expected an object, found " + std::string(o.type_name()));
+      return nullptr;
+    }
+    std::string name;
+    if (auto n = o.find("name"); n != o.end() && n->is_string()) name = n->get<std::string>();
+    std::string shown = name.empty() ? "?" : name;
+    std::string path = parentPath.empty() ? shown : parentPath + "/" + shown;
+    if (name.empty()) fail(path, "every object needs a \"name\"");
+
+    GameObject* object = nullptr;
+    if (auto p = o.find("prefab"); p != o.end()) {
+      GameObject* original = p->is_string() ? engine_.loadTemplate(p->get<std::string>()) : nullptr;
+      if (!original) {
+        fail(path, "prefab: no template " + p->dump());
+      } else {
+        object = engine_.instantiate(*original, parent);
+        object->setName(name);
+      }
+    }
+    if (!object) {
+      if (parent) object = engine_.createObject(name, parent);
+      else if (mode_ == Mode::Template) object = engine_.createTemplate(name);
+      else object = engine_.createObject(name);
+    }
+
+    static const char* kKeys[] = {"name", "prefab", "tag", "active", "layer", "rect", "phoneRect",
+                                  "tabletRect", "position", "rotation", "scale", "components",
+                                  "children", "survives", "comment"};
+    for (auto& [key, value] : o.items()) {
+      if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) ==
+          std::end(kKeys))
+        fail(path, "unknown setting \"" + key + "\"");
+    }
+
+    if (auto t = o.find("tag"); t != o.end()) {
+      if (t->is_string()) object->setTag(t->get<std::string>());
+      else fail(path, "tag: expected a text");
+    }
+    if (auto l = o.find("layer"); l != o.end()) {
+      if (l->is_number_integer() && l->get<int>() >= 0 && l->get<int>() < 32) object->setLayer(l->get<int>());
+      else fail(path, "layer: expected a whole number 0..31");
+    }
+
+    // Components first: a Canvas makes its object an interface root.
+    if (auto c = o.find("components"); c != o.end()) {
+      if (!c->is_array()) fail(path, "components: expected a list");
+      else
+        for (const json& spec : *c) addComponent(*object, spec, path);
+    }
+    applyTransform(*object, o, path);
+
+    if (auto s = o.find("survives"); s != o.end()) {
+      if (!s->is_boolean()) fail(path, "survives: expected true or false");
+      else if (s->get<bool>() && mode_ == Mode::Scene) {
+        if (parent) fail(path, "survives: only a top-level object can survive scene loads");
+        else engine_.dontDestroyOnLoad(object);
+      }
+    }
+
+    if (auto ch = o.find("children"); ch != o.end()) {
+      if (!ch->is_array()) fail(path, "children: expected a list");
+      else
+        for (const json& child : *ch) makeObject(child, object, path);
+    }
+    if (auto a = o.find("active"); a != o.end()) {
+      if (a->is_boolean()) object->setActive(a->get<bool>());
+      else fail(path, "active: expected true or false");
+    }
+    return object;
+  }
+
+  void applyTransform(GameObject& object, const json& o, const std::string& path) {
+    bool wantsRect = o.contains("rect") || o.contains("phoneRect") || o.contains("tabletRect") ||
+                     (object.parent() && object.parent()->hasRect()) || object.getComponent<Canvas>();
+    if (wantsRect) {
+      RectSpec spec = object.hasRect() ? specOf(*object.rect()) : RectSpec{};
+      readRect(spec, o, "rect", path);
+      readRect(spec, o, phone_ ? "phoneRect" : "tabletRect", path);
+      // The other alternative is checked too, so a mistake in it shows on any screen.
+      RectSpec unused = spec;
+      readRect(unused, o, phone_ ? "tabletRect" : "phoneRect", path);
+      applyRectSpec(object, spec);
+      if (o.contains("position")) fail(path, "position: an interface object is placed by rect.position");
+    } else if (auto p = o.find("position"); p != o.end()) {
+      Vector3 v;
+      if (auto err = FieldCodec<Vector3>::read(v, *p, {}); !err.empty()) fail(path, "position: " + err);
+      else object.setLocalPosition(v);
+    }
+    if (auto r = o.find("rotation"); r != o.end()) {
+      if (r->is_number()) object.setLocalRotation(Quaternion::fromEulerZ(r->get<float>()));
+      else fail(path, "rotation: expected degrees about the z axis");
+    }
+    if (auto s = o.find("scale"); s != o.end()) {
+      if (s->is_number()) {
+        float f = s->get<float>();
+        object.setLocalScale({f, f, f});
+      } else {
+        Vector3 v{1, 1, 1};
+        if (s->is_array() && s->size() == 2) v.z = 1;
+        if (auto err = FieldCodec<Vector3>::read(v, *s, {}); !err.empty()) fail(path, "scale: " + err);
+        else {
+          if (s->size() == 2) v.z = 1;
+          object.setLocalScale(v);
+        }
+      }
+    }
+  }
+
+  void readRect(RectSpec& spec, const json& o, const char* key, const std::string& path) {
+    auto it = o.find(key);
+    if (it == o.end()) return;
+    if (!it->is_object()) {
+      fail(path, std::string(key) + ": expected {\"anchorMin\", \"anchorMax\", \"pivot\", \"size\", \"position\"}");
+      return;
+    }
+    for (auto& [k, value] : it->items()) {
+      Vector2 v;
+      std::string err = FieldCodec<Vector2>::read(v, value, {});
+      if (k == "anchorMin") spec.anchorMin = v;
+      else if (k == "anchorMax") spec.anchorMax = v;
+      else if (k == "anchor") spec.anchorMin = spec.anchorMax = v;
+      else if (k == "pivot") spec.pivot = v;
+      else if (k == "size") spec.sizeDelta = v;
+      else if (k == "position") spec.anchoredPosition = v;
+      else err = "unknown setting";
+      if (!err.empty()) fail(path, std::string(key) + "." + k + ": " + err);
+    }
+  }
+
+  void addComponent(GameObject& object, const json& spec, const std::string& path) {
+    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+      fail(path, "a component is {\"type\": \"Name\", settings...}");
+      return;
+    }
+    std::string type = spec["type"].get<std::string>();
+    Pending p;
+    p.settings = &spec;
+    p.objectPath = path;
+    p.typeName = type;
+    if (const ComponentKind* kind = findComponentKind(type)) {
+      p.kind = kind;
+      p.component = kind->add(object);
+    } else if (const BehaviourType* behaviour = BehaviourRegistry::find(type)) {
+      p.behaviour = behaviour;
+      p.component = object.addComponent(behaviour->create());
+    } else {
+      fail(path, "unknown component \"" + type + "\"");
+      return;
+    }
+    pending_.push_back(std::move(p));
+  }
+
+  GameObject* resolve(const json& reference) {
+    if (reference.is_string()) return findPath(reference.get<std::string>());
+    if (reference.is_object() && reference.size() == 1 && reference.contains("template") &&
+        reference["template"].is_string())
+      return engine_.loadTemplate(reference["template"].get<std::string>());
+    return nullptr;
+  }
+
+  // "Root/Child/Grandchild", starting from a top-level object of this file.
+  GameObject* findPath(const std::string& path) {
+    auto slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (GameObject* root : roots_) {
+      if (root->name() != first) continue;
+      if (slash == std::string::npos) return root;
+      if (GameObject* found = root->findChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+  }
+
+  void checkPicture(const Pending& p, const std::string& field, const json& value) {
+    auto check = [&](const json& v) {
+      if (v.is_string() && !pictureExists(engine_.resources(), v.get<std::string>()))
+        fail(p.objectPath, p.typeName + "." + field + ": no picture \"" + v.get<std::string>() + "\"");
+    };
+    if (value.is_array())
+      for (const json& v : value) check(v);
+    else
+      check(value);
+  }
+
+  void applySettings(Pending& p) {
+    Component* c = p.component.get();
+    if (!c) return;
+    FieldContext ctx;
+    ctx.resolveObject = [this](const json& v) { return resolve(v); };
+    ctx.resources = &engine_.resources();
+    for (auto& [key, value] : p.settings->items()) {
+      if (key == "type" || key == "comment") continue;
+      std::string err;
+      if (key == "enabled") {
+        if (value.is_boolean()) c->setEnabled(value.get<bool>());
+        else err = "expected true or false";
+      } else if (p.kind) {
+        const KindField* f = p.kind->findField(key);
+        if (!f) err = "unknown field";
+        else {
+          err = f->set(*c, value, ctx);
+          if (err.empty() && (key == "sprite" || key == "image")) checkPicture(p, key, value);
+        }
+      } else {
+        const FieldInfo* f = p.behaviour->findField(key);
+        if (!f) err = "unknown field";
+        else {
+          err = f->set(static_cast<Behaviour&>(*c), value, ctx);
+          if (err.empty() && f->typeName.find("picture") != std::string::npos) checkPicture(p, key, value);
+        }
+      }
+      if (!err.empty()) fail(p.objectPath, p.typeName + "." + key + ": " + err);
+    }
+  }
+
+  Engine& engine_;
+  std::string file_;
+  Mode mode_;
+  bool phone_;
+  std::vector<LoadError>& errors_;
+  std::vector<GameObject*> roots_;
+  std::vector<Pending> pending_;
+};
+
+void listJson(const std::filesystem::path& dir, const std::filesystem::path& base, bool recursive,
+              std::vector<std::string>& out) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) return;
+  auto add = [&](const std::filesystem::directory_entry& e) {
+    if (!e.is_regular_file() || e.path().extension() != ".json") return;
+    auto rel = std::filesystem::relative(e.path(), base, ec);
+    rel.replace_extension();
+    out.push_back(rel.generic_string());
+  };
+  if (recursive)
+    for (auto& e : std::filesystem::recursive_directory_iterator(dir, ec)) add(e);
+  else
+    for (auto& e : std::filesystem::directory_iterator(dir, ec)) add(e);
+  std::sort(out.begin(), out.end());
+}
+
+}  // namespace
+
+SceneLoader::SceneLoader(LoaderOptions options) : options_(std::move(options)) {}
+
+std::vector<LoadError> SceneLoader::loadText(Engine& engine, std::string_view text, const std::string& file,
+                                             bool asTemplate, GameObject** root) {
+  installTemplateLoader(engine);
+  std::vector<LoadError> errors;
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    errors.push_back({file, "", std::string("not valid JSON: ") + e.what()});
+    if (root) *root = nullptr;
+    return errors;
+  }
+  Engine::BuildScope scope(engine);
+  Build build(engine, file, asTemplate ? Build::Mode::Template : Build::Mode::Scene,
+              options_.screenRatio ? options_.screenRatio() : 960.0f / 540.0f, errors);
+  GameObject* made = build.run(doc);
+  if (root) *root = made;
+  return errors;
+}
+
+std::vector<LoadError> SceneLoader::loadScene(Engine& engine, const std::string& name) {
+  std::string file = "scenes/" + name + ".json";
+  std::string error;
+  std::string text = readFile(options_.assets / file, error);
+  if (!error.empty()) return {{file, "", error + " (" + (options_.assets / file).string() + ")"}};
+  return loadText(engine, text, file);
+}
+
+GameObject* SceneLoader::loadTemplate(Engine& engine, const std::string& path, std::vector<LoadError>& errors) {
+  std::string file = path + ".json";
+  std::string error;
+  std::string text = readFile(options_.assets / file, error);
+  if (!error.empty()) {
+    errors.push_back({file, "", error + " (" + (options_.assets / file).string() + ")"});
+    return nullptr;
+  }
+  GameObject* root = nullptr;
+  auto found = loadText(engine, text, file, true, &root);
+  errors.insert(errors.end(), found.begin(), found.end());
+  return root;
+}
+
+void SceneLoader::installTemplateLoader(Engine& engine) {
+  engine.setTemplateLoader([this](Engine& e, const std::string& path) -> GameObject* {
+    std::vector<LoadError> errors;
+    GameObject* root = loadTemplate(e, path, errors);
+    logErrors(errors);
+    templateErrors_.insert(templateErrors_.end(), errors.begin(), errors.end());
+    return root;
+  });
+}
+
+std::vector<std::string> SceneLoader::sceneNames() const {
+  std::vector<std::string> out;
+  listJson(options_.assets / "scenes", options_.assets / "scenes", false, out);
+  return out;
+}
+
+std::vector<std::string> SceneLoader::templatePaths() const {
+  std::vector<std::string> out;
+  listJson(options_.assets / "Prefabs", options_.assets, true, out);
+  return out;
+}
+
+std::vector<LoadError> checkAll(const LoaderOptions& options) {
+  std::vector<LoadError> errors;
+  SceneLoader loader(options);
+  auto checkFile = [&](const std::string& file, bool asTemplate) {
+    Engine engine;
+    loader.installTemplateLoader(engine);
+    std::string error;
+    std::string text = readFile(options.assets / file, error);
+    if (!error.empty()) {
+      errors.push_back({file, "", error});
+      return;
+    }
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+      auto found = loader.loadText(engine, text, file);  // reports the parse error
+      errors.insert(errors.end(), found.begin(), found.end());
+      return;
+    }
+    Engine::BuildScope scope(engine);
+    Build build(engine, file, asTemplate ? Build::Mode::Template : Build::Mode::Inert,
+                options.screenRatio ? options.screenRatio() : 960.0f / 540.0f, errors);
+    build.run(doc);
+  };
+  for (const std::string& name : loader.sceneNames()) checkFile("scenes/" + name + ".json", false);
+  for (const std::string& path : loader.templatePaths()) checkFile(path + ".json", true);
+  // Templates named from scenes are loaded through the template loader; a
+  // template file missing from Prefabs/ shows up here.
+  for (const LoadError& e : loader.templateErrors()) {
+    bool seen = std::any_of(errors.begin(), errors.end(), [&](const LoadError& x) {
+      return x.file == e.file && x.objectPath == e.objectPath && x.message == e.message;
+    });
+    if (!seen) errors.push_back(e);
+  }
+  return errors;
+}
+
+}  // namespace lf::scenedata
