@@ -1,5 +1,6 @@
 #include "platform/core/resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -171,12 +172,64 @@ void Resources::unloadUnused() {
 bool Resources::isLoaded(std::string_view path) const { return sheets_.find(path) != sheets_.end(); }
 
 SpritePtr Resources::placeholder(std::string name) {
+  static const std::shared_ptr<const PixelImage> checker = [] {
+    auto img = std::make_shared<PixelImage>();
+    img->width = img->height = 64;
+    img->rgba.resize(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        bool light = ((x / 8) + (y / 8)) % 2 == 0;
+        std::uint8_t* p = &img->rgba[std::size_t((y * 64 + x) * 4)];
+        p[0] = light ? 255 : 0;
+        p[1] = 0;
+        p[2] = light ? 255 : 0;
+        p[3] = 255;
+      }
+    return img;
+  }();
   auto s = std::make_shared<Sprite>();
   s->name = std::move(name);
   s->rect = {0, 0, 64, 64};
   s->box = {64, 64};
   s->placeholder = true;
+  s->pixels = checker;
   return s;
+}
+
+std::shared_ptr<const PixelImage> Resources::pixelsOf(const Sprite& sprite) {
+  if (sprite.pixels) return sprite.pixels;
+  if (sprite.empty()) return std::make_shared<PixelImage>();
+  const Sheet* sheet = sprite.sheet;
+  if (!sheet) return nullptr;
+  if (!sheet->atlasPixels) {
+    if (!pixelLoader_) {
+      log::error("Pixels of \"", sheet->path, "\" are not available: nothing decodes pictures in this run");
+      return nullptr;
+    }
+    std::string error;
+    auto atlas = pixelLoader_(sheet->atlasFile, error);
+    if (!atlas) {
+      log::error("Picture resource \"", sheet->path, "\": cannot read ", sheet->atlasFile,
+                 error.empty() ? std::string() : ": " + error);
+      return nullptr;
+    }
+    sheet->atlasPixels = std::move(atlas);
+  }
+  const PixelImage& atlas = *sheet->atlasPixels;
+  int x0 = int(sprite.rect.x), y0 = int(sprite.rect.y);
+  int w = int(sprite.rect.width), h = int(sprite.rect.height);
+  if (x0 < 0 || y0 < 0 || x0 + w > atlas.width || y0 + h > atlas.height) {
+    log::error("Picture \"", sprite.name, "\" of \"", sheet->path, "\" lies outside its atlas");
+    return nullptr;
+  }
+  auto out = std::make_shared<PixelImage>();
+  out->width = w;
+  out->height = h;
+  out->rgba.resize(std::size_t(w) * std::size_t(h) * 4);
+  for (int y = 0; y < h; ++y)
+    std::copy_n(&atlas.rgba[(std::size_t(y0 + y) * std::size_t(atlas.width) + std::size_t(x0)) * 4], std::size_t(w) * 4,
+                &out->rgba[std::size_t(y) * std::size_t(w) * 4]);
+  return out;
 }
 
 SpritePtr makeSprite(std::string name, std::shared_ptr<const PixelImage> pixels, float pixelsPerUnit, Vector2 pivot) {

@@ -4,6 +4,7 @@
 // damaged resource logs an error naming the path and yields a placeholder.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,8 +39,21 @@ class Resources {
   std::size_t loadedSheetCount() const { return sheets_.size(); }
   bool isLoaded(std::string_view path) const;
 
-  // The sheet the placeholder picture belongs to (for tests and the renderer).
+  // The stand-in for a missing picture: a 64 x 64 magenta and black checker
+  // with its pixels, so any renderer shows it.
   static SpritePtr placeholder(std::string name = "missing");
+
+  // Decoding atlases is the window layer's business: it installs a loader
+  // that reads a PNG file. Without one (headless) pixels are unavailable and
+  // only the index and sizes are known.
+  using PixelLoader = std::function<std::shared_ptr<const PixelImage>(const std::string& file, std::string& error)>;
+  void setPixelLoader(PixelLoader loader) { pixelLoader_ = std::move(loader); }
+  bool canLoadPixels() const { return bool(pixelLoader_); }
+  // The decoded pixels of one picture (cut out of its atlas, which is decoded
+  // once and kept with the sheet). Null, with a logged error, when the atlas
+  // cannot be read or no loader is installed; a fully transparent picture
+  // gives an empty image.
+  std::shared_ptr<const PixelImage> pixelsOf(const Sprite& sprite);
 
  private:
   std::shared_ptr<const Sheet> sheet(std::string_view path);
@@ -47,6 +61,7 @@ class Resources {
 
   std::filesystem::path root_;
   std::map<std::string, std::shared_ptr<const Sheet>, std::less<>> sheets_;
+  PixelLoader pixelLoader_;
 };
 
 // Reads a sheet index (the JSON beside the atlas). Throws std::runtime_error

@@ -59,6 +59,8 @@ struct Sheet {
   std::vector<Sprite> sprites;
   // The renderer keeps its texture here; it goes when the sheet goes.
   mutable std::shared_ptr<void> rendererData;
+  // The decoded atlas, once someone asked for pixels (Resources::pixelsOf).
+  mutable std::shared_ptr<const PixelImage> atlasPixels;
 };
 
 // A picture of whole decoded pixels (run-time pictures), pivot lower-left by default.
