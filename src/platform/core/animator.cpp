@@ -170,7 +170,9 @@ void Animator::update() {
     apply(*s, phase);
     return;
   }
-  if (stateTime_ < s->length) {
+  // Frame times summed in floats fall a hair short of the length; within a
+  // tenth of a millisecond counts as done.
+  if (stateTime_ < s->length - 1e-4f) {
     apply(*s, stateTime_ / s->length);
     return;
   }
