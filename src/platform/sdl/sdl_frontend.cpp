@@ -214,6 +214,7 @@ void SdlFrontend::present(Engine& engine) {
   drewLast_ = false;
   if (!dirty_ && !engine.needsRedraw() && lastEngine_ == &engine) return;
   render(engine);
+  stats_ = scene_->stats();
   SDL_RenderPresent(renderer_);
   engine.clearNeedsRedraw();
   dirty_ = false;

@@ -53,7 +53,8 @@ class SdlFrontend : public Frontend {
   void invalidate() { dirty_ = true; }
   // True when the last present really drew.
   bool drewLastFrame() const { return drewLast_; }
-  const FrameStats& stats() const { return scene_->stats(); }
+  // What the last present drew (reading the frame back does not change it).
+  const FrameStats& stats() const { return stats_; }
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   TextEngine& text() { return *text_; }
@@ -85,8 +86,7 @@ class SdlFrontend : public Frontend {
   bool mouseDown_ = false;
   Uint64 lastTick_ = 0;
   std::string clipboard_;  // used when the system clipboard is unavailable
-  RgbaImage frame_;        // the last frame, read back on demand
-  bool frameRead_ = false;
+  FrameStats stats_;
 };
 
 }  // namespace lf::sdl

@@ -200,7 +200,8 @@ TextLine buildLine(FontChain& fonts, int size, float spacing, const std::vector<
     TTF_Font* font = fonts.font(face, size);
     if (!font) continue;
     line.ascent = std::max(line.ascent, TTF_FontAscent(font));
-    descent = std::max(descent, -TTF_FontDescent(font));
+    // Some faces (Lemonada) give their descent with the wrong sign.
+    descent = std::max(descent, std::abs(TTF_FontDescent(font)));
     line.height = std::max(line.height, TTF_FontLineSkip(font));
   }
   line.height = std::max(line.height, line.ascent + descent);

@@ -67,6 +67,10 @@ TEST_P(TextInEveryLanguage, DrawsRealGlyphsInsideItsBox) {
   EXPECT_LE(text.x + ink.x + ink.w, boxW);
   EXPECT_GE(text.y + ink.y, 0);
   EXPECT_LE(text.y + ink.y + ink.h, boxH);
+  // Ink reaching the picture's edge means glyphs were cut off (a face whose
+  // descent is larger than its metrics claim).
+  EXPECT_GT(ink.y, 0) << p.language << " cut at the top";
+  EXPECT_LT(ink.y + ink.h, image.height) << p.language << " cut at the bottom";
 }
 
 TEST_P(TextInEveryLanguage, EveryLetterHasAFaceOfItsScript) {

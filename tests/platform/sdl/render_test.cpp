@@ -1,0 +1,428 @@
+// The scene renderer drawing real frames in a window (offscreen in tests):
+// labels in every language, tint and alpha blending, canvas groups, masks,
+// fills, rotation and mirroring, sibling order, composed characters, the
+// letterboxed canvas and the lower-left pixel reads the game captures with.
+// Every frame is also kept in build/screens/.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/sdl/composed_group.h"
+#include "support/scene_fixture.h"
+
+namespace lf::sdl {
+namespace {
+
+using testing::Box;
+using testing::bytes;
+using testing::differingBounds;
+using testing::differingPixels;
+using testing::meanColor;
+using testing::paintedSprite;
+using testing::Rgba;
+using testing::saveToScreens;
+
+const Color kBackdrop{0.25f, 0.2f, 0.35f, 1};
+
+class RenderTest : public testing::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    // A full-canvas backdrop so every test knows the colour behind its objects.
+    solid(nullptr, "Backdrop", {-540, -960, 1080, 1920}, kBackdrop);
+  }
+  // Mean colour of the middle of a canvas rectangle (its edges are left out,
+  // where pixels are partly covered).
+  Rgba middleOf(const RgbaImage& frame, Rect r) {
+    Box b = pixelsOf(r);
+    return meanColor(frame, {b.x + b.w / 4, b.y + b.h / 4, b.w / 2, b.h / 2});
+  }
+};
+
+// Stands for "not checked" in tables of expected colours.
+constexpr Rgba kAny{-1, -1, -1, -1};
+
+void expectNear(Rgba got, Rgba want, int tolerance, const std::string& what) {
+  if (want.a == kAny.a) return;
+  EXPECT_NEAR(got.r, want.r, tolerance) << what;
+  EXPECT_NEAR(got.g, want.g, tolerance) << what;
+  EXPECT_NEAR(got.b, want.b, tolerance) << what;
+}
+
+// --- Labels in every language --------------------------------------------
+
+struct Label {
+  const char* language;
+  const char* text;
+};
+
+const Label kLabels[] = {
+    {"english", "Dress up your cat"},   {"spanish", "Viste a tu gatita"},
+    {"portuguese", "Vista sua gatinha"}, {"arabic", "لبّسي قطتك"},
+    {"chinese", "给猫咪换装"},            {"russian", "Наряди котёнка"},
+    {"japanese", "ねこを着せ替えよう"},
+};
+
+class LabelInEveryLanguage : public RenderTest, public ::testing::WithParamInterface<Label> {};
+
+TEST_P(LabelInEveryLanguage, DrawsGlyphsInsideItsRectangle) {
+  const Rect area{-400, 100, 800, 200};
+  GameObject* label = box(nullptr, "Label", area);
+  Text* text = label->addComponent<Text>();
+  text->text = GetParam().text;
+  text->fontSize = 72;
+  text->color = {1, 1, 1, 1};
+  text->alignment = TextAlignment::MiddleCenter;
+  RgbaImage frame = draw();
+  saveToScreens(frame, std::string("label_") + GetParam().language);
+
+  Rgba back = bytes(kBackdrop);
+  Box inside = pixelsOf(area);
+  EXPECT_GT(differingPixels(frame, inside, back), 300) << "no glyphs drawn";
+  // Nothing spills out of the rectangle.
+  Box ink = differingBounds(frame, {0, 0, frame.width, frame.height}, back);
+  EXPECT_GE(ink.x, inside.x - 1);
+  EXPECT_GE(ink.y, inside.y - 1);
+  EXPECT_LE(ink.x + ink.w, inside.x + inside.w + 1);
+  EXPECT_LE(ink.y + ink.h, inside.y + inside.h + 1);
+  // Centred: the ink's middle is near the rectangle's middle.
+  EXPECT_NEAR(ink.x + ink.w / 2.0, inside.x + inside.w / 2.0, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LabelInEveryLanguage, ::testing::ValuesIn(kLabels),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+// Ink per column of a frame region.
+std::vector<int> columnInk(const RgbaImage& frame, Box b, Rgba back) {
+  std::vector<int> ink(b.w, 0);
+  for (int x = 0; x < b.w; ++x) ink[x] = differingPixels(frame, {b.x + x, b.y, 1, b.h}, back);
+  return ink;
+}
+
+TEST_F(RenderTest, ArabicWordStartsOnTheRight) {
+  // The same word without its first letter, both left-aligned: it must match
+  // the whole word's left part, since the missing letter is the rightmost.
+  const Rect top{-500, 200, 1000, 200}, bottom{-500, -200, 1000, 200};
+  for (auto [r, word] : {std::pair{top, "تلبيس"}, std::pair{bottom, "لبيس"}}) {
+    Text* t = box(nullptr, "Word", r)->addComponent<Text>();
+    t->text = word;
+    t->fontSize = 100;
+    t->color = {1, 1, 1, 1};
+    t->alignment = TextAlignment::MiddleLeft;
+    t->wrap = false;
+  }
+  RgbaImage frame = draw();
+  saveToScreens(frame, "arabic_order");
+  Rgba back = bytes(kBackdrop);
+  Box wholeBox = differingBounds(frame, pixelsOf(top), back), restBox = differingBounds(frame, pixelsOf(bottom), back);
+  ASSERT_GT(wholeBox.w, restBox.w);
+  std::vector<int> whole = columnInk(frame, wholeBox, back), rest = columnInk(frame, restBox, back);
+  int compare = restBox.w * 2 / 3;
+  double left = 0, right = 0;
+  for (int x = 0; x < compare; ++x) {
+    left += std::abs(whole[x] - rest[x]);
+    right += std::abs(whole[x + wholeBox.w - restBox.w] - rest[x]);
+  }
+  EXPECT_LT(left, right);
+}
+
+TEST_F(RenderTest, OutlineAndShadowDrawAroundTheLetters) {
+  const Rect area{-400, -100, 800, 200};
+  Text* t = box(nullptr, "Label", area)->addComponent<Text>();
+  t->text = "Lantern";
+  t->fontSize = 90;
+  t->color = {1, 1, 1, 1};
+  t->alignment = TextAlignment::MiddleCenter;
+  t->outline = true;
+  t->outlineColor = {0, 0, 0, 1};
+  t->outlineDistance = {4, -4};
+  RgbaImage frame = draw();
+  saveToScreens(frame, "label_outline");
+  Box b = pixelsOf(area);
+  int black = 0, white = 0;
+  for (int y = b.y; y < b.y + b.h; ++y)
+    for (int x = b.x; x < b.x + b.w; ++x) {
+      Rgba p = testing::pixelAt(frame, x, y);
+      black += p.r < 30 && p.g < 30 && p.b < 30;
+      white += p.r > 225 && p.g > 225 && p.b > 225;
+    }
+  EXPECT_GT(white, 200);
+  EXPECT_GT(black, white / 4);
+}
+
+// --- Colour, alpha and canvas groups ---------------------------------------
+
+struct BlendCase {
+  const char* name;
+  Color tint;
+  float groupAlpha;
+  bool picture;  // a white picture instead of a plain rectangle
+  Rgba expected;
+};
+
+class Blending : public RenderTest, public ::testing::WithParamInterface<BlendCase> {};
+
+TEST_P(Blending, MixesWithWhatIsBehind) {
+  const BlendCase& c = GetParam();
+  const Rect area{-300, -300, 600, 600};
+  solid(nullptr, "Blue", area, {0, 0, 1, 1});
+  GameObject* group = box(nullptr, "Group", area);
+  if (c.groupAlpha < 1) group->addComponent<CanvasGroup>()->alpha = c.groupAlpha;
+  Image* top = solid(group, "Top", area, c.tint);
+  if (c.picture) top->sprite = paintedSprite(8, 8, [](int, int, int, int) { return Rgba{255, 255, 255, 255}; });
+  RgbaImage frame = draw();
+  saveToScreens(frame, std::string("blend_") + c.name);
+  expectNear(middleOf(frame, area), c.expected, 6, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Blending,
+    ::testing::Values(BlendCase{"opaque_red", {1, 0, 0, 1}, 1, false, {255, 0, 0}},
+                      BlendCase{"half_red", {1, 0, 0, 0.5f}, 1, false, {128, 0, 128}},
+                      BlendCase{"half_green_picture", {0, 1, 0, 0.5f}, 1, true, {0, 128, 128}},
+                      BlendCase{"group_half", {1, 0, 0, 1}, 0.5f, false, {128, 0, 128}},
+                      BlendCase{"group_half_of_half", {1, 0, 0, 0.5f}, 0.5f, true, {64, 0, 191}},
+                      BlendCase{"invisible", {1, 0, 0, 0}, 1, false, {0, 0, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Masks ---------------------------------------------------------------
+
+TEST_F(RenderTest, MaskClipsItsChildren) {
+  const Rect window{-200, -200, 400, 400};
+  GameObject* mask = box(nullptr, "Mask", window);
+  mask->addComponent<Image>()->color = {1, 1, 1, 1};
+  mask->addComponent<Mask>()->showMaskGraphic = false;
+  solid(mask, "Big", {-500, -500, 1000, 1000}, {1, 0, 0, 1});
+  RgbaImage frame = draw();
+  saveToScreens(frame, "mask_clips");
+  expectNear(middleOf(frame, window), {255, 0, 0}, 4, "inside the mask");
+  // Just outside each side of the mask the backdrop shows.
+  for (Rect outside : {Rect{-260, -20, 40, 40}, Rect{220, -20, 40, 40}, Rect{-20, 220, 40, 40}, Rect{-20, -260, 40, 40}})
+    expectNear(middleOf(frame, outside), bytes(kBackdrop), 4, "outside the mask");
+  Box red = differingBounds(frame, {0, 0, frame.width, frame.height}, bytes(kBackdrop));
+  Box expected = pixelsOf(window);
+  EXPECT_NEAR(red.x, expected.x, 1);
+  EXPECT_NEAR(red.w, expected.w, 2);
+}
+
+TEST_F(RenderTest, NestedMasksKeepOnlyTheOverlap) {
+  GameObject* outer = box(nullptr, "Outer", {-300, -300, 400, 600});
+  outer->addComponent<Mask>()->showMaskGraphic = false;
+  GameObject* inner = box(outer, "Inner", {-100, -300, 400, 600});
+  inner->addComponent<Mask>()->showMaskGraphic = false;
+  solid(inner, "Fill", {-540, -960, 1080, 1920}, {0, 1, 0, 1});
+  RgbaImage frame = draw();
+  Box green = differingBounds(frame, {0, 0, frame.width, frame.height}, bytes(kBackdrop));
+  Box overlap = pixelsOf({-100, -300, 200, 600});
+  EXPECT_NEAR(green.x, overlap.x, 1);
+  EXPECT_NEAR(green.w, overlap.w, 2);
+}
+
+// --- Fills ---------------------------------------------------------------
+
+struct FillCase {
+  const char* name;
+  FillMethod method;
+  int origin;
+  bool clockwise;
+  float amount;
+  // Which quarter-boxes of the image are filled: lower-left, lower-right, upper-left, upper-right.
+  bool filled[4];
+};
+
+class Fills : public RenderTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(Fills, ShowOnlyTheFilledPart) {
+  const FillCase& c = GetParam();
+  const Rect area{-300, -300, 600, 600};
+  Image* image = solid(nullptr, "Fill", area, {1, 1, 0, 1});
+  image->sprite = paintedSprite(16, 16, [](int, int, int, int) { return Rgba{255, 255, 255, 255}; });
+  image->type = ImageType::Filled;
+  image->fillMethod = c.method;
+  image->fillOrigin = c.origin;
+  image->fillClockwise = c.clockwise;
+  image->fillAmount = c.amount;
+  RgbaImage frame = draw();
+  saveToScreens(frame, std::string("fill_") + c.name);
+  const Rect quarters[4] = {{-300, -300, 300, 300}, {0, -300, 300, 300}, {-300, 0, 300, 300}, {0, 0, 300, 300}};
+  const char* names[4] = {"lower-left", "lower-right", "upper-left", "upper-right"};
+  for (int q = 0; q < 4; ++q)
+    expectNear(middleOf(frame, quarters[q]), c.filled[q] ? Rgba{255, 255, 0} : bytes(kBackdrop), 6,
+               std::string(c.name) + " " + names[q]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Fills,
+    ::testing::Values(FillCase{"horizontal_left_half", FillMethod::Horizontal, 0, true, 0.5f, {true, false, true, false}},
+                      FillCase{"horizontal_right_half", FillMethod::Horizontal, 1, true, 0.5f, {false, true, false, true}},
+                      FillCase{"vertical_bottom_half", FillMethod::Vertical, 0, true, 0.5f, {true, true, false, false}},
+                      FillCase{"radial_top_clockwise_quarter", FillMethod::Radial360, 2, true, 0.25f,
+                               {false, false, false, true}},
+                      FillCase{"radial_top_counter_quarter", FillMethod::Radial360, 2, false, 0.25f,
+                               {false, false, true, false}},
+                      FillCase{"radial_bottom_three_quarters", FillMethod::Radial360, 0, true, 0.75f,
+                               {true, false, true, true}},
+                      FillCase{"radial_full", FillMethod::Radial360, 0, true, 1.0f, {true, true, true, true}},
+                      FillCase{"empty", FillMethod::Horizontal, 0, true, 0.0f, {false, false, false, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Placement: rotation, scale, mirroring, order -----------------------
+
+// Left half red, right half green.
+Rgba halves(int x, int, int w, int) { return x < w / 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255}; }
+
+struct PlaceCase {
+  const char* name;
+  float degrees;  // about z, counter-clockwise
+  Vector3 scale;
+  Rgba left, right, top, bottom;  // colours at the four sides of the placed picture
+};
+
+class Placement : public RenderTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(Placement, TurnsAndMirrorsThePicture) {
+  const PlaceCase& c = GetParam();
+  Image* image = solid(nullptr, "Picture", {-200, -200, 400, 400}, {1, 1, 1, 1});
+  image->sprite = paintedSprite(32, 32, halves);
+  float half = c.degrees * 3.14159265f / 360.0f;
+  image->gameObject().setLocalRotation({0, 0, std::sin(half), std::cos(half)});
+  image->gameObject().setLocalScale(c.scale);
+  RgbaImage frame = draw();
+  saveToScreens(frame, std::string("place_") + c.name);
+  expectNear(middleOf(frame, {-180, -40, 80, 80}), c.left, 8, std::string(c.name) + " left");
+  expectNear(middleOf(frame, {100, -40, 80, 80}), c.right, 8, std::string(c.name) + " right");
+  expectNear(middleOf(frame, {-40, 100, 80, 80}), c.top, 8, std::string(c.name) + " top");
+  expectNear(middleOf(frame, {-40, -180, 80, 80}), c.bottom, 8, std::string(c.name) + " bottom");
+}
+
+const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+const Rgba kBack = bytes(kBackdrop);
+// The top and bottom middles straddle the halves' border when upright, and
+// the left and right ones when turned: those are not checked.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Placement,
+    ::testing::Values(PlaceCase{"upright", 0, {1, 1, 1}, kRed, kGreen, kAny, kAny},
+                      PlaceCase{"mirrored", 0, {-1, 1, 1}, kGreen, kRed, kAny, kAny},
+                      PlaceCase{"turned_left", 90, {1, 1, 1}, kAny, kAny, kGreen, kRed},
+                      PlaceCase{"turned_right", -90, {1, 1, 1}, kAny, kAny, kRed, kGreen},
+                      PlaceCase{"upside_down", 180, {1, 1, 1}, kGreen, kRed, kAny, kAny},
+                      PlaceCase{"half_size", 0, {0.5f, 0.5f, 1}, kBack, kBack, kBack, kBack}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, LaterSiblingsDrawOnTop) {
+  const Rect area{-200, -200, 400, 400};
+  Image* red = solid(nullptr, "Red", area, {1, 0, 0, 1});
+  solid(nullptr, "Green", area, {0, 1, 0, 1});
+  expectNear(middleOf(draw(), area), kGreen, 2, "green last");
+  red->gameObject().setAsLastSibling();
+  expectNear(middleOf(draw(), area), kRed, 2, "red moved last");
+}
+
+TEST_F(RenderTest, HiddenObjectsAndTheirChildrenAreNotDrawn) {
+  const Rect area{-200, -200, 400, 400};
+  Image* parent = solid(nullptr, "Parent", area, {1, 0, 0, 1});
+  solid(&parent->gameObject(), "Child", {-100, -100, 200, 200}, {0, 1, 0, 1});
+  parent->gameObject().setActive(false);
+  expectNear(middleOf(draw(), area), bytes(kBackdrop), 2, "hidden");
+}
+
+// --- Composed characters ----------------------------------------------------
+
+// A character of a few layered pictures under one object.
+GameObject* character(testing::SceneFixture& f, GameObject* parent, const std::string& name, Rect area) {
+  GameObject* root = f.box(parent, name, area);
+  const Color layers[] = {{1, 0.8f, 0.7f, 1}, {0.3f, 0.2f, 0.6f, 0.8f}, {1, 0.4f, 0.6f, 0.6f}};
+  for (int i = 0; i < 3; ++i) {
+    float inset = 30.0f * i;
+    Image* layer = f.solid(root, name + "_layer" + std::to_string(i),
+                           {area.x + inset, area.y + inset, area.width - 2 * inset, area.height - 2 * inset}, layers[i]);
+    layer->sprite = paintedSprite(16, 16, [](int x, int y, int w, int h) {
+      int dx = 2 * x - w + 1, dy = 2 * y - h + 1;
+      return dx * dx + dy * dy < w * h ? Rgba{255, 255, 255, 255} : Rgba{255, 255, 255, 0};
+    });
+  }
+  return root;
+}
+
+TEST_F(RenderTest, ComposedCharacterLooksLikeItsLayersAndRebuildsOnlyOnChange) {
+  const Rect left{-500, -300, 450, 600}, right{50, -300, 450, 600};
+  GameObject* plain = character(*this, nullptr, "Plain", left);
+  GameObject* composed = character(*this, nullptr, "Composed", right);
+  composed->addComponent<ComposedGroup>();
+  RgbaImage frame = draw();
+  saveToScreens(frame, "composed_character");
+  EXPECT_EQ(frontend().stats().composedRebuilt, 1);
+  // The composed picture matches the layers drawn one by one, region by region.
+  for (float fy : {0.2f, 0.5f, 0.8f})
+    for (float fx : {0.2f, 0.5f, 0.8f}) {
+      Rect a{left.x + left.width * fx - 20, left.y + left.height * fy - 20, 40, 40};
+      Rect b{right.x + right.width * fx - 20, right.y + right.height * fy - 20, 40, 40};
+      expectNear(middleOf(frame, b), middleOf(frame, a), 4, "region " + std::to_string(fx) + "," + std::to_string(fy));
+    }
+  draw();
+  EXPECT_EQ(frontend().stats().composedRebuilt, 0) << "nothing changed";
+  EXPECT_EQ(frontend().stats().composedDrawn, 1);
+  composed->child(1)->getComponent<Image>()->setColor({0, 1, 0, 1});
+  draw();
+  EXPECT_EQ(frontend().stats().composedRebuilt, 1) << "a layer changed";
+  (void)plain;
+}
+
+TEST_F(RenderTest, ManyCharactersOfOneAtlasTakeFewDrawCalls) {
+  for (int i = 0; i < 25; ++i) {
+    float x = -540 + (i % 5) * 216, y = -960 + (i / 5) * 384;
+    character(*this, nullptr, "C" + std::to_string(i), {x, y, 200, 360})->addComponent<ComposedGroup>();
+  }
+  draw();
+  EXPECT_EQ(frontend().stats().composedRebuilt, 25);
+  draw();
+  EXPECT_EQ(frontend().stats().composedRebuilt, 0);
+  // Once composed: the backdrop, then one quad per character.
+  EXPECT_LE(frontend().stats().drawCalls, 26);
+}
+
+// --- The frame and the window ---------------------------------------------
+
+TEST_F(RenderTest, PixelReadsUseALowerLeftOrigin) {
+  solid(nullptr, "LowerLeft", {-540, -960, 100, 100}, {1, 0, 0, 1});
+  solid(nullptr, "UpperRight", {440, 860, 100, 100}, {0, 1, 0, 1});
+  draw();
+  WindowSize size = frontend().windowSize();
+  float s = size.width / 1080.0f;
+  PixelImage ll = frontend().readPixels({0, 0, 40 * s, 40 * s});
+  ASSERT_EQ(ll.width, int(std::ceil(40 * s)));
+  EXPECT_EQ(ll.rgba[0], 255);
+  EXPECT_EQ(ll.rgba[1], 0);
+  PixelImage ur = frontend().readPixels({size.width - 40 * s, size.height - 40 * s, 40 * s, 40 * s});
+  ASSERT_FALSE(ur.rgba.empty());
+  EXPECT_EQ(ur.rgba[0], 0);
+  EXPECT_EQ(ur.rgba[1], 255);
+  EXPECT_TRUE(frontend().readPixels({size.width + 10.0f, 0, 10, 10}).rgba.empty()) << "outside the frame";
+}
+
+TEST_F(RenderTest, DrawsOnlyWhenSomethingChanged) {
+  Image* image = solid(nullptr, "Square", {-100, -100, 200, 200}, {1, 0, 0, 1});
+  draw();
+  frontend().present(engine());
+  EXPECT_FALSE(frontend().drewLastFrame());
+  image->setColor({0, 1, 0, 1});
+  engine().refreshRevisions();
+  frontend().present(engine());
+  EXPECT_TRUE(frontend().drewLastFrame());
+}
+
+TEST_F(RenderTest, ScreenshotWritesAReadablePicture) {
+  solid(nullptr, "Square", {-100, -100, 200, 200}, {1, 0, 0, 1});
+  draw();
+  std::filesystem::path file = std::filesystem::path(LF_TEST_TMP_ROOT) / "window" / "shot.png";
+  std::filesystem::remove(file);
+  ASSERT_TRUE(frontend().screenshot(file));
+  RgbaImage back = readPng(file);
+  EXPECT_EQ(back.width, frontend().windowSize().width);
+  EXPECT_EQ(back.height, frontend().windowSize().height);
+  EXPECT_FALSE(frontend().screenshot(std::filesystem::path(LF_TEST_TMP_ROOT) / "window" / "shot.png" / "inside-a-file.png"));
+}
+
+}  // namespace
+}  // namespace lf::sdl
