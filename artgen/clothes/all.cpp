@@ -4,13 +4,16 @@
 #include "clothes/all.h"
 
 #include "clothes/dresses.h"
+#include "clothes/shoes.h"
 #include "clothes/skirts.h"
+#include "clothes/socks.h"
 #include "clothes/tops.h"
+#include "clothes/trousers.h"
 
 namespace artgen::clothes {
 
 std::vector<CategoryArt> allCategories() {
-  return {topsArt(), skirtsArt(), dressesArt()};
+  return {topsArt(), skirtsArt(), dressesArt(), trousersArt(), socksArt(), shoesArt()};
 }
 
 }  // namespace artgen::clothes

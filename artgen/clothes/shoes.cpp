@@ -1,0 +1,373 @@
+// Shoes ("zapatos"): sneakers, Mary Janes, loafers, ballet flats, sandals,
+// platforms, geta, slippers and ankle to knee boots, standing on the bottom
+// edge of the art box; each pair drawn once and mirrored.
+
+#include "clothes/shoes.h"
+
+#include <cmath>
+
+#include "clothes/kit/legwear.h"
+#include "clothes/kit/trims.h"
+
+namespace artgen::clothes {
+namespace a = anatomy;
+namespace s = style;
+
+namespace {
+constexpr double kCx = a::kCenterX;
+constexpr double kFloor = a::kFloorY;
+
+enum class Kind { Sneaker, MaryJane, Loafer, Flat, Sandal, Platform, Geta, Slipper, Boot, Heel };
+
+enum Trim : unsigned {
+  kNone = 0, kLaces = 1u << 0, kStrap = 1u << 1, kBow = 1u << 2, kToeCap = 1u << 3, kRibbons = 1u << 4,
+  kBuckle = 1u << 5, kStuds = 1u << 6, kNeon = 1u << 7, kFur = 1u << 8, kEars = 1u << 9, kHeart = 1u << 10,
+  kStar = 1u << 11, kGem = 1u << 12, kFlames = 1u << 13, kWings = 1u << 14, kCuff = 1u << 15,
+  kTread = 1u << 16, kZip = 1u << 17, kFlower = 1u << 18, kPearls = 1u << 19, kSocks = 1u << 20,
+};
+
+struct ShoeDesign {
+  Kind kind;
+  double topY;   // boots: top of the shaft; others: top of the upper
+  double sole;   // sole height
+  Print print;
+  unsigned trims;
+};
+
+void sole(cairo_t* cr, double h, Rgb c, bool tread) {
+  flat(cr, [&](cairo_t* k) {
+    smoothPath(k, {corner(396, kFloor - h), {448, kFloor - h + 3}, corner(496, kFloor - h), corner(497, kFloor + 4), corner(394, kFloor + 4)});
+  }, c);
+  if (tread) {
+    for (double x = 404; x < 496; x += 14) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, kFloor - h * 0.45);
+      cairo_line_to(cr, x + 6, kFloor);
+      s::detailLine(cr, s::withAlpha(s::kOutline, 0.6), 3);
+    }
+  }
+}
+
+void upper(cairo_t* cr, double topY, double grow, const Fabric& f) {
+  piece(cr, [&](cairo_t* k) { footPath(k, grow, topY); }, f, 10);
+}
+
+void bootShaft(cairo_t* cr, double topY, double ease, const Fabric& f) {
+  piece(cr, [&](cairo_t* k) { sockPath(k, topY, ease); }, f, 12);
+}
+
+void drawPair(cairo_t* cr, const ShoeDesign& d, const Item& it) {
+  const Rgb m = it.main, sc = it.second, ac = it.accent, w = s::kWhite, mt = it.metal;
+  Fabric f = printed(m, d.print, s::withAlpha(sc, 0.9), 0.6);
+  if (d.print == Print::Plaid) f = printed2(m, Print::Plaid, sc, s::darker(m, 0.2), 0.5);
+  if (d.print == Print::Sakura) f = printed2(m, Print::Sakura, s::hex(0xffd0de), ac, 0.6);
+  if (d.print == Print::Circuit) f = printed2(m, Print::Circuit, it.glow, ac, 0.6);
+  const Rgb soleColour = d.kind == Kind::Sneaker || d.kind == Kind::Platform ? w : s::darker(it.dark, 0.05);
+  bothSides(cr, [&] {
+    switch (d.kind) {
+      case Kind::Boot: {
+        bootShaft(cr, d.topY, 10, f);
+        sole(cr, d.sole, s::darker(it.dark, 0.05), d.trims & kTread);
+        if (d.trims & kCuff) {
+          const double y = d.topY;
+          const double x0 = legCentreX(y) - legHalfWidth(y) - 16, x1 = std::min(kCx + 2, legCentreX(y) + legHalfWidth(y) + 12);
+          flat(cr, [&](cairo_t* k) {
+            smoothPath(k, {corner(x0, y - 6), {lerp(x0, x1, 0.5), y - 2}, corner(x1, y - 6), corner(x1 + 2, y + 34), {lerp(x0, x1, 0.5), y + 40}, corner(x0 - 2, y + 34)});
+          }, (d.trims & kFur) ? w : sc);
+        }
+        break;
+      }
+      case Kind::Sandal: {
+        sole(cr, d.sole, s::darker(m, 0.1), false);
+        for (double y : {1352.0, 1376.0}) {
+          flat(cr, [&](cairo_t* k) { s::roundedRect(k, 404, y - 7, 88, 14, 6); }, m);
+        }
+        cairo_new_path(cr);
+        s::roundedRect(cr, 432, a::kAnkleLeft.y - 4, 52, 12, 5);
+        s::fillAndOutline(cr, m, s::kThinLineWidth + 1);
+        break;
+      }
+      case Kind::Geta: {
+        // A raised wooden sole on two teeth, a thong strap.
+        flat(cr, [&](cairo_t* k) { s::roundedRect(k, 398, kFloor - d.sole - 18, 102, 18, 6); }, s::hex(0xd9a066));
+        for (double x : {408.0, 470.0}) flat(cr, [&](cairo_t* k) { s::roundedRect(k, x, kFloor - d.sole, 22, d.sole + 4, 3); }, s::hex(0xb98150));
+        cairo_new_path(cr);
+        cairo_move_to(cr, 404, kFloor - d.sole - 18);
+        cairo_curve_to(cr, 420, 1340, 440, 1340, 450, 1372);
+        cairo_curve_to(cr, 460, 1340, 480, 1340, 494, kFloor - d.sole - 18);
+        s::setOutline(cr, 14);
+        cairo_stroke_preserve(cr);
+        s::setColor(cr, m);
+        cairo_set_line_width(cr, 8);
+        cairo_stroke(cr);
+        break;
+      }
+      case Kind::Slipper: {
+        upper(cr, d.topY, 14, f);
+        if (d.trims & kFur) {
+          for (int i = 0; i < 7; ++i) {
+            cairo_new_path(cr);
+            cairo_arc(cr, 404 + i * 15, d.topY + 4 + (i % 2) * 4, 11, 0, 2 * M_PI);
+            s::fillAndOutline(cr, w, s::kThinLineWidth);
+          }
+        }
+        sole(cr, d.sole, s::darker(m, 0.18), false);
+        break;
+      }
+      default: {
+        const double grow = d.kind == Kind::Sneaker ? 10 : d.kind == Kind::Platform ? 8 : 6;
+        upper(cr, d.topY, grow, f);
+        if (d.trims & kToeCap) {
+          cairo_save(cr);
+          cairo_new_path(cr);
+          footPath(cr, grow, d.topY);
+          cairo_clip(cr);
+          cairo_new_path(cr);
+          s::ellipse(cr, 448, kFloor - 4, 62, 26);
+          s::setColor(cr, d.kind == Kind::Sneaker ? w : sc);
+          cairo_fill_preserve(cr);
+          s::setOutline(cr, s::kThinLineWidth);
+          cairo_stroke(cr);
+          cairo_restore(cr);
+        }
+        const double h = d.kind == Kind::Platform ? d.sole : d.kind == Kind::Heel ? 10 : d.sole;
+        sole(cr, h, soleColour, d.trims & kTread);
+        if (d.kind == Kind::Platform) {
+          cairo_new_path(cr);
+          cairo_move_to(cr, 398, kFloor - h * 0.5);
+          cairo_line_to(cr, 500, kFloor - h * 0.5);
+          s::detailLine(cr, sc, 6);
+        }
+        if (d.kind == Kind::Heel) {
+          // The heel peeks out behind the foot on the outer side.
+          cairo_new_path(cr);
+          cairo_move_to(cr, 404, 1356);
+          cairo_line_to(cr, 390, 1360);
+          cairo_line_to(cr, 392, 1400);
+          cairo_line_to(cr, 402, 1400);
+          cairo_close_path(cr);
+          s::fillAndOutline(cr, s::darker(m, 0.2), s::kThinLineWidth + 1);
+        }
+        if (d.kind == Kind::Loafer) {
+          cairo_new_path(cr);
+          s::roundedRect(cr, 424, d.topY + 12, 48, 14, 5);
+          s::fillAndOutline(cr, sc, s::kThinLineWidth);
+        }
+        break;
+      }
+    }
+    // Trims on the upper.
+    const double instep = d.kind == Kind::Boot ? 1330 : std::max(d.topY + 18, 1352.0);
+    if (d.trims & kLaces) {
+      const double y0 = d.kind == Kind::Boot ? d.topY + 30 : d.topY + 8;
+      for (double y = y0; y < 1368; y += 16) {
+        cairo_new_path(cr);
+        const double half = d.kind == Kind::Boot ? 16 : 12;
+        cairo_move_to(cr, 452 - half, y);
+        cairo_line_to(cr, 452 + half, y + 8);
+        cairo_move_to(cr, 452 + half, y);
+        cairo_line_to(cr, 452 - half, y + 8);
+        s::detailLine(cr, d.kind == Kind::Boot ? sc : w, 4.5);
+      }
+    }
+    if (d.trims & kStrap) {
+      flat(cr, [&](cairo_t* k) { s::roundedRect(k, 410, instep - 8, 84, 15, 6); }, d.kind == Kind::Flat ? m : sc);
+      button(cr, 482, instep, 6, mt);
+    }
+    if (d.trims & kRibbons) {
+      for (int i = 0; i < 4; ++i) {
+        const double y = a::kAnkleLeft.y - 10 - i * 42;
+        cairo_new_path(cr);
+        const double outer = legCentreX(y) - legHalfWidth(y), inner = legCentreX(y) + legHalfWidth(y) - 2;
+        const double outerUp = legCentreX(y - 42) - legHalfWidth(y - 42), innerUp = legCentreX(y - 42) + legHalfWidth(y - 42) - 2;
+        if (i % 2) {
+          cairo_move_to(cr, inner, y);
+          cairo_line_to(cr, outerUp, y - 42);
+        } else {
+          cairo_move_to(cr, outer, y);
+          cairo_line_to(cr, innerUp, y - 42);
+        }
+        s::detailLine(cr, sc, 7);
+      }
+    }
+    if (d.trims & kBuckle) {
+      const double y = d.kind == Kind::Boot ? (d.topY + 1330) / 2 : instep;
+      const double x0 = legCentreX(std::min(y, 1330.0)) - legHalfWidth(std::min(y, 1330.0)) - 10;
+      flat(cr, [&](cairo_t* k) { s::roundedRect(k, x0, y - 9, 80, 18, 4); }, s::hex(0x1f1b22));
+      cairo_new_path(cr);
+      s::roundedRect(cr, x0 + 8, y - 11, 18, 22, 3);
+      s::setOutline(cr, 3);
+      cairo_stroke_preserve(cr);
+      s::setColor(cr, mt);
+      cairo_set_line_width(cr, 4);
+      cairo_stroke(cr);
+    }
+    if (d.trims & kStuds) studRow(cr, 404, kFloor - d.sole - 8, 494, kFloor - d.sole - 8, 6, 5, mt);
+    if (d.trims & kZip) zipper(cr, 480, d.topY + 20, 1340, mt);
+    if (d.trims & kNeon) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, 400, kFloor - d.sole * 0.5);
+      cairo_line_to(cr, 498, kFloor - d.sole * 0.5);
+      neon(cr, it.glow, 5);
+      if (d.kind == Kind::Boot) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, legCentreX(d.topY + 20) - legHalfWidth(d.topY + 20) - 2, d.topY + 20);
+        cairo_line_to(cr, legCentreX(1300) - legHalfWidth(1300), 1300);
+        neon(cr, it.glow, 4);
+      }
+    }
+    if (d.trims & kBow) s::bow(cr, 450, instep - 4, 44, ac);
+    if (d.trims & kHeart) heartCharm(cr, 450, instep, 24, ac);
+    if (d.trims & kStar) starCharm(cr, 450, instep, 26, it.glow);
+    if (d.trims & kGem) gem(cr, 450, instep, 10, it.glow);
+    if (d.trims & kFlower) sakura(cr, 450, instep - 2, 14, s::hex(0xffd0de), ac);
+    if (d.trims & kPearls)
+      for (int i = 0; i < 5; ++i) pearl(cr, 418 + i * 15, instep - 10 + (i % 2) * 3, 6);
+    if (d.trims & kFlames) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, 400, 1385);
+      for (int i = 0; i < 5; ++i) {
+        const double x = 400 + i * 20;
+        cairo_curve_to(cr, x + 4, 1360, x + 8, 1350, x + 12, 1340);
+        cairo_curve_to(cr, x + 12, 1360, x + 18, 1370, x + 20, 1385);
+      }
+      cairo_close_path(cr);
+      s::fillAndOutline(cr, s::withAlpha(it.glow, 0.95), s::kThinLineWidth);
+    }
+    if (d.trims & kWings) {
+      const double y = d.kind == Kind::Boot ? d.topY + 40 : 1340;
+      const double x = legCentreX(std::min(y, 1330.0)) - legHalfWidth(std::min(y, 1330.0)) - 8;
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, y + 14);
+      cairo_curve_to(cr, x - 30, y - 4, x - 40, y - 24, x - 30, y - 30);
+      cairo_curve_to(cr, x - 24, y - 14, x - 14, y - 10, x, y);
+      cairo_close_path(cr);
+      s::fillAndOutline(cr, w, s::kThinLineWidth + 1);
+    }
+    if (d.trims & kEars) {
+      for (double dx : {-22.0, 22.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 448 + dx - 14, d.topY + 8);
+        cairo_line_to(cr, 448 + dx * 1.2, d.topY - 22);
+        cairo_line_to(cr, 448 + dx + 14, d.topY + 8);
+        cairo_close_path(cr);
+        s::fillAndOutline(cr, m, s::kThinLineWidth + 1);
+      }
+      for (double dx : {-14.0, 14.0}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 448 + dx, d.topY + 26, 4, 0, 2 * M_PI);
+        s::setColor(cr, s::kOutline);
+        cairo_fill(cr);
+      }
+    }
+  });
+}
+
+constexpr double kLow = 1342, kMid = 1330, kAnkleBoot = 1250, kCalfBoot = 1170, kKneeBoot = 1110;
+
+const ShoeDesign kEveryday[] = {
+    {Kind::Sneaker, kLow, 16, Print::Plain, kLaces | kToeCap},
+    {Kind::MaryJane, kLow, 12, Print::Plain, kStrap},
+    {Kind::Boot, kAnkleBoot, 16, Print::Plain, kLaces | kTread},
+    {Kind::Flat, kLow + 4, 10, Print::Plain, kBow},
+    {Kind::Sandal, kLow, 14, Print::Plain, kFlower},
+    {Kind::Platform, kMid, 30, Print::Plain, kStrap | kHeart},
+    {Kind::Loafer, kMid, 12, Print::Plain, kNone},
+    {Kind::Boot, kCalfBoot, 16, Print::Plain, kCuff | kFur},
+    {Kind::Slipper, kMid, 12, Print::Plain, kEars},
+    {Kind::Sneaker, kMid, 22, Print::Checks, kLaces},
+    {Kind::Flat, kLow + 4, 10, Print::Dots, kRibbons},
+    {Kind::Boot, kKneeBoot, 14, Print::Plain, kZip},
+    {Kind::MaryJane, kLow, 20, Print::Plain, kStrap | kBow},
+    {Kind::Heel, kLow + 2, 10, Print::Plain, kGem},
+    {Kind::Slipper, kMid, 12, Print::Plain, kFur},
+    {Kind::MaryJane, kLow, 14, Print::Plain, kStrap | kHeart},  // the example character's shoes
+    {Kind::Boot, kAnkleBoot, 14, Print::Stars, kCuff},
+    {Kind::Sneaker, kLow, 18, Print::Hearts, kLaces | kToeCap},
+};
+
+const ShoeDesign kGoth[] = {
+    {Kind::Platform, kMid, 40, Print::Plain, kStrap | kBuckle | kStuds},
+    {Kind::Boot, kKneeBoot, 30, Print::Plain, kLaces | kTread | kBuckle},
+    {Kind::MaryJane, kLow, 28, Print::Plain, kStrap | kBow},
+    {Kind::Boot, kAnkleBoot, 30, Print::Bats, kBuckle | kTread},
+    {Kind::Platform, kMid, 36, Print::Plain, kHeart | kStrap},
+    {Kind::Flat, kLow + 4, 12, Print::Plain, kRibbons | kBow},
+    {Kind::Boot, kCalfBoot, 26, Print::Plain, kLaces | kWings},
+    {Kind::Heel, kLow, 12, Print::Crosses, kStrap | kGem},
+    {Kind::Sneaker, kMid, 34, Print::Plain, kLaces | kStar},
+    {Kind::Boot, kKneeBoot, 22, Print::Stripes, kBuckle | kCuff},
+};
+
+const ShoeDesign kAsian[] = {
+    {Kind::Geta, kLow, 16, Print::Plain, kNone},
+    {Kind::Flat, kLow + 4, 10, Print::Sakura, kFlower},
+    {Kind::MaryJane, kLow, 12, Print::Plain, kStrap | kFlower},
+    {Kind::Geta, kLow, 26, Print::Plain, kNone},
+    {Kind::Slipper, kMid, 10, Print::Waves, kNone},
+    {Kind::Boot, kCalfBoot, 12, Print::Sakura, kLaces},
+    {Kind::Flat, kLow + 4, 10, Print::Plain, kPearls},
+    {Kind::Sandal, kLow, 18, Print::Plain, kFlower},
+    {Kind::Loafer, kMid, 12, Print::Flowers, kGem},
+    {Kind::Platform, kMid, 24, Print::Sakura, kStrap},
+};
+
+const ShoeDesign kCyber[] = {
+    {Kind::Sneaker, kMid, 30, Print::Plain, kLaces | kNeon},
+    {Kind::Boot, kKneeBoot, 28, Print::Plain, kNeon | kBuckle | kTread},
+    {Kind::Platform, kMid, 44, Print::Circuit, kNeon | kStrap},
+    {Kind::Boot, kAnkleBoot, 24, Print::Plain, kZip | kNeon},
+    {Kind::Sneaker, kMid, 26, Print::Checks, kLaces | kNeon | kToeCap},
+    {Kind::Heel, kLow, 12, Print::Plain, kNeon | kGem},
+    {Kind::Boot, kCalfBoot, 26, Print::Circuit, kBuckle | kTread},
+    {Kind::Platform, kMid, 40, Print::Plain, kNeon | kWings},
+    {Kind::Sneaker, kLow, 22, Print::Pinstripes, kLaces | kNeon},
+    {Kind::Boot, kKneeBoot, 30, Print::Pinstripes, kNeon | kLaces},
+};
+
+const ShoeDesign kRock[] = {
+    {Kind::Boot, kAnkleBoot, 30, Print::Leather, kLaces | kTread | kStuds},
+    {Kind::Boot, kKneeBoot, 30, Print::Leather, kBuckle | kTread},
+    {Kind::Sneaker, kMid, 20, Print::Checks, kLaces | kToeCap},
+    {Kind::Platform, kMid, 40, Print::Leather, kStuds | kFlames},
+    {Kind::Boot, kCalfBoot, 24, Print::Leather, kZip | kStar},
+    {Kind::Sneaker, kLow, 18, Print::Plain, kLaces | kFlames},
+    {Kind::Heel, kLow, 12, Print::Leather, kStrap | kStuds},
+    {Kind::Boot, kAnkleBoot, 28, Print::Lightning, kBuckle | kTread},
+    {Kind::MaryJane, kLow, 30, Print::Leather, kStrap | kStuds},
+    {Kind::Boot, kKneeBoot, 34, Print::Plain, kLaces | kBuckle | kStuds},
+};
+
+const ShoeDesign kPrincess[] = {
+    {Kind::Heel, kLow, 10, Print::Plain, kGem | kPearls},
+    {Kind::Flat, kLow + 4, 10, Print::Plain, kRibbons | kBow},
+    {Kind::MaryJane, kLow, 14, Print::Hearts, kStrap | kHeart},
+    {Kind::Boot, kCalfBoot, 14, Print::Plain, kCuff | kFur | kBow},
+    {Kind::Heel, kLow, 10, Print::Stars, kStar | kWings},
+    {Kind::Platform, kMid, 26, Print::Plain, kStrap | kBow},
+    {Kind::Flat, kLow + 4, 10, Print::Dots, kPearls},
+    {Kind::Slipper, kMid, 12, Print::Plain, kFur | kGem},
+    {Kind::Heel, kLow, 10, Print::Plain, kBow | kStrap},
+    {Kind::Boot, kKneeBoot, 14, Print::Hearts, kLaces | kWings},
+};
+
+}  // namespace
+
+void drawShoes(cairo_t* cr, const Item& it) {
+  switch (it.theme) {
+    case Theme::PastelGoth: drawPair(cr, pick(kGoth, it.variant), it); break;
+    case Theme::Asian: drawPair(cr, pick(kAsian, it.variant), it); break;
+    case Theme::Cyberpunk: drawPair(cr, pick(kCyber, it.variant), it); break;
+    case Theme::RockStar: drawPair(cr, pick(kRock, it.variant), it); break;
+    case Theme::Princess: drawPair(cr, pick(kPrincess, it.variant), it); break;
+    default: drawPair(cr, pick(kEveryday, it.index), it); break;
+  }
+}
+
+CategoryArt shoesArt() {
+  return {"zapatos", 18, {320, 1080, 360, 330}, [](const Item& it) {
+            return std::vector<Draw>{[it](cairo_t* cr) { drawShoes(cr, it); }};
+          }};
+}
+
+}  // namespace artgen::clothes
