@@ -7,13 +7,14 @@
 #include "clothes/shoes.h"
 #include "clothes/skirts.h"
 #include "clothes/socks.h"
+#include "clothes/sweaters.h"
 #include "clothes/tops.h"
 #include "clothes/trousers.h"
 
 namespace artgen::clothes {
 
 std::vector<CategoryArt> allCategories() {
-  return {topsArt(), skirtsArt(), dressesArt(), trousersArt(), socksArt(), shoesArt()};
+  return {topsArt(), skirtsArt(), dressesArt(), trousersArt(), socksArt(), shoesArt(), sweatersArt()};
 }
 
 }  // namespace artgen::clothes
