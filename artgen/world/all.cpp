@@ -1,9 +1,11 @@
 // The interface, scene and minigame families that register through one call each.
 #include "core/art.h"
 #include "world/cats.h"
+#include "world/stickers.h"
 #include "world/worlds.h"
 
 ARTGEN_FAMILY(world_minigames) {
   artgen::world::addCats(registry);
   artgen::world::addWorlds(registry);
+  artgen::world::addStickers(registry);
 }

@@ -24,7 +24,7 @@ static void fallbackStar(cairo_t* cr) {
 }
 
 Glyph glyph(std::string_view name) {
-  for (const auto* table : {&interfaceGlyphs(), &wardrobeGlyphs()})
+  for (const auto* table : {&interfaceGlyphs(), &wardrobeGlyphs(), &sceneGlyphs(), &stickerGlyphs()})
     for (const auto& entry : *table)
       if (entry.name == name) return entry.draw;
   return fallbackStar;

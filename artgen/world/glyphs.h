@@ -28,5 +28,9 @@ struct GlyphEntry {
 // Each glyph file contributes its table.
 const std::vector<GlyphEntry>& interfaceGlyphs();
 const std::vector<GlyphEntry>& wardrobeGlyphs();
+// Themed objects of the worlds (bubble contents, also used by stickers).
+const std::vector<GlyphEntry>& sceneGlyphs();
+// Sticker drawings of every sticker family.
+const std::vector<GlyphEntry>& stickerGlyphs();
 
 }  // namespace artgen::world

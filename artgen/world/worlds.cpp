@@ -209,7 +209,7 @@ void sakura(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 50, 50);
     cairo_rotate(cr, i * 2 * M_PI / 5);
-    cairo_new_path(cr);
+    cairo_new_sub_path(cr);
     cairo_move_to(cr, 0, 0);
     cairo_curve_to(cr, -22, -12, -18, -38, -6, -38);
     cairo_line_to(cr, 0, -32);
@@ -555,6 +555,17 @@ void lockedOverlay(cairo_t* cr) {
 }
 
 }  // namespace
+
+const std::vector<GlyphEntry>& sceneGlyphs() {
+  static const std::vector<GlyphEntry> table = {
+      {"bat", bat}, {"ghost", ghost}, {"skullBow", skullBow}, {"potion", potion},
+      {"onigiri", onigiri}, {"lantern", lantern}, {"fan", fan}, {"sakura", sakura},
+      {"chip", chip}, {"robot", robot}, {"bolt", bolt}, {"headphones", headphones},
+      {"guitar", guitar}, {"microphone", microphone}, {"rockStar", rockStar}, {"note", note},
+      {"gem", gem}, {"rose", rose},
+  };
+  return table;
+}
 
 void addWorlds(Registry& registry) {
   registry.add("Sprites/mundos", [] {
