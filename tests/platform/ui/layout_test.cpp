@@ -1,0 +1,173 @@
+// The layout pass over an object tree in phone (16:9) and tablet (4:3)
+// windows: anchored corners and stretched panels keep their canvas places,
+// taps in window pixels land on them, and the phone or tablet alternative
+// rectangle is the one applied.
+#include <gtest/gtest.h>
+
+#include "platform/ui/canvas.h"
+#include "support/ui_scene.h"
+
+namespace lf {
+namespace {
+
+using test::UiScene;
+
+struct WindowCase {
+  const char* name;
+  WindowSize window;
+  bool phone;
+  friend std::ostream& operator<<(std::ostream& out, const WindowCase& c) { return out << c.name; }
+};
+
+class LayoutAtRatio : public UiScene, public ::testing::WithParamInterface<WindowCase> {
+ protected:
+  GameObject* anchored(const std::string& name, RectSpec spec, GameObject* parent = nullptr) {
+    GameObject* o = box(name, {0, 0}, {1, 1}, parent);
+    applyRectSpec(*o, spec);
+    return o;
+  }
+  static void expectRect(const Rect& got, const Rect& want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-2) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-2) << what;
+    EXPECT_NEAR(got.width, want.width, 1e-2) << what;
+    EXPECT_NEAR(got.height, want.height, 1e-2) << what;
+  }
+};
+
+TEST_P(LayoutAtRatio, AnchoredRectanglesKeepTheirCanvasPlaces) {
+  events.setWindow(GetParam().window);
+  // A close button pinned 20 units in from the top-right corner.
+  RectSpec corner;
+  corner.anchorMin = corner.anchorMax = corner.pivot = {1, 1};
+  corner.sizeDelta = {200, 100};
+  corner.anchoredPosition = {-20, -20};
+  GameObject* close = anchored("Cerrar", corner);
+  // A panel stretched over the canvas with a 50-unit margin, and a bar
+  // along its bottom edge.
+  RectSpec stretch;
+  stretch.anchorMin = {0, 0};
+  stretch.anchorMax = {1, 1};
+  stretch.sizeDelta = {-100, -100};
+  GameObject* panel = anchored("Panel", stretch);
+  RectSpec bar;
+  bar.anchorMin = {0, 0};
+  bar.anchorMax = {1, 0};
+  bar.pivot = {0.5f, 0};
+  bar.sizeDelta = {0, 150};
+  GameObject* strip = anchored("Barra", bar, panel);
+  close->setAsLastSibling();
+  layoutScene(engine);
+  expectRect(canvasRectOf(*close), {320, 840, 200, 100}, "close button");
+  expectRect(canvasRectOf(*panel), {-490, -910, 980, 1820}, "panel");
+  expectRect(canvasRectOf(*strip), {-490, -910, 980, 150}, "bar");
+  EXPECT_TRUE(close->rect()->computedValid);
+  // A tap at the button's centre in window pixels clicks it at this ratio.
+  int clicks = 0;
+  close->addComponent<Button>()->onClick.addListener([&] { ++clicks; });
+  Vector2 centre = events.canvas().canvasToWindow({420, 890});
+  events.handle(InputEvent::pointer(TouchPhase::Began, centre));
+  events.handle(InputEvent::pointer(TouchPhase::Ended, centre));
+  EXPECT_EQ(clicks, 1);
+  // The letterbox keeps the canvas inside the window at its own shape.
+  Rect v = events.canvas().viewport();
+  EXPECT_NEAR(v.width / v.height, 1080.0f / 1920.0f, 1e-4);
+  EXPECT_LE(v.x + v.width, float(GetParam().window.width) + 1e-2f);
+  EXPECT_LE(v.y + v.height, float(GetParam().window.height) + 1e-2f);
+}
+
+TEST_P(LayoutAtRatio, PhoneOrTabletAlternativeIsApplied) {
+  const WindowCase& c = GetParam();
+  events.setWindow(c.window);
+  GameObject* grid = box("panelElementos", {0, -600}, {1000, 300});
+  RectAlternatives alternatives;
+  RectSpec phone = specOf(*grid->rect());
+  phone.sizeDelta = {1000, 600};
+  RectSpec tablet = specOf(*grid->rect());
+  tablet.sizeDelta = {1000, 160};
+  tablet.anchoredPosition = {0, -800};
+  alternatives.phone = phone;
+  alternatives.tablet = tablet;
+  EXPECT_TRUE(applyRectForRatio(*grid, alternatives, c.window.ratio()));
+  layoutScene(engine);
+  Rect r = canvasRectOf(*grid);
+  EXPECT_NEAR(r.height, c.phone ? 600 : 160, 1e-3) << c.name;
+  EXPECT_NEAR(r.y + r.height / 2, c.phone ? -600 : -800, 1e-3) << c.name;
+  // Without an alternative for this shape the main rectangle stays.
+  RectAlternatives onlyOther;
+  (c.phone ? onlyOther.tablet : onlyOther.phone) = RectSpec{};
+  EXPECT_FALSE(applyRectForRatio(*grid, onlyOther, c.window.ratio()));
+  EXPECT_NEAR(canvasRectOf(*grid).height, c.phone ? 600 : 160, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutAtRatio,
+                         ::testing::Values(WindowCase{"phone 16:9", {1080, 1920}, true},
+                                           WindowCase{"small phone 16:9", {360, 640}, true},
+                                           WindowCase{"tablet 4:3", {1536, 2048}, false},
+                                           WindowCase{"tablet 4:3 small", {768, 1024}, false}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+TEST_F(UiScene, CodeMovesObjectsByLocalOrAnchoredPosition) {
+  RectSpec spec;
+  spec.anchorMin = spec.anchorMax = {0, 1};  // the canvas's top-left corner
+  spec.sizeDelta = {100, 100};
+  spec.anchoredPosition = {50, -50};
+  GameObject* o = box("Sticker", {0, 0}, {100, 100});
+  applyRectSpec(*o, spec);
+  layoutScene(engine);
+  EXPECT_NEAR(o->localPosition().x, -490, 1e-3);
+  EXPECT_NEAR(o->localPosition().y, 910, 1e-3);
+  // Moving the transform updates the anchored position at the next pass...
+  o->setLocalPosition({0, 0, 0});
+  layoutScene(engine);
+  EXPECT_NEAR(o->rect()->anchoredPosition.x, 540, 1e-3);
+  EXPECT_NEAR(o->rect()->anchoredPosition.y, -960, 1e-3);
+  // ...and writing the anchored position moves the transform.
+  o->rect()->anchoredPosition = {100, -100};
+  layoutScene(engine);
+  EXPECT_NEAR(o->localPosition().x, -440, 1e-3);
+  EXPECT_NEAR(o->localPosition().y, 860, 1e-3);
+}
+
+TEST_F(UiScene, RotatedAndMirroredObjectsAreHitWhereTheyAre) {
+  int clicks = 0;
+  GameObject* o = button("Capa", {300, 0}, {400, 100}, clicks);
+  // A quarter turn: now tall and narrow around (300, 0).
+  o->setLocalRotation({0, 0, 0.70710678f, 0.70710678f});
+  tap({300, 180});
+  EXPECT_EQ(clicks, 1);
+  tap({480, 0});
+  EXPECT_EQ(clicks, 1);
+  // A half turn about the vertical axis (a mirrored part) keeps its place.
+  o->setLocalRotation({0, -1, 0, 0});
+  tap({480, 0});
+  EXPECT_EQ(clicks, 2);
+  // Scaled down to half it shrinks around its pivot.
+  o->setLocalRotation({});
+  o->setLocalScale({0.5f, 0.5f, 1});
+  tap({480, 0});
+  EXPECT_EQ(clicks, 2);
+  tap({380, 0});
+  EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(UiScene, CameraCanvasSharesWorldCoordinates) {
+  canvas->getComponent<Canvas>()->renderMode = CanvasRenderMode::ScreenSpaceCamera;
+  GameObject* o = box("Burbuja", {540, 0}, {100, 100});
+  layoutScene(engine);
+  // The right edge of the canvas is 5.625 world units out.
+  EXPECT_NEAR(o->position().x, 5.625f, 1e-4);
+  Rect r = canvasRectOf(*o);
+  EXPECT_NEAR(r.x, 490, 1e-2);
+  int clicks = 0;
+  o->addComponent<Button>()->onClick.addListener([&] { ++clicks; });
+  tap({520, 20});
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace lf
