@@ -58,7 +58,7 @@ class Build {
   enum class Mode { Scene, Template, Inert };
 
   Build(Engine& engine, std::string file, Mode mode, float ratio, std::vector<LoadError>& errors)
-      : engine_(engine), file_(std::move(file)), mode_(mode), phone_(isPhoneRatio(ratio)), errors_(errors) {}
+      : engine_(engine), file_(std::move(file)), mode_(mode), ratio_(ratio), errors_(errors) {}
 
   // Builds the objects of `doc`; returns the template root in Template mode.
   GameObject* run(const json& doc) {
@@ -182,11 +182,13 @@ class Build {
     if (wantsRect) {
       RectSpec spec = object.hasRect() ? specOf(*object.rect()) : RectSpec{};
       readRect(spec, o, "rect", path);
-      readRect(spec, o, phone_ ? "phoneRect" : "tabletRect", path);
-      // The other alternative is checked too, so a mistake in it shows on any screen.
-      RectSpec unused = spec;
-      readRect(unused, o, phone_ ? "tabletRect" : "phoneRect", path);
-      applyRectSpec(object, spec);
+      // Each alternative changes only the settings it names. Both are read,
+      // so a mistake in either shows on any screen.
+      RectAlternatives alternatives;
+      if (o.contains("phoneRect")) readRect(alternatives.phone.emplace(spec), o, "phoneRect", path);
+      if (o.contains("tabletRect")) readRect(alternatives.tablet.emplace(spec), o, "tabletRect", path);
+      const RectSpec* chosen = rectForRatio(alternatives, ratio_);
+      applyRectSpec(object, chosen ? *chosen : spec);
       if (o.contains("position")) fail(path, "position: an interface object is placed by rect.position");
     } else if (auto p = o.find("position"); p != o.end()) {
       Vector3 v;
@@ -322,7 +324,7 @@ class Build {
   Engine& engine_;
   std::string file_;
   Mode mode_;
-  bool phone_;
+  float ratio_;
   std::vector<LoadError>& errors_;
   std::vector<GameObject*> roots_;
   std::vector<Pending> pending_;

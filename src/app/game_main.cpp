@@ -1,0 +1,138 @@
+// lanternfay: the game. Opens the save store in the data folder, shows the
+// game in a window (or headless), and can drive it from a play-through
+// script or check every scene and template file.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+#include "platform/core/engine.h"
+#include "platform/core/resources.h"
+#include "platform/core/scene_manager.h"
+#include "platform/driver/engine_host.h"
+#include "platform/driver/frontend_choice.h"
+#include "platform/driver/game_loop.h"
+#include "platform/driver/script.h"
+#include "platform/driver/script_runner.h"
+#include "platform/scenedata/scene_loader.h"
+#include "platform/services/log.h"
+#include "platform/store/data_dir.h"
+#include "platform/store/sqlite_store.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+// "540x960" -> size; false when the text is not two positive numbers.
+bool parseSize(const std::string& text, lf::WindowSize& out) {
+  std::smatch m;
+  static const std::regex form(R"((\d{1,5})[xX](\d{1,5}))");
+  if (!std::regex_match(text, m, form)) return false;
+  out = {std::stoi(m[1]), std::stoi(m[2])};
+  return out.width > 0 && out.height > 0;
+}
+
+int checkScenes(const std::filesystem::path& assets, lf::WindowSize size) {
+  lf::scenedata::LoaderOptions options{assets, [size] { return size.ratio(); }};
+  lf::scenedata::SceneLoader loader(options);
+  auto scenes = loader.sceneNames();
+  auto templates = loader.templatePaths();
+  auto errors = lf::scenedata::checkAll(options);
+  for (const auto& e : errors) std::cerr << e.text() << "\n";
+  std::cerr << scenes.size() << " scene(s) and " << templates.size() << " template(s) checked under "
+            << assets.string() << ": " << (errors.empty() ? "no errors" : std::to_string(errors.size()) + " error(s)")
+            << "\n";
+  if (scenes.empty()) {
+    std::cerr << "no scene files found under " << (assets / "scenes").string() << "\n";
+    return 1;
+  }
+  return errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"lanternfay: build cat-girl characters from layered parts, and play two minigames"};
+  std::optional<std::string> dataDir;
+  std::optional<std::string> assetsDir;
+  std::optional<std::string> scriptFile;
+  std::optional<std::string> sceneName;
+  std::string sizeText = "540x960";
+  bool headless = false, fullscreen = false, check = false;
+  app.add_option("--data-dir", dataDir, "Folder for the save store, the log and saved pictures");
+  app.add_option("--assets", assetsDir, "Resource root (default: the assets folder beside the program)");
+  app.add_flag("--headless", headless, "Run without a window, with a fixed time step");
+  app.add_option("--script", scriptFile, "Drive the game from a play-through script, then exit");
+  app.add_option("--size", sizeText, "Window size WIDTHxHEIGHT in pixels")->capture_default_str();
+  app.add_flag("--fullscreen", fullscreen, "Start in full screen");
+  app.add_flag("--check-scenes", check, "Load every scene and template, report every error, then exit");
+  app.add_option("--scene", sceneName, "Start in this scene instead of scene 0");
+  CLI11_PARSE(app, argc, argv);
+
+  lf::WindowSize size;
+  if (!parseSize(sizeText, size)) {
+    std::cerr << "lanternfay: --size wants WIDTHxHEIGHT, e.g. 540x960, not \"" << sizeText << "\"\n";
+    return 2;
+  }
+  std::filesystem::path assets = assetsDir ? std::filesystem::path(*assetsDir) : lf::executableDirectory() / "assets";
+  lf::scenes::registerTypes();
+  if (check) return checkScenes(assets, size);
+
+  // The data folder and the store: a store that cannot be opened stops the
+  // game before anything could write to it.
+  std::filesystem::path data;
+  std::unique_ptr<lf::SqliteStore> store;
+  try {
+    data = lf::dataDirectory(dataDir ? std::optional<std::filesystem::path>(*dataDir) : std::nullopt);
+    lf::log::openFile(data);
+    store = std::make_unique<lf::SqliteStore>(lf::storeFile(data));
+  } catch (const std::exception& e) {
+    std::cerr << "lanternfay: " << e.what() << "\n";
+    return 1;
+  }
+
+  std::optional<lf::script::Script> script;
+  if (scriptFile) {
+    std::ifstream in(*scriptFile, std::ios::binary);
+    if (!in) {
+      std::cerr << "lanternfay: cannot open the script " << *scriptFile << "\n";
+      return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    script = lf::script::parse(text.str());
+    if (!lf::script::reportParseErrors(*script, *scriptFile, std::cerr)) return 2;
+  }
+
+  lf::FrontendOptions frontendOptions{size, fullscreen, assets};
+  lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless);
+  if (!choice.note.empty()) std::cerr << "lanternfay: " << choice.note << "\n";
+  lf::Frontend& frontend = *choice.frontend;
+
+  lf::scenedata::SceneLoader loader({assets, [&frontend] { return frontend.windowSize().ratio(); }});
+  lf::GameLoop loop(frontend);
+  lf::Engine& engine = loop.engine();
+  engine.resources().setRoot(assets);
+  lf::scenes::registerScenes(engine, loader);
+
+  bool started = sceneName ? engine.scenes().has(*sceneName) && engine.scenes().loadNow(*sceneName)
+                           : engine.scenes().has(0) && engine.scenes().loadNow(0);
+  if (!started) {
+    std::cerr << "lanternfay: no scene " << (sceneName ? "named \"" + *sceneName + "\"" : std::string("0"))
+              << " under " << (assets / "scenes").string() << "; scenes:";
+    for (const auto& e : lf::scenes::sceneList(loader)) std::cerr << " " << e.index << " \"" << e.name << "\"";
+    std::cerr << "\n";
+    return 1;
+  }
+
+  if (script) {
+    lf::EngineScriptHost host(loop, store.get());
+    loop.frame();  // the first frame starts the scene's behaviours
+    return lf::script::run(*script, *scriptFile, host, std::cout, std::cerr);
+  }
+  loop.run();
+  return 0;
+}

@@ -1,0 +1,236 @@
+#include "platform/driver/engine_host.h"
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+#include "platform/core/behaviour_type.h"
+#include "platform/core/controls.h"
+#include "platform/core/graphics.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect_layout.h"
+
+#if LF_HAVE_STORE
+#include "platform/store/save_store.h"
+#endif
+
+namespace lf {
+
+using script::Outcome;
+
+namespace {
+
+std::string format(Vector2 p) {
+  std::ostringstream s;
+  s << "(" << std::lround(p.x) << ", " << std::lround(p.y) << ")";
+  return s.str();
+}
+
+// The text an object shows: its own label, its input field's text, else the
+// first shown label below it.
+const std::string* shownText(GameObject& object) {
+  if (Text* t = object.getComponent<Text>()) return &t->text;
+  if (InputField* f = object.getComponent<InputField>()) return &f->text;
+  if (Text* t = object.getComponentInChildren<Text>()) return &t->text;
+  return nullptr;
+}
+
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+GameObject* findAny(Engine& engine, const std::string& name) {
+  for (GameObject* o : engine.allObjects(true))
+    if (o->name() == name) return o;
+  return nullptr;
+}
+
+}  // namespace
+
+bool keyFromName(const std::string& name, Key& out) {
+  static const std::pair<const char*, Key> names[] = {
+      {"escape", Key::Escape}, {"back", Key::Escape},       {"enter", Key::Enter},
+      {"return", Key::Enter},  {"backspace", Key::Backspace}, {"delete", Key::Delete},
+      {"left", Key::Left},     {"right", Key::Right},         {"up", Key::Up},
+      {"down", Key::Down},     {"home", Key::Home},           {"end", Key::End},
+      {"tab", Key::Tab},       {"copy", Key::Copy},           {"cut", Key::Cut},
+      {"paste", Key::Paste},   {"select-all", Key::SelectAll}};
+  std::string lower;
+  for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
+  for (auto& [n, k] : names)
+    if (lower == n) {
+      out = k;
+      return true;
+    }
+  return false;
+}
+
+GameObject* EngineScriptHost::findShown(const std::string& name, std::string& why) {
+  Engine& engine = loop_.engine();
+  if (GameObject* o = engine.find(name)) return o;
+  GameObject* hidden = name.find('/') == std::string::npos ? findAny(engine, name) : nullptr;
+  why = hidden ? inQuotes(name) + " exists but is hidden" : "no object named " + inQuotes(name);
+  return nullptr;
+}
+
+Vector2 EngineScriptHost::centreOf(const GameObject& object) const {
+  if (object.hasRect()) return lf::centreOf(canvasRectOf(object));
+  Vector3 p = object.position();
+  return loop_.events().canvas().worldToCanvas({p.x, p.y});
+}
+
+Vector2 EngineScriptHost::toWindow(Vector2 canvas) const { return loop_.events().canvas().canvasToWindow(canvas); }
+
+void EngineScriptHost::pointer(TouchPhase phase, Vector2 canvas) {
+  loop_.inject(InputEvent::pointer(phase, toWindow(canvas)));
+  loop_.frame();
+}
+
+Outcome EngineScriptHost::tap(const std::string& name) {
+  loop_.layout();
+  std::string why;
+  GameObject* object = findShown(name, why);
+  if (!object) return Outcome::fail(why);
+  Vector2 at = centreOf(*object);
+  GameObject* hit = loop_.events().pick(at);
+  if (!hit) return Outcome::fail("nothing at " + inQuotes(name) + "'s centre " + format(at) + " takes presses");
+  if (!hit->isChildOf(object) && !object->isChildOf(hit))
+    return Outcome::fail(inQuotes(name) + " is covered by " + inQuotes(hit->name()) + " at " + format(at));
+  pointer(TouchPhase::Began, at);
+  pointer(TouchPhase::Ended, at);
+  return Outcome::pass();
+}
+
+Outcome EngineScriptHost::tapAt(Vector2 canvas) {
+  pointer(TouchPhase::Began, canvas);
+  pointer(TouchPhase::Ended, canvas);
+  return Outcome::pass();
+}
+
+Outcome EngineScriptHost::drag(const std::string& from, const std::string& to) {
+  loop_.layout();
+  std::string why;
+  GameObject* a = findShown(from, why);
+  if (!a) return Outcome::fail(why);
+  GameObject* b = findShown(to, why);
+  if (!b) return Outcome::fail(why);
+  Vector2 start = centreOf(*a), end = centreOf(*b);
+  GameObject* hit = loop_.events().pick(start);
+  if (!hit || (!hit->isChildOf(a) && !a->isChildOf(hit)))
+    return Outcome::fail(inQuotes(from) + " cannot be pressed at " + format(start) +
+                         (hit ? ": covered by " + inQuotes(hit->name()) : ": nothing there takes presses"));
+  pointer(TouchPhase::Began, start);
+  int steps = std::max(1, dragSteps);
+  for (int i = 1; i <= steps; ++i) {
+    float f = float(i) / float(steps);
+    pointer(TouchPhase::Moved, start + (end - start) * f);
+  }
+  pointer(TouchPhase::Ended, end);
+  return Outcome::pass();
+}
+
+Outcome EngineScriptHost::type(const std::string& text) {
+  if (!loop_.events().focused()) return Outcome::fail("no input field has the focus; tap one first");
+  loop_.inject(InputEvent::typed(text));
+  loop_.frame();
+  return Outcome::pass();
+}
+
+Outcome EngineScriptHost::key(const std::string& name) {
+  Key k;
+  if (!keyFromName(name, k))
+    return Outcome::fail("unknown key " + inQuotes(name) +
+                         "; keys are escape (back), enter, backspace, delete, left, right, up, down, "
+                         "home, end, tab, copy, cut, paste, select-all");
+  loop_.inject(InputEvent::pressKey(k));
+  loop_.frame();
+  return Outcome::pass();
+}
+
+void EngineScriptHost::wait(double seconds) {
+  // Real time as the game counts it, so a paused game (time scale 0) still waits.
+  const Time& t = loop_.engine().time();
+  double until = t.unscaledTime + seconds - 1e-9;
+  while (t.unscaledTime < until && !loop_.quitRequested()) loop_.frame();
+}
+
+void EngineScriptHost::frames(int count) {
+  for (int i = 0; i < count && !loop_.quitRequested(); ++i) loop_.frame();
+}
+
+Outcome EngineScriptHost::screenshot(const std::string& file) {
+  if (!loop_.frontend().drawsPixels()) return Outcome::pass("no renderer (headless run): screenshot " + file + " skipped");
+  std::filesystem::path path(file);
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  loop_.engine().requestRedraw();
+  loop_.frame();
+  if (!loop_.frontend().screenshot(path)) return Outcome::fail("the screenshot could not be written to " + file);
+  return Outcome::pass();
+}
+
+Outcome EngineScriptHost::expectText(const std::string& name, const std::string& text) {
+  std::string why;
+  GameObject* object = findShown(name, why);
+  if (!object) return Outcome::fail(why);
+  const std::string* found = shownText(*object);
+  if (!found) return Outcome::fail(inQuotes(name) + " shows no text");
+  if (*found != text) return Outcome::fail("found text " + inQuotes(*found));
+  return Outcome::pass();
+}
+
+Outcome EngineScriptHost::expectShown(const std::string& name, bool shown) {
+  std::string why;
+  GameObject* object = findShown(name, why);
+  if (shown) return object ? Outcome::pass() : Outcome::fail(why);
+  if (object) return Outcome::fail(inQuotes(name) + " is shown");
+  if (name.find('/') == std::string::npos && !findAny(loop_.engine(), name))
+    return Outcome::fail("no object named " + inQuotes(name));
+  return Outcome::pass();
+}
+
+Outcome EngineScriptHost::expectKey(const std::string& key, const std::string& text) {
+#if LF_HAVE_STORE
+  if (!store_) return Outcome::fail("this run has no save store");
+  std::optional<StoreValue> value = store_->get(key);
+  if (!value) return Outcome::fail("no stored key " + inQuotes(key));
+  std::string found = std::holds_alternative<std::int32_t>(*value) ? std::to_string(std::get<std::int32_t>(*value))
+                                                                    : std::get<std::string>(*value);
+  if (found != text) return Outcome::fail("stored " + inQuotes(key) + " is " + inQuotes(found));
+  return Outcome::pass();
+#else
+  (void)key;
+  (void)text;
+  return Outcome::fail("this build has no save store");
+#endif
+}
+
+std::string EngineScriptHost::dump() {
+  loop_.layout();
+  std::ostringstream out;
+  std::function<void(GameObject&, int)> walk = [&](GameObject& o, int depth) {
+    if (!o.activeInHierarchy()) return;
+    out << std::string(depth * 2, ' ') << o.name();
+    if (const RectTransform* r = o.rect(); r && r->computedValid) {
+      out << " [" << std::lround(r->computed.x) << ", " << std::lround(r->computed.y) << ", "
+          << std::lround(r->computed.width) << " x " << std::lround(r->computed.height) << "]";
+    } else if (!o.hasRect()) {
+      Vector3 p = o.position();
+      out << " @(" << p.x << ", " << p.y << ")";
+    }
+    for (const auto& c : o.components()) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) out << " " << b->type().name();
+      else if (dynamic_cast<Button*>(c.get())) out << " Button";
+      else if (dynamic_cast<Toggle*>(c.get())) out << " Toggle";
+      else if (dynamic_cast<Slider*>(c.get())) out << " Slider";
+      else if (dynamic_cast<Dropdown*>(c.get())) out << " Dropdown";
+      else if (auto* f = dynamic_cast<InputField*>(c.get())) out << " InputField " << inQuotes(f->text);
+      else if (auto* t = dynamic_cast<Text*>(c.get())) out << " " << inQuotes(t->text);
+    }
+    out << "\n";
+    for (GameObject* child : o.children()) walk(*child, depth + 1);
+  };
+  for (const auto& root : loop_.engine().roots()) walk(*root, 0);
+  return out.str();
+}
+
+}  // namespace lf

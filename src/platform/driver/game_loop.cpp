@@ -1,0 +1,56 @@
+#include "platform/driver/game_loop.h"
+
+#include "platform/core/audio.h"
+#include "platform/core/text_measurer.h"
+#include "platform/ui/layout.h"
+
+namespace lf {
+
+GameLoop::GameLoop(Frontend& frontend) : frontend_(frontend), engine_(std::make_unique<Engine>()) {
+  engine_->setTextMeasurer(frontend_.makeTextMeasurer());
+  engine_->setAudio(frontend_.makeAudio());
+  events_ = std::make_unique<EventSystem>(*engine_);
+  events_->setWindow(frontend_.windowSize());
+  events_->setClipboard([this] { return frontend_.clipboardText(); },
+                        [this](const std::string& text) { frontend_.setClipboardText(text); });
+  events_->setFocusListener([this](bool active, Rect area) { frontend_.setTextInput(active, area); });
+
+  engine_->setInputHandler([this] {
+    events_->beginFrame();
+    polled_.clear();
+    frontend_.pollInput(polled_);
+    for (auto& e : injected_) polled_.push_back(std::move(e));
+    injected_.clear();
+    if (!polled_.empty()) layout();  // presses hit what is shown now
+    for (const InputEvent& e : polled_) {
+      events_->handle(e);
+      if (e.kind == InputEvent::Kind::Resize) engine_->requestRedraw();
+    }
+  });
+  engine_->setDrawHandler([this] {
+    layout();
+    events_->syncControls();
+    frontend_.present(*engine_);
+  });
+}
+
+GameLoop::~GameLoop() {
+  engine_->setInputHandler({});
+  engine_->setDrawHandler({});
+  events_.reset();
+  engine_.reset();
+}
+
+void GameLoop::layout() {
+  WindowSize size = frontend_.windowSize();
+  if (!(events_->canvas().window() == size)) events_->setWindow(size);
+  layoutScene(*engine_);
+}
+
+void GameLoop::frame() { engine_->frame(frontend_.frameSeconds()); }
+
+void GameLoop::run(const std::function<bool()>& keepGoing) {
+  while (!quitRequested() && (!keepGoing || keepGoing())) frame();
+}
+
+}  // namespace lf

@@ -1,0 +1,54 @@
+#pragma once
+// Behaviours of the engine test scene: a panel whose button shows a message
+// after a delayed call, and a sticker the player drags onto a drop zone.
+
+#include <string>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/behaviour_type.h"
+#include "platform/core/graphics.h"
+#include "platform/ui/event_handlers.h"
+
+namespace lf::scenes {
+
+class EngineTestPanel : public Behaviour {
+  LF_BEHAVIOUR(EngineTestPanel)
+ public:
+  static void describe(TypeBuilder<EngineTestPanel>& t) {
+    t.operation("pulsar", &EngineTestPanel::pulsar);
+    t.operation("mostrarMensaje", &EngineTestPanel::mostrarMensaje);
+    t.field("_mensaje", &EngineTestPanel::_mensaje);
+    t.field("_texto", &EngineTestPanel::_texto);
+    t.field("_retraso", &EngineTestPanel::_retraso);
+  }
+
+  // The button: the message appears `_retraso` seconds later.
+  void pulsar();
+  void mostrarMensaje();
+
+  Ref<Text> _mensaje;
+  std::string _texto = "Hola";
+  float _retraso = 0.5f;
+  int shown = 0;
+};
+
+class DraggableSticker : public Behaviour, public DragHandler {
+  LF_BEHAVIOUR(DraggableSticker)
+ public:
+  static void describe(TypeBuilder<DraggableSticker>& t) {
+    t.field("_zona", &DraggableSticker::_zona);
+    t.field("_estado", &DraggableSticker::_estado);
+  }
+
+  void onBeginDrag(const PointerEventData& e) override;
+  void onDrag(const PointerEventData& e) override;
+  void onEndDrag(const PointerEventData& e) override;
+
+  // Where a drop counts, and the label that says whether it landed there.
+  Ref<GameObject> _zona;
+  Ref<Text> _estado;
+};
+
+void registerEngineTestBehaviours();
+
+}  // namespace lf::scenes

@@ -1,0 +1,27 @@
+# Runs one play-through in a fresh data folder. With EXPECT_FAILURE the
+# program has to exit non-zero and its report has to contain the text on the
+# script's "# expect: " line; otherwise it has to exit 0.
+file(REMOVE_RECURSE ${DATA})
+execute_process(COMMAND ${PROGRAM} --headless --script ${SCRIPT} --data-dir ${DATA}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT EXPECT_FAILURE)
+  message("${out}${err}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the play-through failed (exit ${code})")
+  endif()
+  return()
+endif()
+file(STRINGS ${SCRIPT} expect REGEX "^# expect: ")
+if(NOT expect)
+  message(FATAL_ERROR "${SCRIPT} has no \"# expect: \" line")
+endif()
+list(GET expect 0 expect)
+string(REGEX REPLACE "^# expect: " "" expect "${expect}")
+if(code EQUAL 0)
+  message(FATAL_ERROR "the script passed, but it must fail:\n${out}${err}")
+endif()
+string(FIND "${err}" "${expect}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the report does not contain \"${expect}\":\n${err}")
+endif()
+message("failed as expected (exit ${code}):\n${err}")
