@@ -1,6 +1,7 @@
 // The interface, scene and minigame families that register through one call each.
 #include "core/art.h"
 #include "world/cats.h"
+#include "world/floors.h"
 #include "world/stickers.h"
 #include "world/worlds.h"
 
@@ -8,4 +9,5 @@ ARTGEN_FAMILY(world_minigames) {
   artgen::world::addCats(registry);
   artgen::world::addWorlds(registry);
   artgen::world::addStickers(registry);
+  artgen::world::addFloorsAndTextBoxes(registry);
 }
