@@ -4,6 +4,7 @@
 #include "clothes/all.h"
 
 #include "clothes/dresses.h"
+#include "clothes/headwear.h"
 #include "clothes/shoes.h"
 #include "clothes/skirts.h"
 #include "clothes/socks.h"
@@ -14,7 +15,7 @@
 namespace artgen::clothes {
 
 std::vector<CategoryArt> allCategories() {
-  return {topsArt(), skirtsArt(), dressesArt(), trousersArt(), socksArt(), shoesArt(), sweatersArt()};
+  return {topsArt(), skirtsArt(), dressesArt(), trousersArt(), socksArt(), shoesArt(), sweatersArt(), headwearArt()};
 }
 
 }  // namespace artgen::clothes
