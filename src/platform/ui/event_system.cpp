@@ -123,7 +123,7 @@ void EventSystem::handle(const InputEvent& e) {
       typed(e.text);
       return;
     case InputEvent::Kind::Composition:
-      if (InputField* f = focused()) composeField(*f, e.text);
+      if (InputField* f = editing()) composeField(*f, e.text);
       return;
     case InputEvent::Kind::Quit:
       quit_ = true;
@@ -154,6 +154,27 @@ Vector2 EventSystem::screenToWorld(Vector2 screen) const {
 
 Vector2 EventSystem::worldToScreen(Vector2 world) const {
   return canvas_.windowToScreen(canvas_.canvasToWindow(canvas_.worldToCanvas(world)));
+}
+
+Vector2 EventSystem::screenToCanvas(Vector2 screen) const {
+  return canvas_.windowToCanvas(canvas_.screenToWindow(screen));
+}
+
+Vector2 EventSystem::canvasToScreen(Vector2 canvas) const {
+  return canvas_.windowToScreen(canvas_.canvasToWindow(canvas));
+}
+
+InputField* EventSystem::editing() {
+  InputField* f = focused();
+  if (!f) {
+    focused_ = nullptr;
+    return nullptr;
+  }
+  if (f->isDestroying() || !f->isActiveAndEnabled() || !controlInteractable(f->gameObject(), f->interactable)) {
+    endEdit();
+    return nullptr;
+  }
+  return f;
 }
 
 PointerEventData EventSystem::eventAt(Vector2 canvas) const {
@@ -316,7 +337,7 @@ void EventSystem::endEdit() {
 }
 
 void EventSystem::typed(const std::string& text) {
-  InputField* f = focused();
+  InputField* f = editing();
   if (!f) return;
   editField(*f, FieldEdit::Insert, text);
 }
@@ -338,7 +359,7 @@ void EventSystem::key(Key k) {
       if (b) dynamic_cast<BackKeyHandler*>(b.get())->onBackKey();
     return;
   }
-  InputField* f = focused();
+  InputField* f = editing();
   if (!f) return;
   switch (k) {
     case Key::Enter: endEdit(); return;
@@ -390,5 +411,10 @@ void EventSystem::closeDropdown() {
 }
 
 void EventSystem::syncControls() { syncControlVisuals(engine_, focused()); }
+
+void EventSystem::prepareDraw() {
+  syncControls();
+  layoutScene(engine_);
+}
 
 }  // namespace lf

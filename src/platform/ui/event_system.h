@@ -66,6 +66,8 @@ class EventSystem {
   // Keep controls' shown parts in step with their values (input-field
   // labels and placeholders, toggle marks, slider fills).
   void syncControls();
+  // Once a frame before drawing: controls' shown parts, then the layout pass.
+  void prepareDraw();
   bool quitRequested() const { return quit_; }
 
   // --- State --------------------------------------------------------------
@@ -77,6 +79,8 @@ class EventSystem {
   InputField* focused() const;
   void focus(InputField* field);
   bool dragging() const { return dragging_; }
+  // The control held down right now (for its pressed look), or null.
+  GameObject* pressedControl() const { return pressing_ ? pressHandler_.get() : nullptr; }
 
   // The top-most interface object under a canvas point, or null.
   GameObject* raycast(Vector2 canvas) const;
@@ -86,6 +90,9 @@ class EventSystem {
   // Where game code's world camera puts a screen point (lower-left pixels).
   Vector2 screenToWorld(Vector2 screen) const;
   Vector2 worldToScreen(Vector2 world) const;
+  // Screen points (lower-left pixels) and canvas units.
+  Vector2 screenToCanvas(Vector2 screen) const;
+  Vector2 canvasToScreen(Vector2 canvas) const;
 
  private:
   void press(Vector2 canvas);
@@ -103,6 +110,9 @@ class EventSystem {
   void closeDropdown();
   void openDropdown(Dropdown& dropdown);
   PointerEventData eventAt(Vector2 canvas) const;
+  // The focused field while it can still be edited; focus is dropped from
+  // one that was hidden, destroyed or made non-interactable.
+  InputField* editing();
 
   Engine& engine_;
   CanvasTransform canvas_;

@@ -182,6 +182,24 @@ TEST_F(Field, ContentTypeFiltersWhatIsTyped) {
   }
 }
 
+TEST_F(Field, HiddenFieldLosesFocusAndTakesNoMoreText) {
+  tap({0, 0});
+  type("Sol");
+  field->gameObject().setActive(false);
+  type("X");
+  key(Key::Backspace);
+  EXPECT_EQ(field->text, "Sol");
+  EXPECT_EQ(events.focused(), nullptr);
+  EXPECT_EQ(ended, (std::vector<std::string>{"Sol"}));
+  // A destroyed field is simply forgotten.
+  field->gameObject().setActive(true);
+  tap({0, 0});
+  engine.destroy(&field->gameObject());
+  engine.flushDestroyed();
+  type("Y");
+  EXPECT_EQ(events.focused(), nullptr);
+}
+
 TEST_F(Field, FieldThatCannotBeEditedTakesNoFocus) {
   field->interactable = false;
   tap({0, 0});

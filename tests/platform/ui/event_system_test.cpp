@@ -280,6 +280,13 @@ TEST_F(UiScene, ScreenAndWorldPointsConvertAtAnyWindowShape) {
     Rect v = events.canvas().viewport();
     Vector2 top = events.screenToWorld({w.width / 2.0f, float(w.height) - v.y});
     EXPECT_NEAR(top.y, 10, 1e-3) << w.width << "x" << w.height;
+    // Screen and canvas: the canvas's top-left corner is the viewport's.
+    Vector2 corner = events.canvasToScreen({-540, 960});
+    EXPECT_NEAR(corner.x, v.x, 1e-3);
+    EXPECT_NEAR(corner.y, float(w.height) - v.y, 1e-3);
+    Vector2 c = events.screenToCanvas(events.canvasToScreen({100, -250}));
+    EXPECT_NEAR(c.x, 100, 1e-2);
+    EXPECT_NEAR(c.y, -250, 1e-2);
     Vector2 back = events.worldToScreen({3, -4});
     Vector2 again = events.screenToWorld(back);
     EXPECT_NEAR(again.x, 3, 1e-3);
