@@ -11,6 +11,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/text_measurer.h"
 #include "platform/services/log.h"
+#include "platform/services/main_thread.h"
 
 namespace lf {
 
@@ -71,6 +72,8 @@ void Engine::frame(float dt) {
   ++time_.frameCount;
 
   if (inputHandler_) inputHandler_();
+  // Answers of device services (adverts, pickers, recordings) come in here.
+  mainThread().runPending();
   runStarts();
   runFixedSteps();
   forEachRunnable([](Behaviour& b) { b.update(); });

@@ -4,7 +4,7 @@
 // holds the services the tree needs (resources, audio, text measuring).
 //
 // One frame (frame(dt)):
-//   input -> start pending behaviours -> fixed steps -> update -> lateUpdate
+//   input -> device service answers -> start pending behaviours -> fixed steps -> update -> lateUpdate
 //   -> delayed calls -> draw (front-end) -> end-of-frame callbacks
 //   -> destroy queue -> pending scene load
 

@@ -10,17 +10,12 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/services/pixel_image.h"
 
 namespace lf {
 
 struct Sheet;
 
-// Decoded pixels of a picture made at run time (a loaded photo, a capture).
-struct PixelImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgba;  // width * height * 4, rows top to bottom
-};
 
 struct Sprite {
   std::string name;

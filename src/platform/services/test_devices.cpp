@@ -1,0 +1,166 @@
+#include "platform/services/test_devices.h"
+
+#include <cctype>
+#include <cmath>
+#include <fstream>
+
+#include "platform/services/log.h"
+#include "platform/services/main_thread.h"
+
+namespace lf {
+
+namespace {
+bool hasPictureExtension(const std::string& name) {
+  auto ext = std::filesystem::path(name).extension().string();
+  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".gif";
+}
+
+template <typename Fn, typename... Args>
+void reply(Fn done, Args... args) {
+  if (done) mainThread().post([done = std::move(done), args...] { done(args...); });
+}
+}  // namespace
+
+void TestGallery::saveImage(std::vector<std::uint8_t> encoded, std::string album, std::string fileName,
+                            std::function<void(SaveResult)> done) {
+  SaveResult result;
+  if (!isPlainFileName(fileName) || !hasPictureExtension(fileName)) {
+    result.error = "not a picture file name: \"" + fileName + "\"";
+  } else if (!isPlainFileName(album)) {
+    result.error = "not an album name: \"" + album + "\"";
+  } else if (encoded.empty()) {
+    result.error = "the picture is empty";
+  } else if (failNextSave) {
+    result.error = *failNextSave;
+    failNextSave.reset();
+  } else {
+    std::filesystem::path where = std::filesystem::path(album) / fileName;
+    if (folder) {
+      std::error_code ec;
+      std::filesystem::create_directories(*folder / album, ec);
+      std::ofstream out(*folder / where, std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(encoded.data()), std::streamsize(encoded.size()));
+      if (!out) {
+        result.error = "cannot write " + (*folder / where).string();
+        reply(std::move(done), result);
+        return;
+      }
+      where = *folder / where;
+    }
+    result.ok = true;
+    result.location = where.string();
+    saved.push_back({std::move(album), std::move(fileName), std::move(encoded)});
+  }
+  if (!result.ok) log::warn("Gallery: ", result.error);
+  reply(std::move(done), result);
+}
+
+void TestGallery::requestReadPermission(std::function<void(Permission)> done) {
+  ++permissionRequests;
+  if (permission == Permission::NotAsked) permission = answer;
+  reply(std::move(done), permission);
+}
+
+void TestImagePicker::pickImage(std::string title, std::function<void(std::optional<std::filesystem::path>)> done) {
+  titles.push_back(std::move(title));
+  reply(std::move(done), nextPick);
+}
+
+void TestShareSheet::share(ShareRequest request, std::function<void(bool)> done) {
+  requests.push_back(std::move(request));
+  reply(std::move(done), handedOn);
+}
+
+void TestStoragePermission::request(std::function<void(Permission)> done) {
+  ++requests;
+  if (current == Permission::NotAsked) current = answer;
+  reply(std::move(done), current);
+}
+
+bool TestAddressOpener::open(const std::string& address) {
+  if (!isOpenableAddress(address)) {
+    refused.push_back(address);
+    log::warn("Not opening \"", address, "\": only web, mail and store addresses are opened");
+    return false;
+  }
+  opened.push_back(address);
+  return true;
+}
+
+void TestRewardedAds::load(const std::string& unitId) {
+  loadedUnits.push_back(unitId);
+  loaded_ = false;
+  if (fill) {
+    // Loaded by the time the event arrives.
+    std::weak_ptr<TestRewardedAds*> weak = self_;
+    mainThread().post([weak] {
+      if (auto self = weak.lock()) (*self)->loaded_ = true;
+    });
+    postLoaded();
+  } else {
+    postFailedToLoad(noFillError);
+  }
+}
+
+void TestRewardedAds::show() {
+  ++shows;
+  if (!isLoaded()) {
+    postFailedToShow("no advert is loaded");
+    return;
+  }
+  loaded_ = false;
+  postOpened();
+  if (watchToEnd) postRewarded(reward);
+  postClosed();
+}
+
+bool TestScreenRecorder::start(const RecordingOptions& options) {
+  if (recording_) return false;
+  options_ = options;
+  if (options_.framesPerSecond <= 0) options_.framesPerSecond = 12;
+  frames_.clear();
+  recording_ = true;
+  firstTime_ = lastKept_ = -1;
+  return true;
+}
+
+void TestScreenRecorder::addFrame(const PixelImage& frame, double seconds) {
+  if (!recording_) return;
+  if (firstTime_ < 0) firstTime_ = seconds;
+  if (seconds - firstTime_ >= options_.maxSeconds) {
+    recording_ = false;
+    return;
+  }
+  const double interval = 1.0 / options_.framesPerSecond;
+  // Small tolerance: frames that come a hair early still count.
+  if (lastKept_ >= 0 && seconds - lastKept_ < interval - 1e-6) return;
+  lastKept_ = lastKept_ < 0 ? seconds : lastKept_ + interval * std::floor((seconds - lastKept_) / interval + 1e-6);
+  frames_.push_back(frame);
+}
+
+void TestScreenRecorder::save(std::filesystem::path file, std::function<void(RecordingResult)> done) {
+  RecordingResult result;
+  result.file = file;
+  result.frames = frameCount();
+  result.seconds = float(result.frames) / float(options_.framesPerSecond);
+  if (recording_) {
+    result.error = "still recording";
+  } else if (frames_.empty()) {
+    result.error = "nothing was recorded";
+  } else if (failNextSave) {
+    result.error = *failNextSave;
+    failNextSave.reset();
+  } else {
+    result.ok = true;
+    saves.push_back(std::move(file));
+  }
+  reply(std::move(done), result);
+}
+
+void TestStoreReview::requestReview(std::function<void(bool)> done) {
+  ++requests;
+  reply(std::move(done), true);
+}
+
+}  // namespace lf
