@@ -69,7 +69,7 @@ const std::vector<std::string>& layerOrder() {
       "alas",       "cabelloAtras", "colitas", "cuerpo",   "calcetines",    "zapatos",
       "pantalones", "falda",        "camiseta", "vestido", "sueter",        "bolsa",
       "manos",      "collar",       "boca",     "cachetes", "ojos",         "cejas",
-      "cabelloFrente", "lentes",    "aretes",   "cuernos", "gorro",         "orejas"};
+      "orejas",     "cabelloFrente", "lentes",  "aretes",   "cuernos",      "gorro"};
   return order;
 }
 
@@ -231,7 +231,12 @@ Image composeLook(const fs::path& assets, const Look& look, const std::string& b
     }
     const std::string item = itemOf(category);
     if (item == "mascara") continue;
-    for (const Picture& p : load(itemSheet(category, item))) paint(p, tint);
+    // A body's second picture sits on a child of the body layer, which keeps
+    // its own colour: only the first picture takes the skin tint.
+    const std::vector<Picture> pictures = load(itemSheet(category, item));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      paint(pictures[i], category == "cuerpo" && i > 0 ? Tint{} : tint);
+    }
   }
   return imageOf(surface);
 }
