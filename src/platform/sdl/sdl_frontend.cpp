@@ -65,10 +65,15 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(const FrontendOptions& options, s
   int w = std::max(1, options.size.width), h = std::max(1, options.size.height);
   f->window_ = SDL_CreateWindow("lanternfay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!f->window_) return fail("cannot open the window");
-  f->renderer_ = SDL_CreateRenderer(f->window_, -1,
-                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  // Without a display the software renderer draws into the window's own
+  // pixels, which follow resizes; the offscreen GL surface keeps its first size.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool offscreen = driver && std::string(driver) == "offscreen" && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!offscreen)
+    f->renderer_ = SDL_CreateRenderer(f->window_, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!f->renderer_) {
-    log::info("window: no accelerated renderer (", SDL_GetError(), "); drawing in software");
+    if (!offscreen) log::info("window: no accelerated renderer (", SDL_GetError(), "); drawing in software");
     f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (!f->renderer_) return fail("cannot make a renderer");

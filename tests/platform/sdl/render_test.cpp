@@ -43,6 +43,8 @@ class RenderTest : public testing::SceneFixture {
 // Stands for "not checked" in tables of expected colours.
 constexpr Rgba kAny{-1, -1, -1, -1};
 
+std::string numbered(const std::string& prefix, int n) { return prefix + std::to_string(n); }
+
 void expectNear(Rgba got, Rgba want, int tolerance, const std::string& what) {
   if (want.a == kAny.a) return;
   EXPECT_NEAR(got.r, want.r, tolerance) << what;
@@ -219,6 +221,19 @@ TEST_F(RenderTest, NestedMasksKeepOnlyTheOverlap) {
   EXPECT_NEAR(green.w, overlap.w, 2);
 }
 
+TEST_F(RenderTest, MasksDoNotBreakBatches) {
+  // Plain rectangles share one texture; masks between them cost no extra call.
+  for (int i = 0; i < 4; ++i) {
+    GameObject* mask = box(nullptr, numbered("Mask", i), {-500.0f + 250 * i, -100, 200, 200});
+    mask->addComponent<Mask>()->showMaskGraphic = false;
+    solid(mask, "Fill", {-540, -960, 1080, 1920}, {0, 0.5f, 1, 1});
+  }
+  RgbaImage frame = draw();
+  saveToScreens(frame, "mask_batches");
+  EXPECT_EQ(frontend().stats().drawCalls, 1);
+  EXPECT_GT(testing::differingPixels(frame, {0, 0, frame.width, frame.height}, bytes(kBackdrop)), 4 * 90 * 90);
+}
+
 // --- Fills ---------------------------------------------------------------
 
 struct FillCase {
@@ -372,7 +387,7 @@ TEST_F(RenderTest, ComposedCharacterLooksLikeItsLayersAndRebuildsOnlyOnChange) {
 TEST_F(RenderTest, ManyCharactersOfOneAtlasTakeFewDrawCalls) {
   for (int i = 0; i < 25; ++i) {
     float x = -540 + (i % 5) * 216, y = -960 + (i / 5) * 384;
-    character(*this, nullptr, "C" + std::to_string(i), {x, y, 200, 360})->addComponent<ComposedGroup>();
+    character(*this, nullptr, numbered("C", i), {x, y, 200, 360})->addComponent<ComposedGroup>();
   }
   draw();
   EXPECT_EQ(frontend().stats().composedRebuilt, 25);

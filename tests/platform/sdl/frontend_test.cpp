@@ -1,0 +1,261 @@
+// The window's own duties: raw SDL input becomes the event system's input
+// (first finger only, Ctrl+Q quits, Escape is back, editing keys and
+// shortcuts), the canvas stays letterboxed when the window is resized,
+// the clipboard round-trips, and sound never fails without a device.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/core/audio.h"
+#include "platform/sdl/mixer_backend.h"
+#include "support/scene_fixture.h"
+
+namespace lf::sdl {
+namespace {
+
+using testing::bytes;
+using testing::meanColor;
+using testing::Rgba;
+using testing::saveToScreens;
+
+class FrontendTest : public testing::SceneFixture {
+ protected:
+  // Every event SDL would deliver now, as the front-end translates them.
+  std::vector<InputEvent> translated(std::initializer_list<SDL_Event> events) {
+    std::vector<InputEvent> drop;
+    frontend().pollInput(drop);
+    for (SDL_Event e : events) {
+      SDL_Event copy = e;
+      SDL_PushEvent(&copy);
+    }
+    std::vector<InputEvent> out;
+    frontend().pollInput(out);
+    return out;
+  }
+};
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x, e.motion.y = y;
+  } else {
+    e.button.x = x, e.button.y = y, e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  }
+  return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x, e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = sym;
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+SDL_Event text(Uint32 type, const char* utf8, int start = 0) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_TEXTINPUT) {
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+  } else {
+    SDL_strlcpy(e.edit.text, utf8, sizeof e.edit.text);
+    e.edit.start = start;
+  }
+  return e;
+}
+
+TEST_F(FrontendTest, MousePressMoveAndReleaseBecomeOnePointer) {
+  auto events = translated({mouse(SDL_MOUSEMOTION, 5, 5),  // not pressed: ignored
+                            mouse(SDL_MOUSEBUTTONDOWN, 100, 200), mouse(SDL_MOUSEMOTION, 120, 210),
+                            mouse(SDL_MOUSEBUTTONDOWN, 0, 0, SDL_BUTTON_RIGHT),  // other buttons: ignored
+                            mouse(SDL_MOUSEBUTTONUP, 130, 220), mouse(SDL_MOUSEMOTION, 140, 230)});
+  ASSERT_EQ(events.size(), 3u);
+  const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+  const Vector2 at[] = {{100, 200}, {120, 210}, {130, 220}};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(events[i].kind, InputEvent::Kind::Pointer);
+    EXPECT_EQ(events[i].phase, phases[i]) << i;
+    EXPECT_FLOAT_EQ(events[i].position.x, at[i].x) << i;
+    EXPECT_FLOAT_EQ(events[i].position.y, at[i].y) << i;
+  }
+}
+
+TEST_F(FrontendTest, OnlyTheFirstFingerCounts) {
+  WindowSize size = frontend().windowSize();
+  auto events = translated({finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),
+                            finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f), finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f),
+                            finger(SDL_FINGERUP, 8, 0.8f, 0.8f), finger(SDL_FINGERUP, 7, 0.5f, 0.5f),
+                            finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f)});
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(events[0].position.x, 0.5f * size.width);
+  EXPECT_FLOAT_EQ(events[0].position.y, 0.25f * size.height);
+  EXPECT_EQ(events[1].phase, TouchPhase::Moved);
+  EXPECT_EQ(events[2].phase, TouchPhase::Ended);
+  // Once the first finger lifted, the next finger down is the first touch.
+  EXPECT_EQ(events[3].phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(events[3].position.x, 0.1f * size.width);
+  translated({finger(SDL_FINGERUP, 8, 0.1f, 0.1f)});
+}
+
+struct KeyCase {
+  const char* name;
+  SDL_Keycode sym;
+  Uint16 mod;
+  InputEvent::Kind kind;
+  Key key;  // for Kind::Key
+};
+
+class KeyTranslation : public FrontendTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTranslation, BecomesTheGameKey) {
+  const KeyCase& c = GetParam();
+  auto events = translated({key(c.sym, c.mod)});
+  ASSERT_EQ(events.size(), 1u) << c.name;
+  EXPECT_EQ(events[0].kind, c.kind) << c.name;
+  if (c.kind == InputEvent::Kind::Key) {
+    EXPECT_EQ(int(events[0].key), int(c.key)) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTranslation,
+    ::testing::Values(KeyCase{"escape_is_back", SDLK_ESCAPE, KMOD_NONE, InputEvent::Kind::Key, Key::Escape},
+                      KeyCase{"android_back", SDLK_AC_BACK, KMOD_NONE, InputEvent::Kind::Key, Key::Escape},
+                      KeyCase{"enter", SDLK_RETURN, KMOD_NONE, InputEvent::Kind::Key, Key::Enter},
+                      KeyCase{"keypad_enter", SDLK_KP_ENTER, KMOD_NONE, InputEvent::Kind::Key, Key::Enter},
+                      KeyCase{"backspace", SDLK_BACKSPACE, KMOD_NONE, InputEvent::Kind::Key, Key::Backspace},
+                      KeyCase{"left", SDLK_LEFT, KMOD_NONE, InputEvent::Kind::Key, Key::Left},
+                      KeyCase{"right", SDLK_RIGHT, KMOD_NONE, InputEvent::Kind::Key, Key::Right},
+                      KeyCase{"copy", SDLK_c, KMOD_LCTRL, InputEvent::Kind::Key, Key::Copy},
+                      KeyCase{"cut", SDLK_x, KMOD_RCTRL, InputEvent::Kind::Key, Key::Cut},
+                      KeyCase{"paste", SDLK_v, KMOD_LCTRL, InputEvent::Kind::Key, Key::Paste},
+                      KeyCase{"select_all", SDLK_a, KMOD_LCTRL, InputEvent::Kind::Key, Key::SelectAll},
+                      KeyCase{"ctrl_q_quits", SDLK_q, KMOD_LCTRL, InputEvent::Kind::Quit, Key::Escape}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrontendTest, PlainLettersAreTextNotKeys) {
+  // Letters arrive as text input; their key presses alone say nothing.
+  auto events = translated({key(SDLK_q), key(SDLK_c), text(SDL_TEXTINPUT, "q")});
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, InputEvent::Kind::Text);
+  EXPECT_EQ(events[0].text, "q");
+}
+
+TEST_F(FrontendTest, TypedTextAndCompositionPassThrough) {
+  auto events = translated({text(SDL_TEXTEDITING, "ねこ", 2), text(SDL_TEXTINPUT, "猫"), text(SDL_TEXTINPUT, "قط")});
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].kind, InputEvent::Kind::Composition);
+  EXPECT_EQ(events[0].text, "ねこ");
+  EXPECT_EQ(events[0].cursor, 2);
+  EXPECT_EQ(events[1].text, "猫");
+  EXPECT_EQ(events[2].text, "قط");
+}
+
+TEST_F(FrontendTest, ClosingTheWindowQuits) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  auto events = translated({e});
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, InputEvent::Kind::Quit);
+}
+
+TEST_F(FrontendTest, TextInputFollowsFocus) {
+  frontend().setTextInput(true, {10, 20, 200, 40});
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  frontend().setTextInput(false, {});
+  EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(FrontendTest, ClipboardRoundTrips) {
+  frontend().setClipboardText("Nyan 猫");
+  EXPECT_EQ(frontend().clipboardText(), "Nyan 猫");
+}
+
+TEST_F(FrontendTest, ResizedWindowKeepsTheCanvasLetterboxed) {
+  const Color fill{0.9f, 0.6f, 0.2f, 1};
+  solid(nullptr, "Fill", {-540, -960, 1080, 1920}, fill);
+  struct Size {
+    int w, h;
+    bool barsLeftRight;
+  };
+  for (Size s : {Size{900, 800, true}, Size{400, 1000, false}, Size{540, 960, false}}) {
+    SDL_SetWindowSize(frontend().window(), s.w, s.h);
+    std::vector<InputEvent> events;
+    SDL_PumpEvents();
+    frontend().pollInput(events);
+    RgbaImage frame = draw();
+    saveToScreens(frame, "letterbox_" + std::to_string(s.w) + "x" + std::to_string(s.h));
+    WindowSize size = frontend().windowSize();
+    ASSERT_EQ(frame.width, size.width);
+    EXPECT_EQ(size.width, s.w);
+    EXPECT_EQ(size.height, s.h);
+    Rect view = CanvasTransform(size).viewport();
+    EXPECT_NEAR(view.width / view.height, 1080.0f / 1920.0f, 0.01f);
+    // The canvas is centred and filled; outside it, black bars.
+    Rgba centre = meanColor(frame, {size.width / 2 - 5, size.height / 2 - 5, 10, 10});
+    EXPECT_NEAR(centre.r, bytes(fill).r, 3);
+    if (s.barsLeftRight) {
+      EXPECT_GT(view.x, 10);
+      Rgba left = meanColor(frame, {0, 0, int(view.x) - 2, size.height});
+      Rgba right = meanColor(frame, {int(view.x + view.width) + 2, 0, int(view.x) - 2, size.height});
+      EXPECT_LT(left.r + left.g + left.b, 10);
+      EXPECT_LT(right.r + right.g + right.b, 10);
+      // The canvas reaches its right edge (a drawing surface stuck at the old size would not).
+      Rgba edge = meanColor(frame, {int(view.x + view.width) - 8, size.height / 2, 4, 4});
+      EXPECT_NEAR(edge.r, bytes(fill).r, 3);
+    } else if (view.y > 10) {
+      Rgba bar = meanColor(frame, {0, 0, size.width, int(view.y) - 2});
+      EXPECT_LT(bar.r + bar.g + bar.b, 10);
+    }
+  }
+}
+
+// --- Sound ---------------------------------------------------------------
+
+TEST(MixerBackend, MissingClipsFailQuietlyAndVoicesStayConsistent) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  auto dir = std::filesystem::path(LF_TEST_TMP_ROOT) / "window" / "no-audio";
+  std::unique_ptr<AudioBackend> audio = makeAudioBackend(dir);
+  ASSERT_TRUE(audio);
+  if (auto* mixer = dynamic_cast<MixerBackend*>(audio.get())) {
+    EXPECT_EQ(mixer->play("nothing-here", false, 1), 0);
+    EXPECT_EQ(mixer->play("nothing-here", true, 1), 0);
+  }
+  // Unknown voices are ignored, never a crash.
+  audio->pause(12345);
+  audio->resume(12345);
+  audio->setVolume(12345, 0.5f);
+  audio->stop(12345);
+  EXPECT_FALSE(audio->isPlaying(12345));
+}
+
+TEST(MixerBackend, NoSoundDeviceMeansTheSilentBackend) {
+  // A driver that does not exist stands for a machine without sound.
+  const char* before = getenv("SDL_AUDIODRIVER");
+  std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::unique_ptr<AudioBackend> audio = makeAudioBackend(LF_TEST_ASSET_ROOT "/Audio");
+  if (saved.empty()) unsetenv("SDL_AUDIODRIVER");
+  else setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  auto* silent = dynamic_cast<SilentAudioBackend*>(audio.get());
+  ASSERT_NE(silent, nullptr);
+  VoiceId v = silent->play("click", false, 1);
+  EXPECT_NE(v, 0);
+  EXPECT_TRUE(silent->isPlaying(v));
+}
+
+}  // namespace
+}  // namespace lf::sdl
