@@ -506,6 +506,42 @@ TEST_F(Scroll, DraggingAndTheWheelMoveTheContentWithinItsRange) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Scroll, OneRowGridScrollsSideways) {
+  // The tablet shape of the item panel: one row, scrolled horizontally.
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  auto* grid = content->getComponent<GridLayoutGroup>();
+  grid->constraint = GridConstraint::FixedRowCount;
+  grid->constraintCount = 1;
+  RectSpec spec = specOf(*content->rect());
+  spec.anchorMin = {0, 0};
+  spec.anchorMax = {0, 1};
+  spec.pivot = {0, 0.5f};
+  spec.sizeDelta = {100, 0};
+  spec.anchoredPosition = {};
+  applyRectSpec(*content, spec);
+  scroll->setNormalizedPosition({0, 0});
+  layoutScene(engine);
+  Rect c = canvasRectOf(*content);
+  EXPECT_NEAR(c.width, 1200, 1e-3);
+  EXPECT_NEAR(c.x, -250, 1e-3);
+  Rect last = canvasRectOf(*content->child(11));
+  EXPECT_NEAR(last.x, 850, 1e-3);
+  EXPECT_NEAR(last.y + last.height, 200, 1e-3);
+  // 700 to scroll: dragging left by 350 goes halfway.
+  press({200, 0});
+  moveTo({-150, 0});
+  release({-150, 0});
+  EXPECT_NEAR(scroll->normalizedPosition.x, 0.5f, 1e-4);
+  layoutScene(engine);
+  EXPECT_NEAR(canvasRectOf(*content).x, -600, 1e-3);
+  // Up-and-down drags do nothing to a sideways view.
+  press({0, 0});
+  moveTo({0, 300});
+  release({0, 300});
+  EXPECT_NEAR(scroll->normalizedPosition.x, 0.5f, 1e-4);
+}
+
 class Recorder : public Behaviour {
   LF_BEHAVIOUR(Recorder)
  public:
