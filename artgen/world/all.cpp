@@ -2,6 +2,7 @@
 #include "core/art.h"
 #include "world/cats.h"
 #include "world/floors.h"
+#include "world/interface.h"
 #include "world/stickers.h"
 #include "world/worlds.h"
 
@@ -10,4 +11,5 @@ ARTGEN_FAMILY(world_minigames) {
   artgen::world::addWorlds(registry);
   artgen::world::addStickers(registry);
   artgen::world::addFloorsAndTextBoxes(registry);
+  artgen::world::addInterface(registry);
 }
