@@ -219,6 +219,12 @@ std::vector<Ref<GameObject>> showDropdownList(Dropdown& dropdown) {
   return items;
 }
 
+Color buttonTint(const Button& button, bool held) {
+  if (!button.owner() || !controlInteractable(button.gameObject(), button.interactable) || !button.enabled())
+    return button.disabledColor;
+  return held ? button.pressedColor : button.normalColor;
+}
+
 void syncControlVisuals(Engine& engine, const InputField* focused) {
   for (InputField* f : engine.findObjectsOfType<InputField>(true)) {
     std::string shown = f->displayText();

@@ -52,6 +52,10 @@ int codePoints(std::string_view utf8);
 // in option order. Returns the copies; the caller destroys them on close.
 std::vector<Ref<GameObject>> showDropdownList(Dropdown& dropdown);
 
+// The colour a button's target graphic is tinted by: disabled when it cannot
+// be pressed, pressed while held down, else normal.
+Color buttonTint(const Button& button, bool held);
+
 // Brings every control's shown parts in line with its state: input-field
 // labels show the text with its composition, placeholders show while the
 // field is empty, toggle marks while on, slider fills and handles at the

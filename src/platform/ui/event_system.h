@@ -1,13 +1,17 @@
 #pragma once
 // Routes input to the object tree. The first touch or the mouse (touch 0):
 // a press goes to the top-most interface object under it (an image or text
-// with raycastTarget, not under a CanvasGroup that blocks nothing, inside
+// with raycastTarget, under no CanvasGroup that lets presses through, inside
 // every mask above it), or else to the world object the world picker finds.
 // A button's actions run on release over the same object; moving further
 // than the drag threshold starts a drag (begin / drag / end) on the nearest
 // drag handler - a scroll view, a slider or a behaviour with DragHandler.
 // Typed text, composition and editing keys go to the focused input field;
-// the back key goes to behaviours with BackKeyHandler.
+// the back key goes to behaviours with BackKeyHandler (or closes an open
+// drop-down list first).
+//
+// Each frame the front-end calls beginFrame, then handle for each input
+// event, and prepareDraw before drawing.
 
 #include <functional>
 #include <string>
@@ -81,6 +85,9 @@ class EventSystem {
   bool dragging() const { return dragging_; }
   // The control held down right now (for its pressed look), or null.
   GameObject* pressedControl() const { return pressing_ ? pressHandler_.get() : nullptr; }
+  // The shown list of an open drop-down: it takes presses before anything
+  // else, and is drawn over everything else. Null when none is open.
+  GameObject* openList() const { return openDropdown_ ? dropdownList_.get() : nullptr; }
 
   // The top-most interface object under a canvas point, or null.
   GameObject* raycast(Vector2 canvas) const;

@@ -298,6 +298,7 @@ TEST_F(Drop, OpensItsListAndTheChosenItemSetsTheValue) {
   EXPECT_TRUE(dropdown->expanded);
   GameObject* list = dropdown->listTemplate.get();
   EXPECT_TRUE(list->activeSelf());
+  EXPECT_EQ(events.openList(), list);
   // One labelled item per option, stacked from the template's place; the
   // chosen option's toggle is on.
   std::vector<GameObject*> items;
@@ -312,6 +313,7 @@ TEST_F(Drop, OpensItsListAndTheChosenItemSetsTheValue) {
   tap({0, -350});
   EXPECT_FALSE(dropdown->expanded);
   EXPECT_FALSE(list->activeSelf());
+  EXPECT_EQ(events.openList(), nullptr);
   EXPECT_EQ(dropdown->value, 2);
   EXPECT_EQ(heard, (std::vector<int>{2}));
   EXPECT_EQ(dropdown->captionText->text, "日本語");
@@ -578,6 +580,20 @@ TEST_F(UiScene, ButtonRunsSceneBindingsThenCodeListeners) {
   o->setActive(false);
   b->press();
   EXPECT_EQ(recorder->pings, 3);
+}
+
+TEST_F(UiScene, ButtonTintFollowsPressAndInteractable) {
+  int clicks = 0;
+  GameObject* o = button("Boton", {0, 0}, {200, 200}, clicks);
+  Button* b = o->getComponent<Button>();
+  EXPECT_EQ(buttonTint(*b, events.pressedControl() == o), b->normalColor);
+  press({0, 0});
+  EXPECT_EQ(events.pressedControl(), o);
+  EXPECT_EQ(buttonTint(*b, events.pressedControl() == o), b->pressedColor);
+  release({0, 0});
+  EXPECT_EQ(events.pressedControl(), nullptr);
+  o->addComponent<CanvasGroup>()->interactable = false;
+  EXPECT_EQ(buttonTint(*b, false), b->disabledColor);
 }
 
 TEST(TextBestFit, DrawnSizeFitsTheBoxThroughTheMeasurer) {
