@@ -6,11 +6,8 @@
 #include "platform/core/scene_manager.h"
 #include "platform/scenedata/scene_loader.h"
 #include "scenes/engine_test.h"
+#include "scenes/physics_kinds.h"
 
-#if LF_HAVE_PHYSICS && __has_include("platform/physics/register.h")
-#include "platform/physics/register.h"
-#define LF_PHYSICS_KINDS 1
-#endif
 
 namespace lf::scenes {
 
@@ -33,9 +30,7 @@ std::vector<SceneEntry> sceneList(const scenedata::SceneLoader& loader) {
 
 void registerTypes() {
   registerEngineTestBehaviours();
-#ifdef LF_PHYSICS_KINDS
-  physics::registerPhysicsComponents();
-#endif
+  registerPhysicsKinds();
 }
 
 void registerScenes(Engine& engine, scenedata::SceneLoader& loader) {

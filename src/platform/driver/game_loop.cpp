@@ -4,6 +4,10 @@
 #include "platform/core/text_measurer.h"
 #include "platform/ui/layout.h"
 
+#if LF_HAVE_PHYSICS
+#include "platform/physics/physics2d.h"
+#endif
+
 namespace lf {
 
 GameLoop::GameLoop(Frontend& frontend) : frontend_(frontend), engine_(std::make_unique<Engine>()) {
@@ -14,6 +18,10 @@ GameLoop::GameLoop(Frontend& frontend) : frontend_(frontend), engine_(std::make_
   events_->setClipboard([this] { return frontend_.clipboardText(); },
                         [this](const std::string& text) { frontend_.setClipboardText(text); });
   events_->setFocusListener([this](bool active, Rect area) { frontend_.setTextInput(active, area); });
+#if LF_HAVE_PHYSICS
+  // Presses that meet no interface object go to the world object with a collider there.
+  events_->setWorldPicker([this](Vector2 world) { return Physics2D::pickWorldObject(*engine_, world); });
+#endif
 
   engine_->setInputHandler([this] {
     events_->beginFrame();
