@@ -3,6 +3,7 @@
 
 #include "clothes/all.h"
 
+#include "clothes/accessories.h"
 #include "clothes/dresses.h"
 #include "clothes/headwear.h"
 #include "clothes/shoes.h"
@@ -15,7 +16,8 @@
 namespace artgen::clothes {
 
 std::vector<CategoryArt> allCategories() {
-  return {topsArt(), skirtsArt(), dressesArt(), trousersArt(), socksArt(), shoesArt(), sweatersArt(), headwearArt()};
+  return {topsArt(), skirtsArt(), dressesArt(), trousersArt(), socksArt(), shoesArt(), sweatersArt(), headwearArt(),
+          earringsArt(), glassesArt(), necklacesArt(), bagsArt()};
 }
 
 }  // namespace artgen::clothes
