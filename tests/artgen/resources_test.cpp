@@ -63,7 +63,23 @@ class GeneratedRoot : public ::testing::Test {
   // Records a fault; the report lists them all at once, so one run shows
   // everything that is missing.
   void fault(std::string text) { faults.push_back(std::move(text)); }
+  // Records item number n of the picture family `prefix` ("Sprites/gorro/gorro_") as missing;
+  // the report gives each family's missing numbers as ranges.
+  void missingItem(const std::string& prefix, int n) { missing[prefix].push_back(n); }
   void expectNoFaults() {
+    for (const auto& [prefix, numbers] : missing) {
+      std::string ranges;
+      for (size_t i = 0; i < numbers.size();) {
+        size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+        if (!ranges.empty()) ranges += ", ";
+        ranges += std::to_string(numbers[i]);
+        if (j > i) ranges.append(1, '-').append(std::to_string(numbers[j]));
+        i = j + 1;
+      }
+      fault("no picture " + prefix + "N for N = " + ranges);
+    }
+    missing.clear();
     std::string report;
     for (size_t i = 0; i < faults.size() && i < 40; ++i) report += "\n  " + faults[i];
     if (faults.size() > 40) report += "\n  ... and " + std::to_string(faults.size() - 40) + " more";
@@ -72,13 +88,14 @@ class GeneratedRoot : public ::testing::Test {
 
   Resources resources;
   std::vector<std::string> faults;
+  std::map<std::string, std::vector<int>> missing;
 };
 
 TEST_F(GeneratedRoot, EveryFreeItemAndItsPanelSheet) {
   for (const auto& [category, atLeast] : kFreeItems) {
     for (int n = 0; n < atLeast; ++n) {
       const std::string item = category + "_" + std::to_string(n);
-      if (!resources.exists("Sprites/" + category + "/" + item)) fault("no picture Sprites/" + category + "/" + item);
+      if (!resources.exists("Sprites/" + category + "/" + item)) missingItem("Sprites/" + category + "/" + category + "_", n);
     }
     // The panel sheet holds one picture per free item, in item order.
     const std::string panel = "Sprites/" + category + "/" + category;
@@ -100,12 +117,12 @@ TEST_F(GeneratedRoot, EveryCatalogueItemAndItsThumbnailByNumber) {
   for (const ItemIndividual& item : defaultCatalog()) {
     const std::string& category = *item.Categoria;
     const std::string& name = *item.Nombre;
-    if (!resources.exists("Sprites/" + category + "/" + name)) fault("no picture Sprites/" + category + "/" + name);
+    if (!resources.exists("Sprites/" + category + "/" + name)) missingItem("Sprites/" + category + "/" + category + "Compra_", item.Indice);
     const std::string sheet = "Sprites/" + category + "/" + category + "Compra";
     if (!thumbnails.count(sheet)) thumbnails[sheet] = namesIn(sheet);
     const std::vector<std::string>& names = thumbnails[sheet];
     if (item.Indice >= static_cast<int>(names.size())) {
-      fault(sheet + " has no thumbnail " + std::to_string(item.Indice) + " for " + name);
+      missingItem(sheet + " thumbnail ", item.Indice);
     } else if (names[static_cast<size_t>(item.Indice)] != name) {
       fault(sheet + " thumbnail " + std::to_string(item.Indice) + " is " + names[static_cast<size_t>(item.Indice)] +
             ", not " + name);
