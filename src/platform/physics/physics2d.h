@@ -1,0 +1,56 @@
+#pragma once
+// Queries over the current scene's physics world, with layer masks (a bit
+// per GameObject layer). Each first brings bodies in line with transforms
+// code moved, so a collider just created or moved is found at once. With no
+// world (no collider in the scene) nothing is found. Results are valid until
+// colliders are destroyed or disabled.
+//
+//   auto hit = lf::Physics2D::raycast(engine, touchWorld, {0, 0});   // point query
+//   if (hit) judge(hit.collider->gameObject());
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/physics/physics_world.h"
+
+namespace lf {
+
+class Engine;
+class GameObject;
+class Collider2D;
+
+namespace Physics2D {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// The top-most collider under the point, or null.
+Collider2D* overlapPoint(Engine& engine, Vector2 point, std::uint32_t layerMask = kDefaultRaycastLayers);
+std::vector<Collider2D*> overlapPointAll(Engine& engine, Vector2 point,
+                                         std::uint32_t layerMask = kDefaultRaycastLayers);
+// Colliders overlapping the circle, top-most first.
+Collider2D* overlapCircle(Engine& engine, Vector2 center, float radius,
+                          std::uint32_t layerMask = kDefaultRaycastLayers);
+std::vector<Collider2D*> overlapCircleAll(Engine& engine, Vector2 center, float radius,
+                                          std::uint32_t layerMask = kDefaultRaycastLayers);
+// The first collider along the ray (a ray that starts inside a collider
+// hits it at distance 0; a zero direction is a point query).
+RaycastHit2D raycast(Engine& engine, Vector2 origin, Vector2 direction, float distance = kInfinity,
+                     std::uint32_t layerMask = kDefaultRaycastLayers);
+// Every collider along the ray, nearest first.
+std::vector<RaycastHit2D> raycastAll(Engine& engine, Vector2 origin, Vector2 direction,
+                                     float distance = kInfinity,
+                                     std::uint32_t layerMask = kDefaultRaycastLayers);
+// Bodies follow transforms moved by code (queries do this themselves).
+void syncTransforms(Engine& engine);
+
+// The top-most world object with a collider at a world point (the event
+// system's world picker). Objects under an overlay canvas live in canvas
+// units, not world units, and are never picked; nor is "Ignore Raycast".
+GameObject* pickWorldObject(Engine& engine, Vector2 world);
+
+}  // namespace Physics2D
+
+}  // namespace lf
