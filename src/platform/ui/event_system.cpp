@@ -72,7 +72,11 @@ InputField* EventSystem::focused() const { return focused_.get(); }
 
 void EventSystem::beginFrame() {
   if (!touchActive_) return;
-  if (touch_.phase == TouchPhase::Ended || touch_.phase == TouchPhase::Cancelled) {
+  if (pendingEnd_) {
+    // A touch that began and ended within one frame: this frame shows its end.
+    touch_.phase = *pendingEnd_;
+    pendingEnd_.reset();
+  } else if (touch_.phase == TouchPhase::Ended || touch_.phase == TouchPhase::Cancelled) {
     touchActive_ = false;
   } else {
     touch_.phase = TouchPhase::Stationary;
@@ -86,12 +90,17 @@ void EventSystem::updateTouch(TouchPhase phase, Vector2 window) {
   if (phase == TouchPhase::Began) {
     touchActive_ = true;
     touch_.phase = TouchPhase::Began;
+    pendingEnd_.reset();
     frameStartScreen_ = screen;
   } else if (!touchActive_) {
     return;
   } else if (phase == TouchPhase::Moved) {
     // A press and a move in the same frame still read as the press.
     if (touch_.phase != TouchPhase::Began) touch_.phase = TouchPhase::Moved;
+  } else if (touch_.phase == TouchPhase::Began) {
+    // Ended in the frame it began: game code polling once a frame still
+    // sees the press, and the end in the next frame.
+    pendingEnd_ = phase;
   } else {
     touch_.phase = phase;
   }
@@ -140,6 +149,10 @@ GameObject* EventSystem::raycast(Vector2 canvas) const {
   if (GameObject* list = dropdownList_.get())
     if (GameObject* hit = raycastSubtree(*list, canvas)) return hit;
   return raycastInterface(engine_, canvas);
+}
+
+bool EventSystem::pointerOverInterface() const {
+  return touchActive_ && raycast(touch_.canvasPosition) != nullptr;
 }
 
 GameObject* EventSystem::pick(Vector2 canvas) const {

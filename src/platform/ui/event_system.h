@@ -14,6 +14,7 @@
 // event, and prepareDraw before drawing.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,13 @@ class EventSystem {
   bool quitRequested() const { return quit_; }
 
   // --- State --------------------------------------------------------------
+  // The first touch as polled once a frame. A touch that begins and ends
+  // within one frame reads Began in that frame and Ended in the next.
   int touchCount() const { return touchActive_ ? 1 : 0; }
   const Touch& touch() const { return touch_; }
+  // True while the first touch is over an interface object (world taps
+  // under the interface are then not the game's).
+  bool pointerOverInterface() const;
   // The control the last press selected (null when it hit nothing selectable).
   GameObject* selected() const { return selected_.get(); }
   void setSelected(GameObject* object) { selected_ = object; }
@@ -131,6 +137,7 @@ class EventSystem {
 
   Touch touch_;
   bool touchActive_ = false;
+  std::optional<TouchPhase> pendingEnd_;
   Vector2 frameStartScreen_;
   bool quit_ = false;
 

@@ -270,6 +270,25 @@ TEST_F(UiScene, PolledTouchFollowsThePhasesFrameByFrame) {
   EXPECT_EQ(events.touchCount(), 0);
 }
 
+TEST_F(UiScene, QuickTapStillShowsItsPressToPollingCode) {
+  int clicks = 0;
+  button("Boton", {0, 0}, {200, 200}, clicks);
+  events.beginFrame();
+  tap({300, 300});  // pressed and released within one frame
+  EXPECT_EQ(events.touch().phase, TouchPhase::Began);
+  EXPECT_FALSE(events.pointerOverInterface());
+  events.beginFrame();
+  EXPECT_EQ(events.touchCount(), 1);
+  EXPECT_EQ(events.touch().phase, TouchPhase::Ended);
+  events.beginFrame();
+  EXPECT_EQ(events.touchCount(), 0);
+  // Over the button the touch is the interface's.
+  press({0, 0});
+  EXPECT_TRUE(events.pointerOverInterface());
+  release({0, 0});
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiScene, ScreenAndWorldPointsConvertAtAnyWindowShape) {
   for (WindowSize w : {WindowSize{1080, 1920}, WindowSize{540, 960}, WindowSize{1536, 2048}, WindowSize{1920, 1080}}) {
     events.setWindow(w);
