@@ -3,6 +3,7 @@
 #include "world/cats.h"
 #include "world/floors.h"
 #include "world/interface.h"
+#include "world/shell.h"
 #include "world/stickers.h"
 #include "world/worlds.h"
 
@@ -12,4 +13,5 @@ ARTGEN_FAMILY(world_minigames) {
   artgen::world::addStickers(registry);
   artgen::world::addFloorsAndTextBoxes(registry);
   artgen::world::addInterface(registry);
+  artgen::world::addShell(registry);
 }
