@@ -261,7 +261,20 @@ std::vector<Picture> makeBody(const std::string& name, int n) {
   };
   if (design.tail == Tail::None) return {renderLayer(name, body)};
   return {renderLayer(name + "_0", body),
-          renderLayer(name + "_1", [&](cairo_t* cr) { drawTail(cr, design.tail); })};
+          renderLayer(name + "_1", [&](cairo_t* cr) {
+            // The tail is shown over the body: leave out where the body and the
+            // right arm are, so it seems to come from behind the hip.
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(cr, 0, 0, kArtBoxWidth, kArtBoxHeight);
+            torsoAndLegsPath(cr, design.shape);
+            cairo_clip(cr);
+            cairo_rectangle(cr, 0, 0, kArtBoxWidth, kArtBoxHeight);
+            armPath(cr, 1, design.shape);
+            cairo_clip(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            cairo_new_path(cr);
+            drawTail(cr, design.tail);
+          })};
 }
 
 }  // namespace

@@ -404,8 +404,8 @@ void drawCheek(cairo_t* cr, int n, double side) {
       // Cat whiskers.
       for (int i = -1; i <= 1; ++i) {
         cairo_new_path(cr);
-        cairo_move_to(cr, c.x + 30, c.y + i * 14);
-        cairo_curve_to(cr, c.x, c.y + i * 20 - 4, c.x - 30, c.y + i * 26, c.x - 58, c.y + i * 34);
+        cairo_move_to(cr, c.x + 4, c.y + 6 + i * 12);
+        cairo_curve_to(cr, c.x - 16, c.y + 2 + i * 15, c.x - 36, c.y + i * 19, c.x - 56, c.y - 2 + i * 24);
         style::detailLine(cr, style::kOutline, style::kThinLineWidth);
       }
       break;

@@ -263,4 +263,22 @@ Image sideBySide(const std::vector<Image>& images) {
   return strip;
 }
 
+Image scaled(const Image& image, double factor) {
+  const int width = std::max(1, static_cast<int>(std::lround(image.width * factor)));
+  const int height = std::max(1, static_cast<int>(std::lround(image.height * factor)));
+  cairo_surface_t* source = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.pixels.data())), CAIRO_FORMAT_ARGB32,
+      image.width, image.height, image.width * 4);
+  Surface target(width, height);
+  {
+    Context cr(target);
+    cairo_scale(cr, static_cast<double>(width) / image.width, static_cast<double>(height) / image.height);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+    cairo_paint(cr);
+  }
+  cairo_surface_destroy(source);
+  return imageOf(target);
+}
+
 }  // namespace artgen

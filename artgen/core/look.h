@@ -45,4 +45,7 @@ Image composeLook(const std::filesystem::path& assets, const Look& look,
 // Pictures placed left to right on one strip.
 Image sideBySide(const std::vector<Image>& images);
 
+// `image` resampled by `factor` (0.5: half the width and height).
+Image scaled(const Image& image, double factor);
+
 }  // namespace artgen

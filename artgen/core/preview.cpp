@@ -172,13 +172,19 @@ std::vector<std::string> writeLooks(const std::filesystem::path& assets,
       errors.push_back(file + ": " + e.what());
     }
   };
-  save("default-look.png", composeLook(assets, defaultLook(), "", errors));
-  save("example-look.png", composeLook(assets, exampleLook(), "", errors));
+  const Image first = composeLook(assets, defaultLook(), "", errors);
+  const Image example = composeLook(assets, exampleLook(), "", errors);
+  save("default-look.png", first);
+  save("example-look.png", example);
   std::vector<Image> dressed;
   for (int i = 0; i < 5; ++i) {
     dressed.push_back(composeLook(assets, randomLook(assets, i), backgroundFor(assets, i), errors));
   }
   save("looks.png", sideBySide(dressed));
+  // Everything on one small strip, for the project's pages.
+  std::vector<Image> all = {scaled(first, 0.5), scaled(example, 0.5)};
+  for (const Image& look : dressed) all.push_back(scaled(look, 0.5));
+  save("showcase.png", sideBySide(all));
   return errors;
 }
 

@@ -18,8 +18,9 @@ std::vector<std::string> writeContactSheets(const std::filesystem::path& assets,
                                             const std::filesystem::path& previewDir,
                                             const std::vector<std::string>& sheetPaths, int threads);
 
-// "default-look.png", "example-look.png" and "looks.png" (five random dressed
-// characters over backgrounds), composed from whatever layers exist under `assets`.
+// "default-look.png", "example-look.png", "looks.png" (five random dressed
+// characters over backgrounds) and "showcase.png" (all seven at half size on one
+// strip), composed from whatever layers exist under `assets`.
 std::vector<std::string> writeLooks(const std::filesystem::path& assets,
                                     const std::filesystem::path& previewDir);
 
