@@ -99,6 +99,8 @@ void placeSliderPart(GameObject* part, const Slider& s, bool isFill) {
     spec.anchorMin = lo;
     spec.anchorMax = hi;
     applyRectSpec(*part, spec);
+    // Its computed rectangle follows at once, whenever the layout pass runs.
+    layoutSubtree(*part);
   }
 }
 

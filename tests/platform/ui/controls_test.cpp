@@ -406,8 +406,7 @@ TEST_F(Slide, DragFollowsThePointerWithinTheRange) {
   events.syncControls();
   EXPECT_FLOAT_EQ(slider->fillRect->rect()->anchorMax.x, 0.5f);
   EXPECT_FLOAT_EQ(slider->handleRect->rect()->anchorMin.x, 0.5f);
-  layoutScene(engine);
-  Rect fill = canvasRectOf(*slider->fillRect);
+  Rect fill = slider->fillRect->rect()->computed;
   EXPECT_NEAR(fill.x, -200, 1e-3);
   EXPECT_NEAR(fill.width, 200, 1e-3);
 }
