@@ -22,10 +22,10 @@ enum class Charm { Stud, Hoop, Heart, Star, Pearl, Moon, Cherry, Tassel, Bell, G
 void charm(cairo_t* cr, Charm c, double x, double y, const Item& it) {
   const Rgb m = it.main, mt = it.metal, g = it.glow, ac = it.accent;
   switch (c) {
-    case Charm::Stud: gem(cr, x, y, 9, m); break;
+    case Charm::Stud: gem(cr, x, y + 4, 12, m); break;
     case Charm::Hoop:
       cairo_new_path(cr);
-      cairo_arc(cr, x, y + 24, 24, 0, 2 * kPi);
+      cairo_arc(cr, x, y + 18, 17, 0, 2 * kPi);
       s::setOutline(cr, 11);
       cairo_stroke_preserve(cr);
       s::setColor(cr, mt);
@@ -49,7 +49,7 @@ void charm(cairo_t* cr, Charm c, double x, double y, const Item& it) {
       break;
     case Charm::Bell: bell(cr, x, y + 18, 13, mt); break;
     case Charm::Gem: gem(cr, x, y + 22, 13, g); break;
-    case Charm::Bow: s::bow(cr, x, y + 10, 36, m); break;
+    case Charm::Bow: s::bow(cr, x, y + 14, 30, m); break;
     case Charm::Flower: sakura(cr, x, y + 14, 15, m, ac); break;
     case Charm::Drop:
       cairo_new_path(cr);
@@ -434,6 +434,7 @@ void drawBag(cairo_t* cr, const Item& it) {
   const Fabric f = printed(m, pick(prints, it.variant / 3 + it.variant), s::withAlpha(w, 0.85), 0.6);
   // The left hand hangs at (340, 915): hand-held bags hang from it.
   const double hx = a::kHandLeft.x, hy = a::kHandLeft.y;
+  double ax = hx + 50, ay = hy + 50;  // where a bag charm hangs from
   switch (kind) {
     case BagKind::Handbag: {
       handle(cr, hx - 34, hx + 34, hy - 30, hy + 40, sc);
@@ -447,6 +448,7 @@ void drawBag(cairo_t* cr, const Item& it) {
       piece(cr, [&](cairo_t* k) { s::roundedRect(k, 320, 860, 120, 96, 26); }, f, 10);
       flat(cr, [&](cairo_t* k) { smoothPath(k, {corner(320, 880), corner(440, 880), {380, 930}}); }, s::darker(m, 0.1));
       heartCharm(cr, 380, 918, 24, ac);
+      ax = 436, ay = 890;
       break;
     }
     case BagKind::Heart: {
@@ -507,6 +509,7 @@ void drawBag(cairo_t* cr, const Item& it) {
       const Shape st = [&](cairo_t* k) { s::star(k, 380, 910, 80, 40, 5, 0); };
       piece(cr, st, f, 10);
       s::sparkle(cr, 360, 890, 8);
+      ax = 420, ay = 900;
       break;
     }
     case BagKind::Basket: {
@@ -551,33 +554,30 @@ void drawBag(cairo_t* cr, const Item& it) {
       break;
     }
     case BagKind::Backpack: {
-      // Straps over both shoulders; the pack itself peeks out at the sides.
+      // A little bow-shaped purse: two quilted loops round a knot.
+      handle(cr, hx - 30, hx + 30, hy - 30, hy + 60, it.metal);
       for (double side : {-1.0, 1.0}) {
-        cairo_save(cr);
-        if (side > 0) {
-          cairo_translate(cr, 2 * kCx, 0);
-          cairo_scale(cr, -1, 1);
-        }
-        piece(cr, [&](cairo_t* k) { smoothPath(k, {corner(396, 680), {380, 760}, corner(384, 840), corner(410, 840), corner(414, 690)}); }, plain(m), 6);
-        cairo_new_path(cr);
-        cairo_move_to(cr, 440, a::kShoulderY - 4);
-        cairo_curve_to(cr, 430, 680, 420, 740, 416, 800);
-        s::setOutline(cr, 20);
-        cairo_stroke_preserve(cr);
-        s::setColor(cr, sc);
-        cairo_set_line_width(cr, 12);
-        cairo_stroke(cr);
-        cairo_restore(cr);
+        const Shape loop = [&](cairo_t* k) {
+          smoothPath(k, {corner(hx, hy + 100), {hx + side * 50, hy + 50}, {hx + side * 96, hy + 60}, {hx + side * 100, hy + 140},
+                         {hx + side * 50, hy + 150}});
+        };
+        piece(cr, loop, printed(m, Print::Diagonal, s::withAlpha(w, 0.5), 0.6), 10);
       }
-      heartCharm(cr, 584, 780, 28, ac);
+      cairo_new_path(cr);
+      s::roundedRect(cr, hx - 20, hy + 76, 40, 48, 12);
+      s::fillAndOutline(cr, sc);
+      ax = hx + 20, ay = hy + 80;
       break;
     }
   }
   if (it.variant >= 12) {
-    // The second round of the pack adds charms and sparkle to the same shapes.
-    starCharm(cr, 300, 1000, 22, it.glow);
-    s::twinkle(cr, 400, 960, 10, w);
-    s::twinkle(cr, 290, 960, 8, w);
+    // The second round of the pack: the same shapes with a charm on a little chain.
+    cairo_new_path(cr);
+    cairo_move_to(cr, ax, ay);
+    cairo_line_to(cr, ax + 6, ay + 34);
+    s::detailLine(cr, it.metal, 4);
+    if (it.variant % 2) starCharm(cr, ax + 6, ay + 52, 36, it.glow); else heartCharm(cr, ax + 6, ay + 52, 34, it.glow);
+    s::twinkle(cr, ax + 34, ay + 20, 9, w);
   }
 }
 
@@ -604,7 +604,7 @@ CategoryArt necklacesArt() {
 }
 
 CategoryArt bagsArt() {
-  return {"bolsa", 0, {220, 560, 480, 560}, [](const Item& it) {
+  return {"bolsa", 0, {140, 720, 400, 400}, [](const Item& it) {
             return std::vector<Draw>{[it](cairo_t* cr) { drawBag(cr, it); }};
           }};
 }
