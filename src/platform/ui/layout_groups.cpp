@@ -60,7 +60,14 @@ void growContentToGrid(GameObject& content, const ScrollRect& scroll) {
 }  // namespace
 
 GameObject* scrollViewport(const ScrollRect& scroll) {
-  return scroll.viewport ? scroll.viewport.get() : scroll.owner();
+  if (scroll.viewport) return scroll.viewport.get();
+  // Without a viewport set, the content shows through its own parent inside
+  // the scroll view (a "Viewport" child), else through the scroll view itself.
+  GameObject* content = scroll.content.get();
+  if (content && content->parent() && scroll.owner() && content->parent()->isChildOf(scroll.owner()) &&
+      content->parent()->hasRect())
+    return content->parent();
+  return scroll.owner();
 }
 
 Vector2 scrollableExtent(const ScrollRect& scroll) {

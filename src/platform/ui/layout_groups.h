@@ -14,7 +14,8 @@ class ScrollRect;
 // rectangle (`local`, in its own space) is known.
 void placeLayoutChildren(GameObject& object, const Rect& local);
 
-// The object a scroll view shows its content through (its viewport, or itself).
+// The object a scroll view shows its content through: its viewport, else the
+// content's parent inside the scroll view, else the scroll view itself.
 GameObject* scrollViewport(const ScrollRect& scroll);
 // How far the content reaches beyond the viewport each way (0 when it fits).
 Vector2 scrollableExtent(const ScrollRect& scroll);

@@ -543,6 +543,25 @@ TEST_F(Scroll, OneRowGridScrollsSideways) {
   EXPECT_NEAR(scroll->normalizedPosition.x, 0.5f, 1e-4);
 }
 
+TEST_F(UiScene, ScrollContentUnderAViewportChildScrollsWithoutTheViewportSet) {
+  GameObject* view = box("Scroll View", {0, 0}, {400, 400});
+  auto* scroll = view->addComponent<ScrollRect>();
+  scroll->horizontal = false;
+  GameObject* port = box("Viewport", {0, 0}, {400, 300}, view);
+  port->addComponent<Mask>();
+  GameObject* content = box("Content", {0, 0}, {400, 900}, port);
+  scroll->content = content;
+  layoutScene(engine);
+  // Starts at its top: the content's top edge at the viewport's (150).
+  Rect c = canvasRectOf(*content);
+  EXPECT_NEAR(c.y + c.height, 150, 1e-3);
+  scrollBy(*scroll, {0, 300});
+  EXPECT_NEAR(scroll->normalizedPosition.y, 0.5f, 1e-4);
+  layoutScene(engine);
+  c = canvasRectOf(*content);
+  EXPECT_NEAR(c.y + c.height, 450, 1e-3);
+}
+
 class Recorder : public Behaviour {
   LF_BEHAVIOUR(Recorder)
  public:
