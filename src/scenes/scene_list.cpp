@@ -7,6 +7,9 @@
 #include "platform/scenedata/scene_loader.h"
 #include "scenes/engine_test.h"
 #include "scenes/physics_kinds.h"
+#if LF_HAVE_PHYSICS
+#include "scenes/engine_test_physics.h"
+#endif
 
 
 namespace lf::scenes {
@@ -31,6 +34,9 @@ std::vector<SceneEntry> sceneList(const scenedata::SceneLoader& loader) {
 void registerTypes() {
   registerEngineTestBehaviours();
   registerPhysicsKinds();
+#if LF_HAVE_PHYSICS
+  registerEngineTestPhysics();
+#endif
 }
 
 void registerScenes(Engine& engine, scenedata::SceneLoader& loader) {
