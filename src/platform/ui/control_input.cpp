@@ -38,6 +38,9 @@ std::string filterForContent(InputContentType type, std::string_view add, const 
   std::string out;
   bool hasPoint = before.find('.') != std::string::npos;
   int at = caret;
+  // The character before the insertion point, for where words start.
+  size_t caretByte = byteOffset(before, caret);
+  char prev = caretByte > 0 ? before[caretByte - 1] : ' ';
   for (size_t i = 0; i < add.size();) {
     size_t n = byteOffset(add.substr(i), 1);
     std::string_view ch = add.substr(i, n);
@@ -45,6 +48,7 @@ std::string filterForContent(InputContentType type, std::string_view add, const 
     unsigned char c = static_cast<unsigned char>(ch[0]);
     bool ascii = n == 1;
     bool keep = false;
+    char upper = 0;
     switch (type) {
       case InputContentType::IntegerNumber:
       case InputContentType::DecimalNumber:
@@ -56,8 +60,21 @@ std::string filterForContent(InputContentType type, std::string_view add, const 
         keep = ascii && std::isalnum(c);
         break;
       case InputContentType::Name:
-        // Letters of any script, spaces and apostrophes.
-        keep = !ascii || std::isalpha(c) || c == ' ' || c == '\'';
+        // Letters of any script, single spaces between words and
+        // apostrophes; a Latin letter that starts a word is made a capital.
+        if (!ascii) {
+          keep = true;
+        } else if (std::isalpha(c)) {
+          keep = true;
+          if (prev == ' ') {
+            upper = char(std::toupper(c));
+            ch = std::string_view(&upper, 1);
+          }
+        } else if (c == ' ') {
+          keep = prev != ' ' && prev != '\'';
+        } else if (c == '\'') {
+          keep = prev != ' ' && prev != '\'';
+        }
         break;
       case InputContentType::Standard:
         keep = true;
@@ -65,6 +82,7 @@ std::string filterForContent(InputContentType type, std::string_view add, const 
     }
     if (keep) {
       out.append(ch);
+      prev = ch.back();
       ++at;
     }
   }

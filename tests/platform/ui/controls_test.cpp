@@ -172,7 +172,9 @@ TEST_F(Field, ContentTypeFiltersWhatIsTyped) {
                  Case{InputContentType::IntegerNumber, "-12a-3.4", "-1234"},
                  Case{InputContentType::DecimalNumber, "3.1.4x", "3.14"},
                  Case{InputContentType::Alphanumeric, "ab c-9ñ", "abc9"},
-                 Case{InputContentType::Name, "Ana María 2", "Ana María "}}) {
+                 Case{InputContentType::Name, "ana maría 2", "Ana María "},
+                 Case{InputContentType::Name, "  luna  o'neil''", "Luna O'neil'"},
+                 Case{InputContentType::Name, "猫 neko", "猫 Neko"}}) {
     field->setText("", false);
     field->contentType = c.type;
     tap({0, 0});
