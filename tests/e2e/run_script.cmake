@@ -1,8 +1,13 @@
-# Runs one play-through in a fresh data folder. With EXPECT_FAILURE the
+# Runs one play-through in a fresh data folder, headless unless HEADLESS is
+# off (a window on SDL's offscreen driver). With EXPECT_FAILURE the
 # program has to exit non-zero and its report has to contain the text on the
 # script's "# expect: " line; otherwise it has to exit 0.
 file(REMOVE_RECURSE ${DATA})
-execute_process(COMMAND ${PROGRAM} --headless --script ${SCRIPT} --data-dir ${DATA}
+set(mode --headless)
+if(NOT HEADLESS)
+  set(mode)
+endif()
+execute_process(COMMAND ${PROGRAM} ${mode} --script ${SCRIPT} --data-dir ${DATA}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT EXPECT_FAILURE)
   message("${out}${err}")
