@@ -29,6 +29,7 @@ struct EyeDesign {
   bool lowerLashes = false;
   bool glitter = false;     // twinkles around the eye
   bool odd = false;         // the right eye takes iris2 as its own colour
+  bool rich = false;        // gem-like iris streaks and a glowing lower rim
 };
 
 const std::vector<Rgb>& irisColours() {
@@ -68,6 +69,7 @@ EyeDesign catalogueEye(int n) {
   d.lowerLashes = true;
   d.glitter = n % 3 != 1;
   d.odd = n % 5 == 4;
+  d.rich = true;
   return d;
 }
 
@@ -186,6 +188,23 @@ void drawEye(cairo_t* cr, const EyeDesign& d, anatomy::Point centre, double side
   style::setColor(cr, style::darker(iris, 0.55));
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
+  if (d.rich) {
+    // Facet streaks from the pupil outwards and a glowing lower rim.
+    for (int i = 0; i < 10; ++i) {
+      const double a = M_PI * (0.15 + 0.7 * i / 9.0);
+      cairo_new_path(cr);
+      cairo_move_to(cr, 4 + irisRx * 0.45 * std::cos(a), irisY + irisRy * 0.45 * std::sin(a));
+      cairo_line_to(cr, 4 + irisRx * 0.9 * std::cos(a), irisY + irisRy * 0.9 * std::sin(a));
+      style::detailLine(cr, style::withAlpha(style::lighter(iris2, 0.6), 0.7), 3);
+    }
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 4, irisY);
+    cairo_scale(cr, irisRx * 0.82, irisRy * 0.82);
+    cairo_arc(cr, 0, 0, 1, M_PI * 0.2, M_PI * 0.8);
+    cairo_restore(cr);
+    style::detailLine(cr, style::withAlpha(style::lighter(iris2, 0.7), 0.9), 6);
+  }
   // Pupil.
   cairo_new_path(cr);
   pupilPath(cr, d.pupil, 4, irisY + 4, irisRx * 0.42);
@@ -237,8 +256,8 @@ void drawEye(cairo_t* cr, const EyeDesign& d, anatomy::Point centre, double side
     style::twinkle(cr, centre.x + 8, centre.y - 8, 14, hex(0xffffff, 0.95));
   }
   if (d.glitter) {
-    style::twinkle(cr, centre.x - side * 78, centre.y - 58, 16, hex(0xfff2a8));
-    style::twinkle(cr, centre.x - side * 86, centre.y - 24, 9, hex(0xffffff));
+    style::twinkle(cr, centre.x + side * 78, centre.y - 62, 16, hex(0xfff2a8));
+    style::twinkle(cr, centre.x + side * 92, centre.y - 28, 9, hex(0xffffff));
   }
 }
 
