@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "platform/core/engine.h"
 #include "platform/core/graphics.h"
@@ -260,7 +261,17 @@ void syncControlVisuals(Engine& engine, const InputField* focused) {
     placeSliderPart(s->fillRect.get(), *s, true);
     placeSliderPart(s->handleRect.get(), *s, false);
   }
-  for (Dropdown* d : engine.findObjectsOfType<Dropdown>(true)) d->refreshShownValue();
+  // Captions follow a drop-down when its value or options change (also when
+  // the scene data set them directly), and otherwise keep what code wrote.
+  static std::unordered_map<const Dropdown*, std::pair<Ref<Dropdown>, std::uint64_t>> shown;
+  std::erase_if(shown, [](const auto& entry) { return !entry.second.first; });
+  for (Dropdown* d : engine.findObjectsOfType<Dropdown>(true)) {
+    std::uint64_t now = d->drawSignature();
+    auto it = shown.find(d);
+    if (it != shown.end() && it->second.first.get() == d && it->second.second == now) continue;
+    d->refreshShownValue();
+    shown[d] = {Ref<Dropdown>(d), now};
+  }
 }
 
 }  // namespace lf

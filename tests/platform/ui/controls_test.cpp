@@ -350,6 +350,18 @@ TEST_F(Drop, OpenListLiesOverLaterSiblings) {
   EXPECT_EQ(dropdown->value, 1);
 }
 
+TEST_F(Drop, CaptionFollowsValueAndOptionsButKeepsWhatCodeWrote) {
+  dropdown->value = 1;  // as scene data sets it
+  events.syncControls();
+  EXPECT_EQ(dropdown->captionText->text, "Español");
+  dropdown->captionText->setText("Idioma");
+  events.syncControls();
+  EXPECT_EQ(dropdown->captionText->text, "Idioma");
+  dropdown->options[1].text = "Castellano";
+  events.syncControls();
+  EXPECT_EQ(dropdown->captionText->text, "Castellano");
+}
+
 TEST_F(Drop, SetValueClampsAndNotifiesOnlyChanges) {
   dropdown->setValue(9);
   EXPECT_EQ(dropdown->value, 2);
