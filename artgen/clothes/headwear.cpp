@@ -104,13 +104,13 @@ void drawHat(cairo_t* cr, const HatDesign& d, const Item& it) {
   double pinX = kCx - 120, pinY = 150;  // where a pin, bow or flower goes
   switch (d.kind) {
     case Kind::Beret: {
-      piece(cr, [](cairo_t* k) { s::ellipse(k, kCx - 20, 140, 250, 82); }, f, 16);
+      piece(cr, [](cairo_t* k) { s::ellipse(k, kCx - 16, 146, 232, 78); }, f, 16);
       cairo_new_path(cr);
-      cairo_move_to(cr, kCx - 230, 170);
-      cairo_curve_to(cr, kCx - 120, 214, kCx + 80, 214, kCx + 210, 172);
+      cairo_move_to(cr, kCx - 214, 174);
+      cairo_curve_to(cr, kCx - 110, 216, kCx + 76, 216, kCx + 196, 176);
       s::detailLine(cr, s::darker(m, 0.3), 5);
       cairo_new_path(cr);
-      s::roundedRect(cr, kCx - 30, 40, 14, 20, 5);
+      s::roundedRect(cr, kCx - 28, 54, 14, 20, 5);
       s::fillAndOutline(cr, m, s::kThinLineWidth);
       pinX = kCx + 110, pinY = 130;
       break;

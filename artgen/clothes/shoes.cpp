@@ -71,9 +71,15 @@ void drawPair(cairo_t* cr, const ShoeDesign& d, const Item& it) {
         if (d.trims & kCuff) {
           const double y = d.topY;
           const double x0 = legCentreX(y) - legHalfWidth(y) - 16, x1 = std::min(kCx + 2, legCentreX(y) + legHalfWidth(y) + 12);
-          flat(cr, [&](cairo_t* k) {
-            smoothPath(k, {corner(x0, y - 6), {lerp(x0, x1, 0.5), y - 2}, corner(x1, y - 6), corner(x1 + 2, y + 34), {lerp(x0, x1, 0.5), y + 40}, corner(x0 - 2, y + 34)});
-          }, (d.trims & kFur) ? w : sc);
+          if (d.trims & kFur) {
+            std::vector<Pt> puffs;
+            for (int i = 0; i <= 6; ++i) puffs.push_back({lerp(x0 + 8, x1 - 6, i / 6.0), y + 14 + (i % 2) * 6});
+            fluff(cr, puffs, 16, w);
+          } else {
+            flat(cr, [&](cairo_t* k) {
+              smoothPath(k, {corner(x0, y - 6), {lerp(x0, x1, 0.5), y - 2}, corner(x1, y - 6), corner(x1 + 2, y + 34), {lerp(x0, x1, 0.5), y + 40}, corner(x0 - 2, y + 34)});
+            }, sc);
+          }
         }
         break;
       }
@@ -105,11 +111,9 @@ void drawPair(cairo_t* cr, const ShoeDesign& d, const Item& it) {
       case Kind::Slipper: {
         upper(cr, d.topY, 14, f);
         if (d.trims & kFur) {
-          for (int i = 0; i < 7; ++i) {
-            cairo_new_path(cr);
-            cairo_arc(cr, 404 + i * 15, d.topY + 4 + (i % 2) * 4, 11, 0, 2 * M_PI);
-            s::fillAndOutline(cr, w, s::kThinLineWidth);
-          }
+          std::vector<Pt> puffs;
+          for (int i = 0; i < 8; ++i) puffs.push_back({404 + i * 12.5, d.topY + 6 + (i % 2) * 3});
+          fluff(cr, puffs, 12, w);
         }
         sole(cr, d.sole, s::darker(m, 0.18), false);
         break;

@@ -153,11 +153,9 @@ void bodyPart(cairo_t* cr, const SweaterDesign& d, const Item& it) {
     }
     if (d.trims & kFur) {
       bothSides(cr, [&] {
-        for (double y = y0; y < cut.hemY; y += 26) {
-          cairo_new_path(cr);
-          cairo_arc(cr, kCx - 22 - (y - y0) / (cut.hemY - y0) * 16, y, 14, 0, 2 * M_PI);
-          s::fillAndOutline(cr, trim, s::kThinLineWidth);
-        }
+        std::vector<Pt> puffs;
+        for (double y = y0; y < cut.hemY + 4; y += 18) puffs.push_back({kCx - 24 - (y - y0) / (cut.hemY - y0) * 16, y});
+        fluff(cr, puffs, 15, trim);
       });
     }
   } else {
@@ -202,7 +200,14 @@ void bodyPart(cairo_t* cr, const SweaterDesign& d, const Item& it) {
   if (d.trims & kTurtle) turtleCollar(cr, m);
   if (d.trims & kHood) {
     hood(cr, m, s::darker(m, 0.22));
-    if (d.trims & kFur) frillCollar(cr, trim, 592);
+    if (d.trims & kFur) {
+      std::vector<Pt> puffs;
+      for (int i = 0; i <= 10; ++i) {
+        const double t = -1 + i / 5.0;
+        puffs.push_back({kCx + t * 92, 604 - 22 * (1 - t * t)});
+      }
+      fluff(cr, puffs, 16, trim);
+    }
     hoodStrings(cr, w);
   }
   if (d.trims & kBow) s::bow(cr, kCx, necklineDepth(cut) + 6, 70, ac);

@@ -253,4 +253,29 @@ void neonTrim(cairo_t* cr, const TorsoCut& cut, Rgb glow) {
   });
 }
 
+void fluff(cairo_t* cr, const std::vector<Pt>& centres, double r, Rgb c) {
+  const auto puffs = [&] {
+    cairo_new_path(cr);
+    for (size_t i = 0; i < centres.size(); ++i) {
+      // Alternate puff sizes so the band reads as fur, not beads.
+      const double rr = r * ((i % 2) ? 0.86 : 1.0);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, centres[i].x, centres[i].y, rr, 0, 2 * kPi);
+    }
+  };
+  puffs();
+  s::setOutline(cr, s::kLineWidth * 2);
+  cairo_stroke(cr);
+  puffs();
+  s::setColor(cr, c);
+  cairo_fill(cr);
+  // A soft shade low on each puff.
+  for (size_t i = 0; i < centres.size(); ++i) {
+    cairo_new_path(cr);
+    s::ellipse(cr, centres[i].x + r * 0.2, centres[i].y + r * 0.35, r * 0.5, r * 0.3);
+    s::setColor(cr, s::withAlpha(s::darker(c, 0.25), 0.35));
+    cairo_fill(cr);
+  }
+}
+
 }  // namespace artgen::clothes

@@ -32,5 +32,7 @@ void hemFrill(cairo_t* cr, double x0, double x1, double y, double size, Rgb c);
 void raggedHem(cairo_t* cr, double x0, double x1, double y, Rgb c);  // ripped punk edge
 void harness(cairo_t* cr, Rgb strap, Rgb metal);
 void neonTrim(cairo_t* cr, const TorsoCut& cut, Rgb glow);
+// A fluffy fur band: puffs of radius r round each centre, outlined as one cloud.
+void fluff(cairo_t* cr, const std::vector<Pt>& centres, double r, Rgb c);
 
 }  // namespace artgen::clothes
