@@ -157,7 +157,7 @@ void drawHat(cairo_t* cr, const HatDesign& d, const Item& it) {
       break;
     }
     case Kind::Crown: {
-      crown(cr, kCx, 118, 160, 90, mt, g);
+      crown(cr, kCx, 124, 200, 112, mt, g);
       pinX = kCx, pinY = 96;
       break;
     }
@@ -228,16 +228,17 @@ void drawHat(cairo_t* cr, const HatDesign& d, const Item& it) {
     }
     case Kind::Clips: {
       for (int i = 0; i < 3; ++i) {
-        const double x = kCx - 200 + i * 34, y = 230 + i * 14;
+        const double x = kCx - 196 + i * 42, y = 226 + i * 18;
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, -0.6);
         cairo_new_path(cr);
-        s::roundedRect(cr, -36, -9, 72, 18, 9);
+        s::roundedRect(cr, -50, -12, 100, 24, 12);
         s::fillAndOutline(cr, i == 1 ? sc : m, s::kThinLineWidth + 1);
         cairo_restore(cr);
       }
-      heartCharm(cr, kCx + 190, 240, 44, ac);
+      heartCharm(cr, kCx + 190, 236, 62, ac);
+      starCharm(cr, kCx + 150, 196, 36, sc);
       pinX = kCx - 170, pinY = 240;
       break;
     }
@@ -541,7 +542,7 @@ void drawHeadwear(cairo_t* cr, const Item& it) {
 }
 
 CategoryArt headwearArt() {
-  return {"gorro", 18, {130, 0, 740, 680}, [](const Item& it) {
+  return {"gorro", 18, {180, 0, 640, 420}, [](const Item& it) {
             return std::vector<Draw>{[it](cairo_t* cr) { drawHeadwear(cr, it); }};
           }};
 }
