@@ -153,8 +153,11 @@ BodyRecord& PhysicsWorld2D::Impl::ensureRecord(GameObject& object) {
   Pose pose = poseOf(object);
   b2BodyDef def;
   def.type = b2_staticBody;
-  def.position = finite(pose.position) ? toB2(pose.position) : b2Vec2(0, 0);
-  def.angle = std::isfinite(pose.angle) ? pose.angle : 0;
+  // An object at no real place has a body that takes no part until it has one.
+  bool placed = finite(pose.position) && std::isfinite(pose.angle);
+  def.position = placed ? toB2(pose.position) : b2Vec2(0, 0);
+  def.angle = placed ? pose.angle : 0;
+  def.enabled = placed;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&r);
   r.body = world->CreateBody(&def);
   r.objectPosition = pose.position;
@@ -261,8 +264,12 @@ void PhysicsWorld2D::Impl::syncRecord(BodyRecord& r) {
   Pose pose = poseOf(object);
   bool outlineSpaceChanged = !nearlyEqual(pose.linear, r.linear);
   if (outlineSpaceChanged) r.linear = pose.linear;
-  if (!(pose.position == r.objectPosition) || pose.angle != r.objectAngle) {
-    if (finite(pose.position) && std::isfinite(pose.angle)) r.body->SetTransform(toB2(pose.position), pose.angle);
+  bool placed = finite(pose.position) && std::isfinite(pose.angle);
+  if (!placed) {
+    if (r.body->IsEnabled()) r.body->SetEnabled(false);
+  } else if (!(pose.position == r.objectPosition) || pose.angle != r.objectAngle || !r.body->IsEnabled()) {
+    r.body->SetTransform(toB2(pose.position), pose.angle);
+    if (!r.body->IsEnabled()) r.body->SetEnabled(true);
     r.objectPosition = pose.position;
     r.objectAngle = pose.angle;
     r.bodyPosition = r.body->GetPosition();
@@ -292,7 +299,7 @@ void PhysicsWorld2D::Impl::syncAll() {
 }
 
 void PhysicsWorld2D::Impl::writeBack(BodyRecord& r) {
-  if (!r.rigidbody || r.body->GetType() == b2_staticBody) return;
+  if (!r.rigidbody || r.body->GetType() == b2_staticBody || !r.body->IsEnabled()) return;
   b2Vec2 p = r.body->GetPosition();
   float a = r.body->GetAngle();
   if (p == r.bodyPosition && a == r.bodyAngle) return;
@@ -508,6 +515,17 @@ void PhysicsWorld2D::release(bool destroyed) {
   Engine* engine = owner() ? &owner()->engine() : nullptr;
   if (engine && fixedStep_) engine->removeFixedStepListener(fixedStep_);
   fixedStep_ = 0;
+  if (destroyed) {
+    // Every contact ends with the world; those kept across the load hear it
+    // (handlers being destroyed hear nothing).
+    Impl& w = *impl_;
+    for (auto& [key, pair] : w.overlapping)
+      w.events.push_back({ContactEventKind::TriggerExit, pair.first, pair.second, {}, {}, {}});
+    for (auto& [key, t] : w.touching) w.events.push_back({ContactEventKind::CollisionExit, t.a, t.b, {}, {}, {}});
+    w.overlapping.clear();
+    w.touching.clear();
+    w.dispatch();
+  }
   bool survivors = false;
   for (auto& r : impl_->records) {
     bool survives = r->object && !r->object->isDestroying();
