@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   }
 
   lf::FrontendOptions frontendOptions{size, fullscreen, assets};
-  lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless);
+  lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless, scriptFile.has_value());
   if (!choice.note.empty()) std::cerr << "lanternfay: " << choice.note << "\n";
   lf::Frontend& frontend = *choice.frontend;
 

@@ -9,13 +9,19 @@
 
 namespace lf {
 
-FrontendChoice openFrontend(const FrontendOptions& options, bool headless) {
+FrontendChoice openFrontend(const FrontendOptions& options, bool headless, bool fixedStep) {
   FrontendChoice choice;
   if (!headless) {
 #ifdef LF_WINDOW_FRONTEND
     std::string error;
     if (auto window = sdl::SdlFrontend::open(options, &error)) {
-      choice.frontend = std::move(window);
+      if (fixedStep) {
+        window->setWaitWhenIdle(false);
+        float step = HeadlessFrontend().frameSeconds();
+        choice.frontend = std::make_unique<FixedStepFrontend>(std::move(window), step);
+      } else {
+        choice.frontend = std::move(window);
+      }
       return choice;
     }
     choice.note = "cannot open a window (" + error + "); running headless";

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/audio.h"
+#include "platform/core/text_measurer.h"
 #include "platform/ui/frontend.h"
 
 namespace lf {
@@ -15,6 +17,34 @@ struct FrontendChoice {
   std::string note;
 };
 
-FrontendChoice openFrontend(const FrontendOptions& options, bool headless);
+// With `fixedStep` (scripted runs) a window also advances the game by the
+// headless front-end's fixed step each frame and never idles waiting for
+// input, so a play-through behaves the same in a window as headless.
+FrontendChoice openFrontend(const FrontendOptions& options, bool headless, bool fixedStep = false);
+
+// Passes everything to the front-end it owns, except that every frame lasts
+// `step` seconds.
+class FixedStepFrontend : public Frontend {
+ public:
+  FixedStepFrontend(std::unique_ptr<Frontend> inner, float step) : inner_(std::move(inner)), step_(step) {}
+  bool drawsPixels() const override { return inner_->drawsPixels(); }
+  void pollInput(std::vector<InputEvent>& out) override { inner_->pollInput(out); }
+  void present(Engine& engine) override { inner_->present(engine); }
+  bool screenshot(const std::filesystem::path& file) override { return inner_->screenshot(file); }
+  WindowSize windowSize() const override { return inner_->windowSize(); }
+  float frameSeconds() override {
+    inner_->frameSeconds();  // keeps the window's own clock current
+    return step_;
+  }
+  std::unique_ptr<TextMeasurer> makeTextMeasurer() override { return inner_->makeTextMeasurer(); }
+  std::unique_ptr<AudioBackend> makeAudio() override { return inner_->makeAudio(); }
+  std::string clipboardText() override { return inner_->clipboardText(); }
+  void setClipboardText(const std::string& text) override { inner_->setClipboardText(text); }
+  void setTextInput(bool active, Rect area) override { inner_->setTextInput(active, area); }
+
+ private:
+  std::unique_ptr<Frontend> inner_;
+  float step_;
+};
 
 }  // namespace lf
