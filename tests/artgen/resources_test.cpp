@@ -16,7 +16,9 @@
 namespace lf::test {
 namespace {
 
-// Free items per category: at least this many, numbered from 0.
+// Numbered pictures per family, "Sprites/F/F_n" with the panel sheet "Sprites/F/F":
+// the free items of the wardrobe and the scene's backgrounds, floors, text boxes
+// and stickers. At least this many, numbered from 0.
 struct FreeCategory {
   std::string category;
   int atLeast;
@@ -26,6 +28,8 @@ const std::vector<FreeCategory> kFreeItems = {
     {"cachetes", 21},    {"cabelloFrente", 21}, {"boca", 18},   {"cabelloAtras", 18}, {"colitas", 18},
     {"camiseta", 18},    {"vestido", 18},    {"pantalones", 18}, {"aretes", 18},    {"gorro", 18},
     {"collar", 18},      {"sueter", 18},     {"zapatos", 18},   {"orejas", 6},
+    {"fondo", 8},        {"piso", 6},        {"texto", 6},      {"sticker", 12},    {"extra", 12},
+    {"muebles", 12},     {"ventana", 12},    {"estantes", 12},  {"comida", 12},
 };
 
 // Sheets with a fixed path: at least this many pictures, and named pictures
@@ -42,7 +46,8 @@ const std::vector<FixedSheet> kFixedSheets = {
     {"Sprites/botones/categoria", 39, {}},
     {"Sprites/botones/categoriaSeleccion", 39, {}},
     {"Sprites/botones/botones", 54, {"botones_12"}},
-    {"Sprites/fondo/fondo", 8, {}},
+    {"Sprites/ui/adImage", 1, {}},
+    {"Sprites/fondo1", 1, {}},
     {"Sprites/mundos", 5, {"mundos_0", "mundos_4"}},
 };
 
@@ -91,7 +96,7 @@ class GeneratedRoot : public ::testing::Test {
   std::map<std::string, std::vector<int>> missing;
 };
 
-TEST_F(GeneratedRoot, EveryFreeItemAndItsPanelSheet) {
+TEST_F(GeneratedRoot, EveryNumberedPictureAndItsPanelSheet) {
   for (const auto& [category, atLeast] : kFreeItems) {
     for (int n = 0; n < atLeast; ++n) {
       const std::string item = category + "_" + std::to_string(n);
