@@ -312,8 +312,14 @@ void EventSystem::wheel(Vector2 steps, Vector2 canvas) {
   for (GameObject* o = raycast(canvas); o; o = o->parent()) {
     for (ScrollRect* s : o->getComponents<ScrollRect>()) {
       if (!s->enabled()) continue;
-      // A wheel step up shows what lies above: the content moves down.
-      scrollBy(*s, Vector2{-steps.x * wheelStep, -steps.y * wheelStep} * s->scrollSensitivity);
+      // A wheel step up shows what lies above: the content moves down. A
+      // view that scrolls one way only takes the wheel's stronger direction:
+      // up shows its start, down its end.
+      Vector2 move{-steps.x * wheelStep, -steps.y * wheelStep};
+      bool mostlyY = std::abs(steps.y) > std::abs(steps.x);
+      if (s->horizontal && !s->vertical && mostlyY) move = {steps.y * wheelStep, 0};
+      if (s->vertical && !s->horizontal && !mostlyY) move = {0, steps.x * wheelStep};
+      scrollBy(*s, move * s->scrollSensitivity);
       return;
     }
   }

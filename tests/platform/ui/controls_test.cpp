@@ -555,6 +555,11 @@ TEST_F(Scroll, OneRowGridScrollsSideways) {
   moveTo({0, 300});
   release({0, 300});
   EXPECT_NEAR(scroll->normalizedPosition.x, 0.5f, 1e-4);
+  // The wheel turned down moves on towards the end; up goes back.
+  events.handle(InputEvent::scroll({0, -1}, window({0, 0})));
+  EXPECT_NEAR(scroll->normalizedPosition.x, 0.5f + events.wheelStep / 700, 1e-4);
+  events.handle(InputEvent::scroll({0, 2}, window({0, 0})));
+  EXPECT_NEAR(scroll->normalizedPosition.x, 0.5f - events.wheelStep / 700, 1e-4);
 }
 
 TEST_F(UiScene, ScrollContentUnderAViewportChildScrollsWithoutTheViewportSet) {
