@@ -4,6 +4,8 @@
 // kind: a themed object inside a glossy bubble) and the pop frames.
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/art.h"
@@ -408,15 +410,16 @@ struct WorldArt {
   std::vector<Glyph> objects;       // one per bubble kind
   int background;                   // the backdrop of the world picture (fondo_n)
   Rgb ring;
+  double top;                       // backdrop height (canvas units) at the top of the window
 };
 
 const std::vector<WorldArt>& worldArts() {
   static const std::vector<WorldArt> arts = {
-      {"PastelGoth", hex(0xd9c4ff), {bat, ghost, skullBow, potion}, 8, hex(0xb08ce6)},
-      {"Asian", hex(0xffc9d6), {onigiri, lantern, fan, sakura}, 9, hex(0xe56a6a)},
-      {"Cyberpunk", hex(0x9ff3ff), {chip, robot, bolt, headphones}, 10, hex(0x27c4e0)},
-      {"RockStar", hex(0xffd0a0), {guitar, microphone, rockStar, note}, 11, hex(0xd6334a)},
-      {"Princess", hex(0xffd6ec), {glyph("crown"), gem, glyph("wand"), rose}, 5, hex(0xf6b3d2)},
+      {"PastelGoth", hex(0xd9c4ff), {bat, ghost, skullBow, potion}, 8, hex(0xb08ce6), 560},
+      {"Asian", hex(0xffc9d6), {onigiri, lantern, fan, sakura}, 9, hex(0xe56a6a), 330},
+      {"Cyberpunk", hex(0x9ff3ff), {chip, robot, bolt, headphones}, 10, hex(0x27c4e0), 640},
+      {"RockStar", hex(0xffd0a0), {guitar, microphone, rockStar, note}, 11, hex(0xd6334a), 560},
+      {"Princess", hex(0xffd6ec), {glyph("crown"), gem, glyph("wand"), rose}, 5, hex(0xf6b3d2), 330},
   };
   return arts;
 }
@@ -433,8 +436,8 @@ void bubble(cairo_t* cr, double box, Rgb tint, Glyph object) {
   cairo_fill(cr);
   cairo_pattern_destroy(glass);
   cairo_save(cr);
-  cairo_translate(cr, c - r * 0.62, c - r * 0.6);
-  cairo_scale(cr, r * 1.24 / 100, r * 1.24 / 100);
+  cairo_translate(cr, c - r * 0.71, c - r * 0.69);
+  cairo_scale(cr, r * 1.42 / 100, r * 1.42 / 100);
   object(cr);
   cairo_restore(cr);
   // Rainbow sheen along the lower rim, then the rim, then the glints.
@@ -508,10 +511,20 @@ void worldPicture(cairo_t* cr, const WorldArt& art) {
   circlePath(cr, c, c, r);
   cairo_clip(cr);
   double s = 2 * r / kCanvasWidth;
-  cairo_translate(cr, c - r, c - r - 640 * s);
+  cairo_translate(cr, c - r, c - r - art.top * s);
   cairo_scale(cr, s, s);
   backgroundDrawings()[art.background](cr);
   cairo_restore(cr);
+  if (std::string_view(art.name) == "PastelGoth") {
+    // Little bats flit across the starry backdrop.
+    for (auto [x, y, size] : {std::tuple{0.36, 0.36, 70.0}, {0.6, 0.28, 54.0}, {0.52, 0.5, 44.0}}) {
+      cairo_save(cr);
+      cairo_translate(cr, box * x - size / 2, box * y - size / 2);
+      cairo_scale(cr, size / 100, size / 100);
+      bat(cr);
+      cairo_restore(cr);
+    }
+  }
   circlePath(cr, c, c, r);
   setColor(cr, art.ring);
   cairo_set_line_width(cr, 26);
