@@ -23,7 +23,7 @@ enum class Kind {
 };
 
 enum Trim : unsigned {
-  kNone = 0, kPom = 1u << 0, kBow = 1u << 1, kBand = 1u << 2, kStars = 1u << 3, kGem = 1u << 4,
+  kNone = 0, kPom = 1u << 0, kBow = 1u << 1, kStars = 1u << 3, kGem = 1u << 4,
   kNeon = 1u << 5, kStuds = 1u << 6, kFlower = 1u << 7, kPin = 1u << 8, kLace = 1u << 9, kMoon = 1u << 10,
   kPearls = 1u << 11, kVeil = 1u << 12, kFeather = 1u << 13, kChain = 1u << 14, kHearts = 1u << 15,
 };
@@ -379,10 +379,6 @@ void drawHat(cairo_t* cr, const HatDesign& d, const Item& it) {
       pinX = kCx - 200, pinY = headTop(kCx - 200, 10);
       break;
     }
-  }
-  if (d.trims & kBand) {
-    // A ribbon band with a small knot, for brimmed hats.
-    if (d.kind == Kind::Beret) crownBand(cr, kCx - 200, kCx + 170, -40, 0.1, ac);
   }
   if (d.trims & kStars) {
     Rng rng = rngFor(it, "stars");
