@@ -119,6 +119,8 @@ class Build {
       GameObject* original = p->is_string() ? engine_.loadTemplate(p->get<std::string>()) : nullptr;
       if (!original) {
         fail(path, "prefab: no template " + p->dump());
+      } else if (!parent && mode_ == Mode::Template) {
+        fail(path, "prefab: a template's root cannot be a copy of another template; put the copy under a root");
       } else {
         object = engine_.instantiate(*original, parent);
         object->setName(name);

@@ -10,6 +10,7 @@
 #include "platform/core/controls.h"
 #include "platform/core/engine.h"
 #include "platform/core/graphics.h"
+#include "platform/core/scene_manager.h"
 #include "platform/scenedata/scene_loader.h"
 #include "platform/services/log.h"
 
@@ -339,6 +340,66 @@ TEST_F(SceneLoaderFiles, CheckingDoesNotWakeBehaviours) {
   write("scenes/s.json", R"({"objects": [{"name": "A", "components": [{"type": "Greeter"}]}]})");
   auto errors = checkAll({root});
   EXPECT_TRUE(errors.empty()) << joined(errors);
+}
+
+
+TEST_F(SceneLoaderFiles, ScenesLoadThroughTheSceneManagerAndSurvivorsStay) {
+  write("scenes/one.json", R"({"objects": [
+    {"name": "Music", "survives": true, "components": [{"type": "Greeter", "word": "keep"}]},
+    {"name": "Menu"}]})");
+  write("scenes/two.json", R"({"objects": [{"name": "Board"}]})");
+  SceneLoader loader({root});
+  for (auto [index, name] : {std::pair{0, "one"}, std::pair{1, "two"}})
+    engine.scenes().add(index, name, [&loader, n = std::string(name)](Engine& e) {
+      auto errors = loader.loadScene(e, n);
+      EXPECT_TRUE(errors.empty()) << joined(errors);
+    });
+  ASSERT_TRUE(engine.scenes().loadNow(0));
+  engine.frame(0.02f);
+  ASSERT_TRUE(engine.find("Menu"));
+  engine.scenes().load(1);
+  engine.frame(0.02f);
+  EXPECT_FALSE(engine.find("Menu"));
+  EXPECT_TRUE(engine.find("Board"));
+  GameObject* music = engine.find("Music");
+  ASSERT_TRUE(music);
+  EXPECT_EQ(music->getComponent<Greeter>()->word, "keep");
+}
+
+TEST_F(SceneLoaderFiles, PlacedTemplateCopiesTakeChangesAndExtraParts) {
+  write("Prefabs/Boton.json", R"({"objects": [
+    {"name": "Boton", "rect": {"size": [200, 80]}, "components": [{"type": "Image"}],
+     "children": [{"name": "Texto", "components": [{"type": "Text", "text": "?"}]}]}]})");
+  write("scenes/s.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Jugar", "prefab": "Prefabs/Boton", "active": false, "rect": {"position": [0, 300]},
+     "components": [{"type": "Greeter", "label": "Canvas/Jugar/Texto"}],
+     "children": [{"name": "Icono"}]}]}]})");
+  SceneLoader loader({root});
+  auto errors = loader.loadScene(engine, "s");
+  ASSERT_TRUE(errors.empty()) << joined(errors);
+  GameObject* jugar = engine.roots()[0]->findChild("Jugar");
+  ASSERT_TRUE(jugar);
+  EXPECT_FALSE(jugar->activeSelf());
+  EXPECT_EQ(jugar->rect()->sizeDelta, (Vector2{200, 80}));  // from the template
+  EXPECT_EQ(jugar->rect()->anchoredPosition, (Vector2{0, 300}));
+  ASSERT_TRUE(jugar->findChild("Icono"));
+  auto* g = jugar->getComponent<Greeter>();
+  ASSERT_TRUE(g && g->label);
+  EXPECT_EQ(&g->label->gameObject(), jugar->findChild("Texto"));
+}
+
+TEST_F(SceneLoaderFiles, TemplateMistakesAreLoggedWhenCodeLoadsThem) {
+  write("Prefabs/Malo.json", R"({"objects": [{"name": "Malo", "components": [{"type": "Greeter", "x": 1}]}]})");
+  SceneLoader loader({root});
+  loader.installTemplateLoader(engine);
+  log::Capture captured;
+  GameObject* t = engine.loadTemplate("Prefabs/Malo");
+  ASSERT_TRUE(t);  // what could be read is kept
+  ASSERT_EQ(loader.templateErrors().size(), 1u);
+  EXPECT_EQ(loader.templateErrors()[0].text(), "Prefabs/Malo.json: Malo: Greeter.x: unknown field");
+  EXPECT_TRUE(captured.contains("Prefabs/Malo.json: Malo: Greeter.x: unknown field"));
+  EXPECT_FALSE(engine.loadTemplate("Prefabs/Nada"));
+  EXPECT_TRUE(captured.contains("Prefabs/Nada.json"));
 }
 
 }  // namespace
