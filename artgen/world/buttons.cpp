@@ -1,4 +1,4 @@
-// The interface buttons "Sprites/botones/botones" (index list in docs/art/buttons.md)
+// The interface buttons "Sprites/botones/botones" (index list in world/README.md)
 // and the category icons "Sprites/botones/categoria" / "categoriaSeleccion".
 #include <cmath>
 #include <string>
