@@ -75,7 +75,9 @@ void crownShine(cairo_t* cr, const style::Shape& shape, double y) {
 
 // ---- Fringe ----------------------------------------------------------------------
 
-enum class Tips { Pointed, Round, Blunt, Swept, Parted, Curtain, Choppy };
+enum class Tips { Pointed, Round, Blunt, Swept, Parted, Curtain, Choppy, SidePart };
+enum class Crown { Smooth, Fluffy, Spiky };
+enum class Locks { Pointed, Blunt, Curled, Short };
 
 struct FringeDesign {
   Tips tips;
@@ -84,22 +86,84 @@ struct FringeDesign {
   double sideLength;  // y of the side locks' tips
   double sweep;       // sideways lean of the tips
   bool ahoge = false; // a cowlick on top
-  int clip = 0;       // 0 none, 1 star clip, 2 bow, 3 heart clip
+  int clip = 0;       // 0 none, 1 star clip, 2 bow, 3 heart clip, 4 headband, 5 flower, 6 crossed pins
+  Crown crown = Crown::Smooth;
+  Locks locks = Locks::Pointed;
 };
 
 FringeDesign fringeDesign(int n) {
   if (n == 0) return {Tips::Pointed, 5, 300, 500, 0, false, 0};   // the default
   if (n == 20) return {Tips::Swept, 6, 310, 560, 26, true, 2};    // the example look
   static const Tips tips[] = {Tips::Pointed, Tips::Round, Tips::Blunt, Tips::Swept,
-                              Tips::Parted,  Tips::Curtain, Tips::Choppy};
-  const Tips t = tips[static_cast<size_t>(n % 7)];
-  return {t,
-          4 + (n * 3) % 5,
-          280.0 + 12 * ((n / 2) % 4),
-          440.0 + 40 * ((n / 3) % 4),
-          t == Tips::Swept ? (n % 2 ? 30.0 : -30.0) : 0.0,
-          n % 4 == 3,
-          n % 5 == 2 ? 1 + (n / 5) % 3 : 0};
+                              Tips::Parted,  Tips::Curtain, Tips::Choppy, Tips::SidePart};
+  const Tips t = tips[static_cast<size_t>(n % 8)];
+  static const int clips[] = {0, 4, 1, 0, 5, 2, 0, 6, 3, 0};
+  FringeDesign d{t,
+                 4 + (n * 3) % 5,
+                 280.0 + 12 * ((n / 2) % 4),
+                 440.0 + 50 * ((n / 3) % 4),
+                 t == Tips::Swept ? (n % 2 ? 30.0 : -30.0) : 0.0,
+                 n % 4 == 3,
+                 clips[static_cast<size_t>(n % 10)]};
+  d.crown = static_cast<Crown>((n / 3) % 3);
+  d.locks = static_cast<Locks>((n * 7 / 5) % 4);
+  if (d.tips == Tips::Blunt) d.locks = Locks::Blunt;  // a hime cut
+  if (d.locks == Locks::Short) d.sideLength = 400;
+  return d;
+}
+
+// The outer edge of the hair over the crown, from the right temple to the left.
+void crownEdge(cairo_t* cr, Crown crown) {
+  const double cx = 500, cy = 345, rx = 258, ry = 255;
+  const int bumps = 9;
+  const auto at = [&](double angle, double grow) {
+    return std::pair{cx + (rx + grow) * std::cos(angle), cy + (ry + grow) * std::sin(angle)};
+  };
+  if (crown == Crown::Smooth) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc_negative(cr, 0, 0, 1, 0, -M_PI);
+    cairo_restore(cr);
+    return;
+  }
+  const auto [x0, y0] = at(0, 0);
+  cairo_line_to(cr, x0, y0);
+  for (int i = 0; i < bumps; ++i) {
+    const double a0 = -M_PI * i / bumps, a1 = -M_PI * (i + 1) / bumps, mid = (a0 + a1) / 2;
+    const auto [x1, y1] = at(a1, 0);
+    if (crown == Crown::Fluffy) {
+      const auto [c1x, c1y] = at(a0 - (a1 - a0) * -0.1, 26);
+      const auto [c2x, c2y] = at(a1 + (a1 - a0) * -0.1, 26);
+      cairo_curve_to(cr, c1x, c1y, c2x, c2y, x1, y1);
+    } else {
+      // A spiky tuft leaning back along the contour.
+      const auto [px, py] = at(mid + (a1 - a0) * 0.3, i == 0 || i == bumps - 1 ? 14 : 34);
+      cairo_line_to(cr, px, py);
+      cairo_line_to(cr, x1, y1);
+    }
+  }
+}
+
+// One side lock hanging from the temple, drawn for the viewer's right side:
+// from the fringe's inner edge at (704, 330) down and back up to (758, 350).
+void sideLock(cairo_t* cr, Locks locks, double tip) {
+  switch (locks) {
+    case Locks::Blunt:
+      cairo_curve_to(cr, 712, 380, 716, tip - 60, 716, tip);
+      cairo_line_to(cr, 762, tip);
+      cairo_curve_to(cr, 764, tip - 80, 764, 420, 758, 350);
+      break;
+    case Locks::Curled:
+      cairo_curve_to(cr, 716, 380, 730, tip - 80, 704, tip - 20);
+      cairo_curve_to(cr, 700, tip + 10, 740, tip + 20, 760, tip - 10);
+      cairo_curve_to(cr, 780, tip - 60, 764, 420, 758, 350);
+      break;
+    default:
+      cairo_curve_to(cr, 716, 380, 722, tip - 60, 712, tip);
+      cairo_curve_to(cr, 740, tip - 30, 760, tip - 90, 758, 350);
+      break;
+  }
 }
 
 void fringePath(cairo_t* cr, const FringeDesign& d) {
@@ -117,7 +181,12 @@ void fringePath(cairo_t* cr, const FringeDesign& d) {
     double valley = d.length - 58;
     if (d.tips == Tips::Parted && i == k / 2) valley = 170;
     if (d.tips == Tips::Curtain && (i == k / 2 || i == (k - 1) / 2)) tipY = 230, valley = 150;
-    const double tipX = centre + d.sweep;
+    if (d.tips == Tips::SidePart) {
+      // Parted on the viewer's left: short there, a long swoop over the right.
+      tipY = d.length - 70 + 110.0 * i / std::max(1, k - 1);
+      valley = i == 0 ? 190 : tipY - 70;
+    }
+    const double tipX = centre + d.sweep + (d.tips == Tips::SidePart ? width * 0.35 : 0);
     const double endValley = i == k - 1 ? 330 : valley;
     switch (d.tips) {
       case Tips::Round:
@@ -135,16 +204,26 @@ void fringePath(cairo_t* cr, const FringeDesign& d) {
         break;
     }
   }
-  // Right side lock down the cheek, then over the crown, then the left lock.
-  cairo_curve_to(cr, 716, 380, 722, side - 60, 712, side);
-  cairo_curve_to(cr, 740, side - 30, 760, side - 90, 758, 350);
-  cairo_save(cr);
-  cairo_translate(cr, 500, 345);
-  cairo_scale(cr, 258, 255);
-  cairo_arc_negative(cr, 0, 0, 1, 0, -M_PI);
-  cairo_restore(cr);
-  cairo_curve_to(cr, 240, side - 90, 260, side - 30, 288, side);
-  cairo_curve_to(cr, 278, side - 60, 284, 380, left, 330);
+  // Right side lock down the cheek, then over the crown, then the left lock
+  // (the right one's mirror, traced upwards).
+  sideLock(cr, d.locks, side);
+  crownEdge(cr, d.crown);
+  switch (d.locks) {
+    case Locks::Blunt:
+      cairo_curve_to(cr, 236, 420, 236, side - 80, 238, side);
+      cairo_line_to(cr, 284, side);
+      cairo_curve_to(cr, 284, side - 60, 288, 380, left, 330);
+      break;
+    case Locks::Curled:
+      cairo_curve_to(cr, 236, 420, 220, side - 60, 240, side - 10);
+      cairo_curve_to(cr, 260, side + 20, 300, side + 10, 296, side - 20);
+      cairo_curve_to(cr, 270, side - 80, 284, 380, left, 330);
+      break;
+    default:
+      cairo_curve_to(cr, 240, side - 90, 260, side - 30, 288, side);
+      cairo_curve_to(cr, 278, side - 60, 284, 380, left, 330);
+      break;
+  }
   cairo_close_path(cr);
 }
 
@@ -162,6 +241,42 @@ void hairClip(cairo_t* cr, int clip) {
       style::heart(cr, x, y, 40);
       style::fillAndOutline(cr, hex(0xff7aa8), style::kThinLineWidth + 1);
       style::sparkle(cr, x - 8, y - 6, 4);
+      break;
+    case 4: {
+      // A headband across the crown with a little bow at one side.
+      cairo_new_path(cr);
+      cairo_save(cr);
+      cairo_translate(cr, 500, 345);
+      cairo_scale(cr, 236, 232);
+      cairo_arc(cr, 0, 0, 1, M_PI * 1.08, M_PI * 1.92);
+      cairo_restore(cr);
+      style::setOutline(cr, 30);
+      cairo_stroke_preserve(cr);
+      style::setColor(cr, hex(0x9fd8f0));
+      cairo_set_line_width(cr, 18);
+      cairo_stroke(cr);
+      style::bow(cr, 300, 190, 70, hex(0x9fd8f0));
+      break;
+    }
+    case 5:
+      cairo_new_path(cr);
+      style::flower(cr, x, y, 30, 5);
+      style::fillAndOutline(cr, hex(0xfff4f8), style::kThinLineWidth + 1);
+      cairo_new_path(cr);
+      cairo_arc(cr, x, y, 10, 0, 2 * M_PI);
+      style::fillAndOutline(cr, hex(0xffd45c), style::kThinLineWidth);
+      break;
+    case 6:
+      // Two crossed hairpins.
+      for (double angle : {-0.5, 0.5}) {
+        cairo_save(cr);
+        cairo_translate(cr, x - 10, y + 10);
+        cairo_rotate(cr, angle);
+        cairo_new_path(cr);
+        style::roundedRect(cr, -34, -6, 68, 12, 6);
+        style::fillAndOutline(cr, hex(0xff8fb8), style::kThinLineWidth);
+        cairo_restore(cr);
+      }
       break;
     default: break;
   }
