@@ -1,5 +1,6 @@
 #include "platform/sdl/batcher.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace lf::sdl {
@@ -82,6 +83,23 @@ Mesh& Batcher::begin(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) 
   clip_ = clip;
   pendingIndex_ = mesh_.indices.size();
   return mesh_;
+}
+
+void Batcher::fill(SDL_FRect rect, SDL_Color color, const std::optional<SDL_Rect>& clip) {
+  if (color.a == 0) return;
+  if (clip) {
+    float x0 = std::max(rect.x, float(clip->x)), y0 = std::max(rect.y, float(clip->y));
+    float x1 = std::min(rect.x + rect.w, float(clip->x + clip->w)), y1 = std::min(rect.y + rect.h, float(clip->y + clip->h));
+    if (x1 <= x0 || y1 <= y0) return;
+    rect = {x0, y0, x1 - x0, y1 - y0};
+  }
+  if (rect.w <= 0 || rect.h <= 0) return;
+  flush();
+  texture_ = nullptr;
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectF(renderer_, &rect);
+  ++drawCalls_;
 }
 
 void Batcher::flush() {

@@ -21,6 +21,9 @@ class Batcher {
   // to append to; what is appended is cut to `clip`.
   Mesh& begin(SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
   void flush();
+  // A plain rectangle in target pixels (axis-aligned), cut to `clip`:
+  // drawn as a fill, far cheaper than textured triangles in software.
+  void fill(SDL_FRect rect, SDL_Color color, const std::optional<SDL_Rect>& clip);
   int drawCalls() const { return drawCalls_; }
   void resetCount() { drawCalls_ = 0; }
 

@@ -195,7 +195,13 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
   if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return;
   SDL_Color color = drawColor(image.color, ctx.alpha);
   if (!image.sprite) {
-    drawTextured(white_.get(), rect, {0, 0, 1, 1}, ctx, image.color);
+    if (ctx.toScreen.axisAligned()) {
+      Vector2 a = ctx.toScreen.apply({rect.x, rect.y}), b = ctx.toScreen.apply({rect.x + rect.width, rect.y + rect.height});
+      SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+      batcher_.fill(r, color, ctx.clip);
+    } else {
+      drawTextured(white_.get(), rect, {0, 0, 1, 1}, ctx, image.color);
+    }
     return;
   }
   const Sprite& sprite = *image.sprite;

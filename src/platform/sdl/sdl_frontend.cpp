@@ -72,6 +72,9 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(const FrontendOptions& options, s
   if (!offscreen)
     f->renderer_ = SDL_CreateRenderer(f->window_, -1,
                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  // The offscreen window's own memory is the fastest place for software
+  // drawing; a GL-backed window surface would copy every frame through llvmpipe.
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (!f->renderer_) {
     if (!offscreen) log::info("window: no accelerated renderer (", SDL_GetError(), "); drawing in software");
     f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);

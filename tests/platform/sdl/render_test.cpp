@@ -222,15 +222,17 @@ TEST_F(RenderTest, NestedMasksKeepOnlyTheOverlap) {
 }
 
 TEST_F(RenderTest, MasksDoNotBreakBatches) {
-  // Plain rectangles share one texture; masks between them cost no extra call.
+  // Four masked copies of one picture share its texture; the masks cost no
+  // extra call (the backdrop is one fill, the pictures one batch).
+  SpritePtr picture = paintedSprite(16, 16, [](int, int, int, int) { return Rgba{0, 128, 255, 255}; });
   for (int i = 0; i < 4; ++i) {
     GameObject* mask = box(nullptr, numbered("Mask", i), {-500.0f + 250 * i, -100, 200, 200});
     mask->addComponent<Mask>()->showMaskGraphic = false;
-    solid(mask, "Fill", {-540, -960, 1080, 1920}, {0, 0.5f, 1, 1});
+    solid(mask, "Fill", {-540, -960, 1080, 1920}, {1, 1, 1, 1})->sprite = picture;
   }
   RgbaImage frame = draw();
   saveToScreens(frame, "mask_batches");
-  EXPECT_EQ(frontend().stats().drawCalls, 1);
+  EXPECT_EQ(frontend().stats().drawCalls, 2);
   EXPECT_GT(testing::differingPixels(frame, {0, 0, frame.width, frame.height}, bytes(kBackdrop)), 4 * 90 * 90);
 }
 
@@ -325,6 +327,19 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"half_size", 0, {0.5f, 0.5f, 1}, kBack, kBack, kBack, kBack}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RenderTest, TurnedPlainRectangleCoversOnlyItsTurnedShape) {
+  // A plain square turned 45 degrees: its centre is filled, the corners of
+  // its unturned box are not (a fast fill of the bounding box would be wrong).
+  Image* square = solid(nullptr, "Square", {-200, -200, 400, 400}, {1, 0, 0, 1});
+  float half = 45 * 3.14159265f / 360.0f;
+  square->gameObject().setLocalRotation({0, 0, std::sin(half), std::cos(half)});
+  RgbaImage frame = draw();
+  saveToScreens(frame, "place_turned_plain");
+  expectNear(middleOf(frame, {-40, -40, 80, 80}), kRed, 2, "centre");
+  for (Rect corner : {Rect{-200, -200, 40, 40}, Rect{160, 160, 40, 40}})
+    expectNear(middleOf(frame, corner), bytes(kBackdrop), 2, "corner");
+}
+
 TEST_F(RenderTest, LaterSiblingsDrawOnTop) {
   const Rect area{-200, -200, 400, 400};
   Image* red = solid(nullptr, "Red", area, {1, 0, 0, 1});
@@ -394,7 +409,7 @@ TEST_F(RenderTest, ManyCharactersOfOneAtlasTakeFewDrawCalls) {
   draw();
   EXPECT_EQ(frontend().stats().composedRebuilt, 0);
   // Once composed: the backdrop, then one quad per character.
-  EXPECT_LE(frontend().stats().drawCalls, 26);
+  EXPECT_EQ(frontend().stats().drawCalls, 26);
 }
 
 // --- The frame and the window ---------------------------------------------
