@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/sdl/font_measurer.h"
 #include "platform/sdl/mixer_backend.h"
+#include "platform/services/devices.h"
 #include "platform/services/log.h"
 
 namespace lf::sdl {
@@ -217,12 +218,39 @@ void SdlFrontend::render(Engine& engine) {
   drewEver_ = true;
 }
 
+RgbaImage SdlFrontend::readBackBuffer() {
+  RgbaImage image;
+  image.width = size_.width;
+  image.height = size_.height;
+  image.pixels.resize(size_t(image.width) * image.height * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, image.pixels.data(), image.width * 4) != 0) {
+    log::error("window: cannot read the frame back: ", SDL_GetError());
+    return {};
+  }
+  // Every pixel on screen is opaque even where the renderer left alpha low.
+  for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+  return image;
+}
+
 void SdlFrontend::present(Engine& engine) {
   updateSize();
   drewLast_ = false;
-  if (!dirty_ && !engine.needsRedraw() && lastEngine_ == &engine) return;
+  // A recording wants every frame, changed or not.
+  ScreenRecorder& recorder = devices().screenRecorder();
+  bool recording = recorder.isRecording();
+  if (!recording && !dirty_ && !engine.needsRedraw() && lastEngine_ == &engine) return;
   render(engine);
   stats_ = scene_->stats();
+  if (recording) {
+    RgbaImage frame = readBackBuffer();
+    if (!frame.empty()) {
+      PixelImage pixels;
+      pixels.width = frame.width;
+      pixels.height = frame.height;
+      pixels.rgba = std::move(frame.pixels);
+      recorder.addFrame(pixels, engine.time().unscaledTime);
+    }
+  }
   SDL_RenderPresent(renderer_);
   engine.clearNeedsRedraw();
   dirty_ = false;
@@ -246,16 +274,8 @@ RgbaImage SdlFrontend::readFrame() {
   // The back buffer is undefined after presenting, so the frame is drawn
   // again (drawing only reads the tree) and read before it is shown.
   render(*engine);
-  image.width = size_.width;
-  image.height = size_.height;
-  image.pixels.resize(size_t(image.width) * image.height * 4);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, image.pixels.data(), image.width * 4) != 0) {
-    log::error("window: cannot read the frame back: ", SDL_GetError());
-    return {};
-  }
+  image = readBackBuffer();
   SDL_RenderPresent(renderer_);
-  // Every pixel on screen is opaque even where the renderer left alpha low.
-  for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
   return image;
 }
 

@@ -5,6 +5,7 @@
 // sound over SDL_mixer and screenshots read back from the drawn frame.
 // It draws only when the object tree changed or the window needs it, and
 // waits for input while nothing happens, so an idle game costs little.
+// While the screen recorder records, every frame is drawn and handed to it.
 // Works under SDL's offscreen video driver (tests, CI) as well.
 
 #include <SDL.h>
@@ -69,6 +70,8 @@ class SdlFrontend : public Frontend {
   void translate(const SDL_Event& e, std::vector<InputEvent>& out);
   // Draws the engine's tree into the back buffer (not presented).
   void render(Engine& engine);
+  // The back buffer as drawn, before it is presented.
+  RgbaImage readBackBuffer();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

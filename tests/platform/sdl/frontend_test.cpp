@@ -9,6 +9,7 @@
 
 #include "platform/core/audio.h"
 #include "platform/sdl/mixer_backend.h"
+#include "platform/services/test_devices.h"
 #include "support/scene_fixture.h"
 
 namespace lf::sdl {
@@ -221,6 +222,31 @@ TEST_F(FrontendTest, ResizedWindowKeepsTheCanvasLetterboxed) {
       EXPECT_LT(bar.r + bar.g + bar.b, 10);
     }
   }
+}
+
+TEST_F(FrontendTest, RecordingGetsEveryFrameEvenWhenNothingChanges) {
+  auto* recorder = dynamic_cast<TestScreenRecorder*>(&devices().screenRecorder());
+  ASSERT_NE(recorder, nullptr) << "the test recorder is in place";
+  solid(nullptr, "Square", {-540, -960, 1080, 1920}, {0, 1, 0, 1});
+  draw();
+  RecordingOptions options;
+  options.framesPerSecond = 1000;
+  ASSERT_TRUE(recorder->start(options));
+  for (int i = 0; i < 3; ++i) {
+    engine().frame(0.05f);
+    frontend().present(engine());
+    EXPECT_TRUE(frontend().drewLastFrame()) << i;
+  }
+  recorder->stop();
+  ASSERT_GE(recorder->frameCount(), 2);
+  const PixelImage& frame = recorder->frames().back();
+  EXPECT_EQ(frame.width, frontend().windowSize().width);
+  EXPECT_EQ(frame.height, frontend().windowSize().height);
+  size_t middle = (size_t(frame.height / 2) * frame.width + frame.width / 2) * 4;
+  EXPECT_EQ(frame.rgba[middle + 1], 255);
+  // Not recording: an unchanged frame is not drawn again.
+  frontend().present(engine());
+  EXPECT_FALSE(frontend().drewLastFrame());
 }
 
 // --- Sound ---------------------------------------------------------------
