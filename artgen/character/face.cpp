@@ -30,6 +30,7 @@ struct EyeDesign {
   bool glitter = false;     // twinkles around the eye
   bool odd = false;         // the right eye takes iris2 as its own colour
   bool rich = false;        // gem-like iris streaks and a glowing lower rim
+  int variant = 0;          // which closed or dot eye (they have no iris to tell them apart)
 };
 
 const std::vector<Rgb>& irisColours() {
@@ -50,6 +51,7 @@ EyeDesign freeEye(int n) {
   if (shape == EyeShape::Sparkly) d.pupil = Pupil::Star;
   if (shape == EyeShape::Heart) d.pupil = Pupil::Heart;
   d.lowerLashes = (n / 12) % 2 == 1;
+  d.variant = n / 12;
   return d;
 }
 
@@ -141,6 +143,76 @@ void closedEye(cairo_t* cr, bool happy, double w) {
   }
 }
 
+// The closed "happy" eyes come in several moods.
+void happyEye(cairo_t* cr, int variant, double w) {
+  switch (variant % 7) {
+    case 0: closedEye(cr, true, w); break;
+    case 1:  // a plain arc, no lashes
+      cairo_new_path(cr);
+      cairo_move_to(cr, -w * 0.8, 16);
+      cairo_curve_to(cr, -w * 0.45, -34, w * 0.45, -34, w * 0.8, 16);
+      style::setOutline(cr, 15);
+      cairo_stroke(cr);
+      break;
+    case 2:  // squeezed shut: > <
+      cairo_new_path(cr);
+      cairo_move_to(cr, -w * 0.6, -34);
+      cairo_line_to(cr, w * 0.6, 0);
+      cairo_line_to(cr, -w * 0.6, 34);
+      style::setOutline(cr, 13);
+      cairo_stroke(cr);
+      break;
+    case 3:  // calm lines with lashes
+      closedEye(cr, false, w);
+      break;
+    case 4:  // content "u"
+      cairo_new_path(cr);
+      cairo_move_to(cr, -w * 0.7, -14);
+      cairo_curve_to(cr, -w * 0.6, 30, w * 0.6, 30, w * 0.7, -14);
+      style::setOutline(cr, 13);
+      cairo_stroke(cr);
+      break;
+    case 5:  // laughing with happy tears
+      closedEye(cr, true, w);
+      cairo_new_path(cr);
+      cairo_move_to(cr, w * 0.7, 22);
+      cairo_curve_to(cr, w * 0.9, 46, w * 0.9, 60, w * 0.72, 64);
+      cairo_curve_to(cr, w * 0.56, 62, w * 0.56, 44, w * 0.7, 22);
+      style::fillAndOutline(cr, hex(0xbfe6ff), style::kThinLineWidth);
+      break;
+    default:  // dizzy spirals
+      cairo_new_path(cr);
+      for (double t = 0; t < 5 * M_PI; t += 0.15) {
+        const double r = 3 + t * 2.4;
+        const double x = r * std::cos(t), y = 4 + r * std::sin(t);
+        if (t == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+      }
+      style::setOutline(cr, 7);
+      cairo_stroke(cr);
+      break;
+  }
+}
+
+// Simple dot eyes, in a dark version of the iris colour.
+void dotEye(cairo_t* cr, int variant, Rgb iris) {
+  const Rgb ink = style::mix(style::kOutline, style::darker(iris, 0.5), 0.5);
+  const double rx = 18 + (variant % 3) * 4, ry = 25 + (variant % 2) * 8;
+  cairo_new_path(cr);
+  style::ellipse(cr, 0, 6, rx, ry);
+  style::setColor(cr, ink);
+  cairo_fill(cr);
+  style::sparkle(cr, -rx * 0.3, 6 - ry * 0.4, rx * 0.38);
+  if (variant % 2 == 1) style::sparkle(cr, rx * 0.35, 6 + ry * 0.45, rx * 0.18);
+  if (variant >= 3) {
+    // A single lash flick.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -rx * 0.7, 6 - ry * 0.75);
+    cairo_line_to(cr, -rx * 1.4, 6 - ry * 1.2);
+    style::setOutline(cr, 7);
+    cairo_stroke(cr);
+  }
+}
+
 // One eye at `centre`; `side` -1 is the viewer's left eye (outer corner on the left).
 void drawEye(cairo_t* cr, const EyeDesign& d, anatomy::Point centre, double side) {
   const double w = anatomy::kEyeHalfWidth * (d.shape == EyeShape::Dot ? 0.55 : 1);
@@ -149,16 +221,12 @@ void drawEye(cairo_t* cr, const EyeDesign& d, anatomy::Point centre, double side
   cairo_translate(cr, centre.x, centre.y);
   if (side > 0) cairo_scale(cr, -1, 1);
   if (d.shape == EyeShape::Happy || (d.shape == EyeShape::Wink && side > 0)) {
-    closedEye(cr, d.shape == EyeShape::Happy, w);
+    if (d.shape == EyeShape::Happy) happyEye(cr, d.variant, w); else closedEye(cr, true, w);
     cairo_restore(cr);
     return;
   }
   if (d.shape == EyeShape::Dot) {
-    cairo_new_path(cr);
-    style::ellipse(cr, 0, 6, 20, 27);
-    style::setColor(cr, style::kOutline);
-    cairo_fill(cr);
-    style::sparkle(cr, -6, -4, 7);
+    dotEye(cr, d.variant, d.iris);
     cairo_restore(cr);
     return;
   }
