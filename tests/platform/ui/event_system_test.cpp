@@ -3,6 +3,9 @@
 // canvas groups, masks, world objects, the back key and the polled touch.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 #include "platform/ui/canvas.h"
 #include "support/ui_scene.h"
 
@@ -227,6 +230,103 @@ TEST_F(UiScene, PressSelectsTheControlItWentTo) {
   EXPECT_EQ(clicks, 1);
   tap({500, 900});
   EXPECT_EQ(events.selected(), nullptr);
+}
+
+TEST_F(UiScene, PressedObjectGoingAwayMidPressIsForgotten) {
+  int clicks = 0;
+  GameObject* b = button("Boton", {0, 0}, {200, 200}, clicks);
+  press({0, 0});
+  b->setActive(false);
+  release({0, 0});
+  EXPECT_EQ(clicks, 0);
+  b->setActive(true);
+  press({0, 0});
+  engine.destroy(b);
+  engine.flushDestroyed();
+  release({0, 0});
+  EXPECT_EQ(clicks, 0);
+  // A dragged object destroyed mid-drag: the rest of the drag goes nowhere.
+  GameObject* sticker = box("Sticker", {0, 0}, {300, 300});
+  sticker->addComponent<EventLog>();
+  press({0, 0});
+  moveTo({0, 100});
+  engine.destroy(sticker);
+  engine.flushDestroyed();
+  moveTo({0, 200});
+  release({0, 200});
+  EXPECT_FALSE(events.dragging());
+}
+
+// Random presses, moves, releases and cancels over overlapping buttons and
+// draggable boxes: every object hears whole sequences (down, an optional
+// begin-drag-end, up, an optional click), and a button runs only for a press
+// and a release both over it.
+TEST_F(UiScene, RandomPointerSequencesStayWellFormed) {
+  const unsigned seed = 20261223;
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> x(-600, 600), y(-1000, 1000);
+  std::vector<EventLog*> logs;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* o = box("Drag" + std::to_string(i), {x(rng) / 2, y(rng) / 2}, {400, 400});
+    logs.push_back(o->addComponent<EventLog>());
+  }
+  struct Tracked {
+    GameObject* object;
+    int clicks = 0;
+  };
+  std::vector<Tracked> buttons(3);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i].object = box("Btn" + std::to_string(i), {x(rng) / 2, y(rng) / 2}, {300, 300});
+    buttons[i].object->addComponent<Button>()->onClick.addListener([&buttons, i] { ++buttons[i].clicks; });
+  }
+  GameObject* pressedOn = nullptr;
+  bool down = false;
+  std::vector<int> expectedMax(buttons.size(), 0);
+  for (int step = 0; step < 600; ++step) {
+    Vector2 p{x(rng), y(rng)};
+    int what = int(rng() % 4);
+    if (!down || what == 0) {
+      pressedOn = events.raycast(p);
+      press(p);
+      down = true;
+    } else if (what == 1) {
+      moveTo(p);
+    } else {
+      GameObject* over = events.raycast(p);
+      for (size_t i = 0; i < buttons.size(); ++i)
+        if (pressedOn == buttons[i].object && over == buttons[i].object) ++expectedMax[i];
+      if (what == 2) release(p);
+      else events.handle(InputEvent::pointer(TouchPhase::Cancelled, window(p)));
+      down = false;
+    }
+  }
+  if (down) release({0, 0});
+  for (size_t i = 0; i < buttons.size(); ++i)
+    EXPECT_LE(buttons[i].clicks, expectedMax[i]) << "button " << i << ", seed " << seed;
+  int drags = 0;
+  for (size_t k = 0; k < logs.size(); ++k) {
+    // Allowed next events after each: what a box may hear, as transitions.
+    const std::map<std::string, std::map<std::string, std::string>> next = {
+        {"idle", {{"down", "down"}}},
+        {"down", {{"begin", "dragging"}, {"up", "up"}}},
+        {"dragging", {{"drag", "dragging"}, {"end", "down"}}},
+        {"up", {{"click", "idle"}, {"down", "down"}}},
+    };
+    std::string state = "idle";
+    for (const std::string& e : logs[k]->heard) {
+      auto it = next.at(state).find(e);
+      ASSERT_NE(it, next.at(state).end()) << "box " << k << " heard \"" << e << "\" after " << state
+                                          << ", seed " << seed;
+      state = it->second;
+      if (e == "drag") ++drags;
+    }
+    EXPECT_TRUE(state == "idle" || state == "up") << "box " << k << " left " << state;
+  }
+  // The sequence did exercise both clicks and drags.
+  int clicks = 0;
+  for (const Tracked& b : buttons) clicks += b.clicks;
+  EXPECT_GT(clicks, 0);
+  EXPECT_GT(drags, 0);
 }
 
 class BackListener : public Behaviour, public BackKeyHandler {
