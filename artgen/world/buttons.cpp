@@ -16,7 +16,7 @@ constexpr double kButton = 160;     // round icon buttons, units (= pixels at pp
 constexpr double kFrame = 256;      // cards shared with the background thumbnails
 constexpr double kPpu = 1;
 
-enum class Kind { Round, Switch, Card, Tab, Pill, Plain };
+enum class Kind { Round, Switch, Card, Tab, Pill, PillIcon, Plain };
 
 struct ButtonSpec {
   const char* glyph;   // glyph name, or the frame's name for frames
@@ -100,6 +100,15 @@ const std::vector<ButtonSpec>& buttonSpecs() {
       {"minus", coral},          // 69
       {"crown", lilac},          // 70
       {"cat", peach},            // 71
+      // Wide labelled buttons: a glyph at the left, room for the caption on the right.
+      {"gift", lemon, Kind::PillIcon},     // 72 claim
+      {"coin", peach, Kind::PillIcon},     // 73 buy
+      {"play", mint, Kind::PillIcon},      // 74 play
+      {"check", mint, Kind::PillIcon},     // 75 confirm
+      {"videoAd", sky, Kind::PillIcon},    // 76 watch a video
+      {"close", coral, Kind::PillIcon},    // 77 cancel
+      {"pencil", lilac, Kind::PillIcon},   // 78 rename
+      {"save", pink, Kind::PillIcon},      // 79 save
   };
   return specs;
 }
@@ -138,6 +147,17 @@ Picture renderButton(const std::string& name, const ButtonSpec& spec) {
         glossBox(cr, 8, 12, 204, 98, 36, 0.4);
       });
       p.border = {40, 40, 40, 10};
+      return p;
+    }
+    case Kind::PillIcon: {
+      Picture p = render(name, 360, 120, kPpu, [&](cairo_t* cr) {
+        pill(cr, 360, 120, spec.color);
+        circlePath(cr, 62, 58, 40);
+        setColor(cr, ui::white, 0.55);
+        cairo_fill(cr);
+        placeGlyph(cr, spec.glyph, 62, 58, 70);
+      });
+      p.border = {120, 50, 60, 50};
       return p;
     }
     case Kind::Pill: {
