@@ -80,6 +80,8 @@ void Engine::frame(float dt) {
   forEachRunnable([](Behaviour& b) { b.lateUpdate(); });
   invokes_.runDue(time_.time);
 
+  // What was destroyed during the frame is gone before the frame is drawn.
+  runDestroys();
   refreshRevisions();
   if (drawHandler_) drawHandler_();
 
@@ -87,12 +89,16 @@ void Engine::frame(float dt) {
   endOfFrame_.clear();
   for (auto& fn : callbacks) fn();
 
+  runDestroys();
+  scenes_->runPendingLoad();
+  inFrame_ = false;
+}
+
+void Engine::runDestroys() {
   for (auto& [object, due] : delayedDestroys_)
     if (object && due <= time_.time) destroy(object.get());
   std::erase_if(delayedDestroys_, [this](auto& d) { return !d.first || d.second <= time_.time; });
   flushDestroyed();
-  scenes_->runPendingLoad();
-  inFrame_ = false;
 }
 
 template <typename Fn>

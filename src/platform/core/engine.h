@@ -4,9 +4,9 @@
 // holds the services the tree needs (resources, audio, text measuring).
 //
 // One frame (frame(dt)):
-//   input -> device service answers -> start pending behaviours -> fixed steps -> update -> lateUpdate
-//   -> delayed calls -> draw (front-end) -> end-of-frame callbacks
-//   -> destroy queue -> pending scene load
+//   input -> device service answers -> start pending behaviours -> fixed steps
+//   -> update -> lateUpdate -> delayed calls -> destroy queue -> draw (front-end)
+//   -> end-of-frame callbacks -> destroy queue -> pending scene load
 
 #include <cstdint>
 #include <functional>
@@ -67,7 +67,8 @@ class Engine {
   GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
   GameObject* instantiate(const GameObject& original, GameObject* parent, Vector3 position,
                           Quaternion rotation);
-  // Destroy at the end of the frame (children too); `delay` seconds later when given.
+  // Destroy once the frame's updates and delayed calls are over, before it is
+  // drawn (children too); `delay` seconds later when given.
   void destroy(GameObject* object, float delay = 0);
   void destroy(Component* component);
   // Run the destroy queue now (outside a frame; the frame does it itself).
@@ -158,6 +159,7 @@ class Engine {
   void destroyNow(GameObject* object);
   void runStarts();
   void runFixedSteps();
+  void runDestroys();
   template <typename Fn>
   void forEachRunnable(Fn fn);
   std::uint64_t nextRevision() { return ++revisionCounter_; }

@@ -122,7 +122,11 @@ TEST_F(Lifecycle, DestroyHappensAtTheEndOfTheFrameWithChildren) {
   Ref<GameObject> victimRef(victim), childRef(child);
   auto* killer = engine.createObject("killer")->addComponent<Killer>();
   killer->victim = victim;
+  bool drawnWithVictim = true;
+  engine.setDrawHandler([&] { drawnWithVictim = engine.find("victim") != nullptr; });
   engine.frame(0.01f);
+  EXPECT_FALSE(drawnWithVictim) << "a destroyed object is not drawn in its last frame";
+  engine.setDrawHandler(nullptr);
   EXPECT_TRUE(killer->stillThere) << "the object lives until the frame ends";
   EXPECT_FALSE(victimRef);
   EXPECT_FALSE(childRef);
