@@ -7,6 +7,7 @@
 //   Sprites/ui/moneda        coin
 //   Sprites/ui/regalo        gift box, closed then open
 //   Sprites/ui/cofre         chest, closed then open
+//   Sprites/ui/paquete       pack pictures by the pack's number (paquete_1 .. paquete_6)
 //   Sprites/merge/slot       merge board slot, empty then highlighted
 //   Sprites/merge/basurero   merge board bin, idle then open
 //   Sprites/merge/carga      the spawn button's charge badge
@@ -339,6 +340,36 @@ void bin(cairo_t* cr, bool open) {
   strokeOutline(cr, 4);
 }
 
+// A pack: a card in the pack's colour holding its category glyph, with sparkles,
+// a ribbon corner and (for the free pack) a gift tag.
+void packPicture(cairo_t* cr, const char* glyphName, Rgb colour, bool free) {
+  card(cr, kThumbBox, kThumbBox, lighter(colour, 0.55), colour, 40);
+  cairo_save(cr);
+  roundedRect(cr, 16, 16, kThumbBox - 32, kThumbBox - 32, 38);
+  cairo_clip(cr);
+  for (int i = 0; i < 8; ++i) {
+    double a = i * M_PI / 4;
+    cairo_move_to(cr, 128, 128);
+    cairo_line_to(cr, 128 + 200 * std::cos(a - 0.12), 128 + 200 * std::sin(a - 0.12));
+    cairo_line_to(cr, 128 + 200 * std::cos(a + 0.12), 128 + 200 * std::sin(a + 0.12));
+    cairo_close_path(cr);
+  }
+  setColor(cr, ui::white, 0.35);
+  cairo_fill(cr);
+  // Corner ribbon.
+  cairo_move_to(cr, 150, 16);
+  cairo_line_to(cr, 200, 16);
+  cairo_line_to(cr, 240, 56);
+  cairo_line_to(cr, 240, 106);
+  cairo_close_path(cr);
+  fillOutline(cr, colour, 4);
+  cairo_restore(cr);
+  glyphAt(cr, glyphName, 128, 136, 150);
+  sparkle(cr, 52, 56, 14);
+  sparkle(cr, 206, 200, 11);
+  if (free) glyphAt(cr, "gift", 196, 196, 70);
+}
+
 void chargeBadge(cairo_t* cr) {
   circlePath(cr, 60, 60, 48);
   gradientOutline(cr, lighter(ui::coral, 0.3), ui::coral, 12, 108, 5);
@@ -395,6 +426,23 @@ void addInterface(Registry& registry) {
   registry.add("Sprites/ui/cofre", [] {
     return std::vector{render("cofre_0", 400, 400, 1, [](cairo_t* cr) { chest(cr, false); }),
                        render("cofre_1", 400, 400, 1, [](cairo_t* cr) { chest(cr, true); })};
+  });
+  registry.add("Sprites/ui/paquete", [] {
+    struct Pack {
+      const char* glyph;
+      Rgb colour;
+      bool free;
+    };
+    // By the pack's number; 0 is a generic pack.
+    const Pack packs[] = {{"gift", ui::pink, false},   {"eyes", ui::sky, false},
+                          {"bag", ui::peach, false},   {"wings", ui::lilac, false},
+                          {"horns", ui::coral, false}, {"dress", ui::pink, false},
+                          {"dress", ui::mint, true}};
+    std::vector<Picture> pictures;
+    for (size_t i = 0; i < std::size(packs); ++i)
+      pictures.push_back(render("paquete_" + std::to_string(i), kThumbBox, kThumbBox, kThumbPpu,
+                                [&](cairo_t* cr) { packPicture(cr, packs[i].glyph, packs[i].colour, packs[i].free); }));
+    return pictures;
   });
   registry.add("Sprites/merge/slot", [] {
     return std::vector{render("slot_0", 200, 200, 1, [](cairo_t* cr) { slot(cr, false); }),
