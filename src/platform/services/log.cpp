@@ -2,11 +2,14 @@
 
 #include <fstream>
 #include <iostream>
+#include <mutex>
 
 namespace lf::log {
 namespace {
 
 struct State {
+  // Lines may come from helper threads of device services.
+  std::mutex mutex;
   std::ofstream file;
   bool toStderr = true;
   std::vector<Capture*> captures;
@@ -32,6 +35,7 @@ const char* label(Level level) {
 void write(Level level, std::string_view text) {
   State& s = state();
   std::string line = std::string(label(level)) + ": " + std::string(text);
+  std::lock_guard lock(s.mutex);
   if (s.toStderr) std::cerr << line << '\n';
   if (s.file.is_open()) s.file << line << '\n' << std::flush;
   for (Capture* c : s.captures) c->lines_.push_back(line);
@@ -39,18 +43,31 @@ void write(Level level, std::string_view text) {
 
 void openFile(const std::filesystem::path& dataDir) {
   State& s = state();
+  std::lock_guard lock(s.mutex);
   s.file.close();
   s.file.open(dataDir / "lanternfay.log", std::ios::app);
   if (!s.file) std::cerr << "warning: cannot write " << (dataDir / "lanternfay.log").string() << '\n';
 }
 
-void closeFile() { state().file.close(); }
+void closeFile() {
+  std::lock_guard lock(state().mutex);
+  state().file.close();
+}
 
-void setStderr(bool enabled) { state().toStderr = enabled; }
+void setStderr(bool enabled) {
+  std::lock_guard lock(state().mutex);
+  state().toStderr = enabled;
+}
 
-Capture::Capture() { state().captures.push_back(this); }
+Capture::Capture() {
+  std::lock_guard lock(state().mutex);
+  state().captures.push_back(this);
+}
 
-Capture::~Capture() { std::erase(state().captures, this); }
+Capture::~Capture() {
+  std::lock_guard lock(state().mutex);
+  std::erase(state().captures, this);
+}
 
 bool Capture::contains(std::string_view fragment) const {
   for (const auto& l : lines_)

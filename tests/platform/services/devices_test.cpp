@@ -288,5 +288,19 @@ TEST(Log, LinesGoToTheDataFolderFileAndToCaptures) {
   EXPECT_NE(all.find("plain\nwarning: again\n"), std::string::npos);
 }
 
+TEST(Log, HelperThreadsCanLogAtTheSameTime) {
+  log::setStderr(false);
+  log::Capture capture;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([t] {
+      for (int i = 0; i < 200; ++i) log::info("thread ", t, " line ", i);
+    });
+  for (auto& th : threads) th.join();
+  log::setStderr(true);
+  ASSERT_EQ(capture.lines().size(), 800u);
+  for (const auto& line : capture.lines()) EXPECT_EQ(line.rfind("info: thread ", 0), 0u) << line;
+}
+
 }  // namespace
 }  // namespace lf
