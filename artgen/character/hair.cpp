@@ -397,14 +397,21 @@ enum class TailStyle { HighTwin, LowTwin, Side, Buns, BunTails, Braids, Drills, 
 
 // One hanging tail on the viewer's left from `root`, `length` long, `fat` wide.
 void tailShape(cairo_t* cr, double rx, double ry, double length, double fat, double swing) {
-  const double end = ry + length;
+  const double end = ry + length, f = fat, L = length;
   cairo_new_sub_path(cr);
-  cairo_move_to(cr, rx + fat * 0.3, ry - fat * 0.4);
-  cairo_curve_to(cr, rx - fat * 1.6, ry - fat * 0.6, rx - fat * 1.8 - swing, ry + length * 0.45,
-                 rx - fat * 0.6 - swing, end - 30);
-  cairo_curve_to(cr, rx - fat * 0.4 - swing, end, rx - swing * 0.4, end + 10, rx + fat * 0.1 - swing * 0.6, end - 10);
-  cairo_curve_to(cr, rx - fat * 0.3 - swing * 0.5, end - 80, rx + fat * 0.1 - swing * 0.1, ry + length * 0.4,
-                 rx + fat * 0.8, ry + fat * 0.2);
+  cairo_move_to(cr, rx + 0.4 * f, ry - 0.5 * f);
+  // Outer edge: full near the top, then tapering to the tip.
+  cairo_curve_to(cr, rx - 1.5 * f, ry - 0.6 * f, rx - 1.9 * f - swing * 0.3, ry + 0.1 * L,
+                 rx - 1.3 * f - swing * 0.5, ry + 0.35 * L);
+  cairo_curve_to(cr, rx - 0.8 * f - swing * 0.7, ry + 0.6 * L, rx - 0.9 * f - swing, end - 0.1 * L,
+                 rx - 0.2 * f - swing, end);
+  // The tip flicks back up in a little curl.
+  cairo_curve_to(cr, rx + 0.2 * f - swing, end + 0.02 * L, rx + 0.45 * f - swing * 0.8, end - 0.05 * L,
+                 rx + 0.25 * f - swing * 0.8, end - 0.12 * L);
+  // Inner edge back up to the root.
+  cairo_curve_to(cr, rx - 0.1 * f - swing * 0.6, end - 0.35 * L, rx + 0.5 * f - swing * 0.2, ry + 0.55 * L,
+                 rx + 0.2 * f, ry + 0.3 * L);
+  cairo_curve_to(cr, rx + 0.1 * f, ry + 0.15 * L, rx + 0.7 * f, ry + 0.2 * f, rx + 0.9 * f, ry + 0.1 * f);
   cairo_close_path(cr);
 }
 
