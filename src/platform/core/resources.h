@@ -1,7 +1,9 @@
 #pragma once
-// The resource root and the picture sheets loaded from it. Only the JSON
-// index is read here; the renderer decodes atlases itself. A missing or
-// damaged resource logs an error naming the path and yields a placeholder.
+// The resource root and the picture sheets loaded from it. Loading reads only
+// the JSON index (names, rectangles, trim offsets, sizes); atlas pixels are
+// decoded on demand by the renderer or through the installed pixel loader.
+// A missing or damaged resource logs an error naming the path and yields a
+// placeholder.
 
 #include <filesystem>
 #include <functional>
