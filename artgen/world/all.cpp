@@ -1,5 +1,6 @@
 // The interface, scene and minigame families that register through one call each.
 #include "core/art.h"
+#include "world/boards.h"
 #include "world/cats.h"
 #include "world/floors.h"
 #include "world/interface.h"
@@ -14,4 +15,5 @@ ARTGEN_FAMILY(world_minigames) {
   artgen::world::addFloorsAndTextBoxes(registry);
   artgen::world::addInterface(registry);
   artgen::world::addShell(registry);
+  artgen::world::addBoards(registry);
 }

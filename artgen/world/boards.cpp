@@ -1,0 +1,129 @@
+// The minigame screens' own pieces:
+//   Sprites/burbujas/fondoBurbujas bubble game backdrop, light and neutral so the world colour tints it
+//   Sprites/burbujas/objetivo  the frame of the target picture
+//   Sprites/merge/fondoMerge   merge game backdrop
+//   Sprites/merge/tarjeta      a collection entry's card, white so its colour can be set
+//   Sprites/merge/botonGato    the spawn button
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/art.h"
+#include "core/random.h"
+#include "world/backgrounds.h"
+#include "world/boards.h"
+#include "world/glyphs.h"
+#include "world/paint.h"
+#include "world/scenery.h"
+#include "world/tiles.h"
+
+namespace artgen::world {
+namespace {
+
+constexpr double W = kCanvasWidth, H = kCanvasHeight;
+
+void bubbleBackdrop(cairo_t* cr) {
+  verticalGradient(cr, 0, 0, W, H, {hex(0xffffff), hex(0xf1eff4), hex(0xe6e2ea)});
+  Rng rng("bubble backdrop");
+  for (int i = 0; i < 26; ++i) {
+    double x = rng.range(0, W), y = rng.range(0, H), r = rng.range(30, 140);
+    circlePath(cr, x, y, r);
+    setColor(cr, ui::white, 0.55);
+    cairo_fill(cr);
+    circlePath(cr, x, y, r);
+    setColor(cr, hex(0xd6d0dc), 0.6);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r * 0.72, M_PI * 1.1, M_PI * 1.45);
+    setColor(cr, ui::white, 0.9);
+    cairo_set_line_width(cr, r * 0.1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+  starField(cr, rng, 0, 0, W, H, 40, 14, 0.9);
+}
+
+void targetFrame(cairo_t* cr) {
+  const double c = 150;
+  softShadow(cr, [&] { circlePath(cr, c, c + 6, 120); }, 0, 6, 10);
+  circlePath(cr, c, c, 128);
+  gradientOutline(cr, lighter(ui::lemon, 0.3), ui::gold, 22, 278, 6);
+  circlePath(cr, c, c, 104);
+  fillOutline(cr, ui::white, 5);
+  for (int i = 0; i < 12; ++i) {
+    double a = i * M_PI / 6;
+    circlePath(cr, c + 116 * std::cos(a), c + 116 * std::sin(a), 5);
+    fillOnly(cr, ui::white, 0.9);
+  }
+  // Four little arrows pointing in at the target.
+  for (int i = 0; i < 4; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, c, c);
+    cairo_rotate(cr, i * M_PI / 2 + M_PI / 4);
+    cairo_move_to(cr, 0, -134);
+    cairo_line_to(cr, 14, -152);
+    cairo_line_to(cr, -14, -152);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    fillOutline(cr, ui::pinkDeep, 4);
+  }
+}
+
+void mergeBackdrop(cairo_t* cr) {
+  verticalGradient(cr, 0, 0, W, H, {hex(0xfff0f6), hex(0xfdf4e8), hex(0xf2ecff)});
+  for (double y = 80; y < H; y += 160)
+    for (double x = (int(y / 160) % 2) * 90 + 60; x < W; x += 180) {
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_rotate(cr, (int(x + y) % 3 - 1) * 0.3);
+      ellipsePath(cr, 0, 8, 20, 16);
+      for (auto [dx, dy] : {std::pair{-20.0, -10.0}, {-8.0, -22.0}, {8.0, -22.0}, {20.0, -10.0}})
+        ellipsePath(cr, dx, dy, 7, 9);
+      setColor(cr, ui::pink, 0.18);
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+  Rng rng("merge backdrop");
+  bokeh(cr, rng, 0, 0, W, H, 14, hex(0xffd1e6), 200, 0.25);
+}
+
+void entryCard(cairo_t* cr) {
+  const double w = 220, h = 260;
+  softShadow(cr, [&] { roundedRect(cr, 12, 16, w - 24, h - 24, 36); }, 0, 4, 6);
+  roundedRect(cr, 12, 12, w - 24, h - 24, 36);
+  gradientOutline(cr, ui::white, hex(0xf2f0f4), 12, h - 12, 5);
+  roundedRect(cr, 26, 26, w - 52, h - 52, 26);
+  setColor(cr, hex(0xe4e0e8));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  // A round plate at the bottom for the level number.
+  circlePath(cr, w / 2, h - 40, 26);
+  fillOutline(cr, ui::white, 4);
+}
+
+void spawnButton(cairo_t* cr) {
+  const double s = 300;
+  cairo_save(cr);
+  roundButton(cr, s, ui::peach, "");
+  cairo_restore(cr);
+  placeGlyph(cr, "cat", s / 2, s / 2 + 6, 170);
+  circlePath(cr, s * 0.76, s * 0.74, 40);
+  gradientOutline(cr, lighter(ui::mint, 0.3), ui::mint, s * 0.74 - 40, s * 0.74 + 40, 5);
+  placeGlyph(cr, "plus", s * 0.76, s * 0.74, 62);
+}
+
+}  // namespace
+
+void addBoards(Registry& registry) {
+  registry.add("Sprites/burbujas/fondoBurbujas", [] { return std::vector{render("fondoBurbujas", W, H, 1, bubbleBackdrop)}; });
+  registry.add("Sprites/burbujas/objetivo", [] { return std::vector{render("objetivo", 300, 300, 1, targetFrame)}; });
+  registry.add("Sprites/merge/fondoMerge", [] { return std::vector{render("fondoMerge", W, H, 1, mergeBackdrop)}; });
+  registry.add("Sprites/merge/tarjeta", [] {
+    Picture p = render("tarjeta", 220, 260, 1, entryCard);
+    return std::vector{std::move(p)};
+  });
+  registry.add("Sprites/merge/botonGato", [] { return std::vector{render("botonGato", 300, 300, 1, spawnButton)}; });
+}
+
+}  // namespace artgen::world
