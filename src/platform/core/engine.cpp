@@ -440,9 +440,17 @@ void Engine::destroyNow(GameObject* object) {
 }
 
 void Engine::destroySceneObjects() {
-  for (auto& root : roots_)
-    if (!root->survives_) markDestroy(root.get());
-  flushDestroyed();
+  // Objects made by onDestroy of the leaving scene leave with it.
+  for (int pass = 0; pass < 8; ++pass) {
+    bool any = false;
+    for (auto& root : roots_)
+      if (!root->survives_ && !root->destroyRequested_) {
+        markDestroy(root.get());
+        any = true;
+      }
+    if (!any) break;
+    flushDestroyed();
+  }
 }
 
 // --- Finding -------------------------------------------------------------------

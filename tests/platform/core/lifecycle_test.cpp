@@ -373,6 +373,46 @@ TEST_F(Lifecycle, SceneLoadKeepsSurvivorsAndRefusesTheirNewCopies) {
   EXPECT_EQ(engine.scenes().activeName(), "main");
 }
 
+TEST_F(Lifecycle, ObjectsMadeWhileASceneLeavesGoWithIt) {
+  struct Spawner : Behaviour {
+    LF_BEHAVIOUR(Spawner)
+   public:
+    void onDestroy() override { engine().createObject("leftover"); }
+  };
+  engine.scenes().add(0, "main", [](Engine& e) { e.createObject("spawner")->addComponent<Spawner>(); });
+  engine.scenes().add(1, "next", [](Engine& e) { e.createObject("next"); });
+  engine.scenes().loadNow(0);
+  engine.scenes().loadNow(1);
+  EXPECT_EQ(engine.find("leftover"), nullptr);
+  EXPECT_NE(engine.find("next"), nullptr);
+  EXPECT_EQ(engine.roots().size(), 1u);
+}
+
+TEST_F(Lifecycle, BehavioursThatRemoveThemselvesEarlyNeverUpdate) {
+  struct SelfDestruct : Behaviour {
+    LF_BEHAVIOUR(SelfDestruct)
+   public:
+    bool inStart = false;
+    void awake() override {
+      if (!inStart) engine().destroy(&gameObject());
+    }
+    void start() override { engine().destroy(&gameObject()); }
+    void update() override { journal().add(gameObject().name(), "update"); }
+    void onDestroy() override { journal().add(gameObject().name(), "destroy"); }
+  };
+  engine.createObject("inAwake")->addComponent<SelfDestruct>();
+  GameObject* o = engine.createObject("inStart");
+  {
+    Engine::BuildScope build(engine);
+    o->addComponent<SelfDestruct>()->inStart = true;
+  }
+  engine.frame(0.01f);
+  engine.frame(0.01f);
+  EXPECT_TRUE(journal().whoDid("update").empty());
+  EXPECT_EQ(journal().whoDid("destroy"), (Lines{"inAwake", "inStart"}));
+  EXPECT_TRUE(engine.roots().empty());
+}
+
 TEST_F(Lifecycle, BoundCallsReachOperationsByName) {
   GameObject* o = make("target");
   auto* r = o->getComponent<Recorder>();
