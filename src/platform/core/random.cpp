@@ -52,7 +52,18 @@ float Random::range(float min, float max) {
   return v > max ? max : v;
 }
 
+namespace {
+Random* gInjected = nullptr;
+}  // namespace
+
+void Random::setGlobal(Random* random) { gInjected = random; }
+
+ScopedRandom::ScopedRandom(Random& random) : previous_(gInjected) { gInjected = &random; }
+
+ScopedRandom::~ScopedRandom() { gInjected = previous_; }
+
 Random& Random::global() {
+  if (gInjected) return *gInjected;
   static Random r(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                   std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
   return r;

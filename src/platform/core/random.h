@@ -19,11 +19,26 @@ class Random {
   float value();
   std::uint64_t nextBits();
 
-  // The generator the game uses (seeded from the time at start unless reseeded).
+  // The generator the game uses: one seeded from the time at start, unless
+  // another was set (tests set a seeded one, or just reseed this).
   static Random& global();
+  // Use `random` from now on (null: back to the built-in one). Not owned.
+  static void setGlobal(Random* random);
 
  private:
   std::uint64_t state_[4];
+};
+
+// Sets a generator for the lifetime of this object, then puts the previous one back.
+class ScopedRandom {
+ public:
+  explicit ScopedRandom(Random& random);
+  ~ScopedRandom();
+  ScopedRandom(const ScopedRandom&) = delete;
+  ScopedRandom& operator=(const ScopedRandom&) = delete;
+
+ private:
+  Random* previous_;
 };
 
 }  // namespace lf

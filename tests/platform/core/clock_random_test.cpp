@@ -78,6 +78,17 @@ TEST(Randomness, SameSeedSameSequence) {
   EXPECT_EQ(a.nextBits(), sa[0]);
 }
 
+TEST(Randomness, AnInstalledGeneratorIsTheGlobalOne) {
+  Random& builtIn = Random::global();
+  Random seeded(11), same(11);
+  {
+    ScopedRandom use(seeded);
+    EXPECT_EQ(&Random::global(), &seeded);
+    EXPECT_EQ(Random::global().range(0, 1000000), same.range(0, 1000000));
+  }
+  EXPECT_EQ(&Random::global(), &builtIn);
+}
+
 TEST(Randomness, RangesStayInsideTheirBounds) {
   Random r(7);
   bool sawMin = false, sawMaxMinusOne = false;
