@@ -308,7 +308,14 @@ void PhysicsWorld2D::Impl::writeBack(BodyRecord& r) {
     Vector3 at = object.position();
     object.setPosition({p.x, p.y, at.z});
   }
-  if (a != r.bodyAngle) object.setRotation(Quaternion::fromEulerZ((a - r.bodyAngle) * kDegreesPerRadian) * object.rotation());
+  if (a != r.bodyAngle) {
+    // Turned by the difference, so a mirrored object stays mirrored; kept
+    // unit length so thousands of steps do not drift into a scale.
+    Quaternion q = Quaternion::fromEulerZ((a - r.bodyAngle) * kDegreesPerRadian) * object.rotation();
+    float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (n > 0) q = {q.x / n, q.y / n, q.z / n, q.w / n};
+    object.setRotation(q);
+  }
   Pose pose = poseOf(object);
   r.objectPosition = pose.position;
   r.objectAngle = pose.angle;

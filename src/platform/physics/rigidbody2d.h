@@ -6,6 +6,8 @@
 // teleports the body there. The colliders on the same object give it its
 // outline. Velocity and forces given before the body is in a world (in a
 // behaviour's awake, say) are kept and applied when it enters one.
+// A body moves at most 2 units per fixed step (100 units a second): world
+// units suit it; interface objects in canvas units should not be dynamic.
 
 #include "platform/core/component.h"
 #include "platform/math.h"

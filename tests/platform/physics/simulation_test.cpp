@@ -96,6 +96,20 @@ TEST_F(Simulation, DynamicBodiesWriteTheirPoseIntoTheTransform) {
   EXPECT_NEAR(rb->position().x, 2, 1e-3);
 }
 
+TEST_F(Simulation, ALongSpinLeavesTheObjectsScaleAlone) {
+  Physics2D::settings().gravity = {0, 0};
+  GameObject* a = engine.createObject("Spinner");
+  a->addComponent<BoxCollider2D>();
+  auto* rb = a->addComponent<Rigidbody2D>();
+  rb->angularDrag = 0;
+  rb->setAngularVelocity(1234);
+  steps(20000);
+  Matrix4 m = a->localToWorld();
+  EXPECT_NEAR(std::hypot(m.at(0, 0), m.at(1, 0)), 1, 1e-5);
+  EXPECT_NEAR(std::hypot(m.at(0, 1), m.at(1, 1)), 1, 1e-5);
+  EXPECT_NEAR(rb->angularVelocity(), 1234, 0.01);
+}
+
 TEST_F(Simulation, ChildBodiesWriteWorldPoseThroughTheirParent) {
   Physics2D::settings().gravity = {0, 0};
   GameObject* parent = engine.createObject("Parent");
