@@ -235,14 +235,22 @@ void bouquet(cairo_t* cr) {
   setColor(cr, hex(0x7fcf8a));
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
+  // Each flower: the petals' outline as one silhouette, then the petals, then the heart.
   for (int i = 0; i < 5; ++i) {
-    for (int k = 0; k < 5; ++k) {
-      double a = k * 2 * M_PI / 5;
-      circlePath(cr, pos[i][0] + 6 * std::cos(a), pos[i][1] + 6 * std::sin(a), 6);
-    }
-    fillOutline(cr, petals[i], 3);
-    circlePath(cr, pos[i][0], pos[i][1], 3.5);
-    fillOnly(cr, ui::white);
+    auto petalsPath = [&] {
+      for (int k = 0; k < 5; ++k) {
+        double a = k * 2 * M_PI / 5 - M_PI / 2;
+        circlePath(cr, pos[i][0] + 6.5 * std::cos(a), pos[i][1] + 6.5 * std::sin(a), 6.5);
+      }
+    };
+    petalsPath();
+    setColor(cr, outlineColor());
+    cairo_set_line_width(cr, 2 * 3.5);
+    cairo_stroke(cr);
+    petalsPath();
+    fillOnly(cr, petals[i]);
+    circlePath(cr, pos[i][0], pos[i][1], 4);
+    fillOutline(cr, ui::white, 2.5);
   }
   cairo_new_path(cr);
   cairo_move_to(cr, 30, 60);
