@@ -18,7 +18,7 @@ using style::hex;
 
 enum class Marking { None, Freckles, RosyJoints, StarCheeks, HeartShoulder, Bandaids, PawFeet,
                      MoonForehead, Sparkles };
-enum class Tail { None, Cream, Ginger, Black, GreyTabby, Calico, Lavender, Midnight };
+enum class Tail { None, Cream, Ginger, Black, GreyTabby, Calico, Lavender, Midnight, Twin, Heart, Cocoa };
 
 struct BodyDesign {
   BodyShape shape;
@@ -44,6 +44,9 @@ const std::vector<BodyDesign>& designs() {
       {{0, 1}, Marking::Sparkles, Tail::Lavender},
       {{0.6, 0}, Marking::Freckles, Tail::None},
       {{0, 0.4}, Marking::MoonForehead, Tail::Midnight},
+      {{0.3, 0}, Marking::StarCheeks, Tail::Twin},
+      {{0, 0.6}, Marking::RosyJoints, Tail::Heart},
+      {{0.8, 0}, Marking::PawFeet, Tail::Cocoa},
   };
   return all;
 }
@@ -61,6 +64,9 @@ Fur furOf(Tail tail) {
     case Tail::Calico: return {hex(0xfffaf2), hex(0xf0a05a), hex(0x4e4456), false, true};
     case Tail::Lavender: return {hex(0xd9c6f5), hex(0xb9a0e8), hex(0xffffff), false, false};
     case Tail::Midnight: return {hex(0x3d3a66), hex(0x2b2850), hex(0x8f86d6), false, false};
+    case Tail::Twin: return {hex(0xfdfbff), hex(0xd8ccf0), hex(0xc9b6ee), false, false};
+    case Tail::Heart: return {hex(0xffc2da), hex(0xff9ec4), hex(0xffe6f0), false, false};
+    case Tail::Cocoa: return {hex(0x9a7062), hex(0x7a5448), hex(0xe8d2c4), true, false};
     case Tail::None: break;
   }
   return {hex(0xffffff), hex(0xffffff), hex(0xffffff), false, false};
@@ -134,6 +140,12 @@ void drawTail(cairo_t* cr, Tail tail) {
   style::setOutline(cr);
   cairo_stroke(cr);
   if (tail == Tail::Lavender) style::bow(cr, 712, 830, 70, hex(0xff9ecf));
+  if (tail == Tail::Heart) {
+    cairo_new_path(cr);
+    style::heart(cr, 744, 676, 58);
+    style::fillAndOutline(cr, hex(0xff6f9e));
+    style::sparkle(cr, 732, 668, 6);
+  }
   if (tail == Tail::Midnight) {
     // A little moon charm on a ribbon.
     cairo_new_path(cr);
@@ -273,6 +285,15 @@ std::vector<Picture> makeBody(const std::string& name, int n) {
             cairo_clip(cr);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
             cairo_new_path(cr);
+            if (design.tail == Tail::Twin) {
+              // A second tail, swung a little further out behind the first.
+              cairo_save(cr);
+              cairo_translate(cr, 575, 920);
+              cairo_rotate(cr, 0.42);
+              cairo_translate(cr, -575, -920);
+              drawTail(cr, design.tail);
+              cairo_restore(cr);
+            }
             drawTail(cr, design.tail);
           })};
 }
