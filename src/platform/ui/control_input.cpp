@@ -240,6 +240,40 @@ std::vector<Ref<GameObject>> showDropdownList(Dropdown& dropdown) {
   return items;
 }
 
+LiftedFrom liftToTop(GameObject& object) {
+  LiftedFrom from;
+  GameObject* root = object.root();
+  if (root == &object || !object.hasRect() || !root->hasRect()) return from;
+  layoutSubtree(*root);
+  Rect shown = canvasRectOf(object);
+  from.parent = object.parent();
+  from.siblingIndex = object.siblingIndex();
+  from.rect = specOf(*object.rect());
+  from.lifted = true;
+  object.setParent(root, false);
+  object.setAsLastSibling();
+  RectSpec top;
+  top.anchorMin = top.anchorMax = {0.5f, 0.5f};
+  top.pivot = object.rect()->pivot;
+  top.sizeDelta = {shown.width, shown.height};
+  top.anchoredPosition = pointIn(shown, top.pivot);
+  applyRectSpec(object, top);
+  layoutSubtree(object);
+  return from;
+}
+
+void putBack(GameObject& object, const LiftedFrom& from) {
+  if (!from.lifted) return;
+  GameObject* parent = from.parent.get();
+  if (!parent || parent->isDestroying()) {
+    object.engine().destroy(&object);
+    return;
+  }
+  object.setParent(parent, false);
+  object.setSiblingIndex(from.siblingIndex);
+  applyRectSpec(object, from.rect);
+}
+
 Color buttonTint(const Button& button, bool held) {
   if (!button.owner() || !controlInteractable(button.gameObject(), button.interactable) || !button.enabled())
     return button.disabledColor;

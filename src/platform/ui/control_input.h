@@ -12,6 +12,7 @@
 #include "platform/core/controls.h"
 #include "platform/core/object.h"
 #include "platform/math.h"
+#include "platform/ui/rect_layout.h"
 
 namespace lf {
 
@@ -55,6 +56,21 @@ std::vector<Ref<GameObject>> showDropdownList(Dropdown& dropdown);
 // The colour a button's target graphic is tinted by: disabled when it cannot
 // be pressed, pressed while held down, else normal.
 Color buttonTint(const Button& button, bool held);
+
+// Where a lifted object came from, to put it back.
+struct LiftedFrom {
+  Ref<GameObject> parent;
+  int siblingIndex = 0;
+  RectSpec rect;
+  bool lifted = false;
+};
+
+// Moves an object to the top of its canvas (the canvas root's last child)
+// where it shows in the same place, so that it is drawn and hit over
+// everything else; an open drop-down list does this.
+LiftedFrom liftToTop(GameObject& object);
+// Puts a lifted object back; destroys it when its old parent is gone.
+void putBack(GameObject& object, const LiftedFrom& from);
 
 // Brings every control's shown parts in line with its state: input-field
 // labels show the text with its composition, placeholders show while the

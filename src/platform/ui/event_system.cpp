@@ -71,6 +71,9 @@ void EventSystem::setClipboard(std::function<std::string()> get,
 InputField* EventSystem::focused() const { return focused_.get(); }
 
 void EventSystem::beginFrame() {
+  // A drop-down hidden or destroyed while open takes its list with it.
+  if (dropdownList_ && (!openDropdown_ || openDropdown_->isDestroying() || !openDropdown_->isActiveAndEnabled()))
+    closeDropdown();
   if (!touchActive_) return;
   if (pendingEnd_) {
     // A touch that began and ended within one frame: this frame shows its end.
@@ -413,6 +416,8 @@ void EventSystem::openDropdown(Dropdown& d) {
   d.markChanged();
   dropdownList_ = d.listTemplate.get();
   dropdownItems_ = showDropdownList(d);
+  // The list shows over everything on its canvas while open.
+  if (GameObject* list = dropdownList_.get()) listHome_ = liftToTop(*list);
 }
 
 void EventSystem::closeDropdown() {
@@ -421,7 +426,11 @@ void EventSystem::closeDropdown() {
   for (auto& item : dropdownItems_)
     if (item) engine_.destroy(item.get());
   dropdownItems_.clear();
-  if (GameObject* list = dropdownList_.get()) list->setActive(false);
+  if (GameObject* list = dropdownList_.get()) {
+    list->setActive(false);
+    putBack(*list, listHome_);
+  }
+  listHome_ = {};
   dropdownList_ = nullptr;
   if (d) {
     d->expanded = false;

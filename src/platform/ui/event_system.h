@@ -22,6 +22,7 @@
 #include "platform/core/object.h"
 #include "platform/math.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/control_input.h"
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/input_event.h"
 
@@ -154,6 +155,7 @@ class EventSystem {
   Ref<Dropdown> openDropdown_;    // the drop-down whose list is shown
   std::vector<Ref<GameObject>> dropdownItems_;
   Ref<GameObject> dropdownList_;
+  LiftedFrom listHome_;           // where the open list is put back on close
 };
 
 }  // namespace lf

@@ -344,10 +344,39 @@ TEST_F(Drop, PressOutsideOrBackClosesWithoutChoosing) {
 TEST_F(Drop, OpenListLiesOverLaterSiblings) {
   int cover = 0;
   button("Cover", {0, -250}, {600, 100}, cover);
+  GameObject* list = dropdown->listTemplate.get();
+  RectSpec before = specOf(*list->rect());
   tap({0, 0});
+  // Drawn last on the canvas, in the same place.
+  EXPECT_EQ(list->parent(), canvas);
+  EXPECT_EQ(list->siblingIndex(), canvas->childCount() - 1);
+  Rect shown = canvasRectOf(*list);
+  EXPECT_NEAR(shown.y + shown.height, -100, 1e-3);
+  EXPECT_NEAR(shown.height, 400, 1e-3);
   tap({0, -250});  // the second item, under the cover
   EXPECT_EQ(cover, 0);
   EXPECT_EQ(dropdown->value, 1);
+  // Back under its drop-down with its own rectangle.
+  EXPECT_EQ(list->parent(), &dropdown->gameObject());
+  EXPECT_EQ(specOf(*list->rect()), before);
+}
+
+TEST_F(Drop, HidingAnOpenDropDownClosesItsList) {
+  tap({0, 0});
+  GameObject* list = dropdown->listTemplate.get();
+  dropdown->gameObject().setActive(false);
+  events.beginFrame();
+  EXPECT_EQ(events.openList(), nullptr);
+  EXPECT_FALSE(dropdown->expanded);
+  EXPECT_EQ(list->parent(), &dropdown->gameObject());
+  EXPECT_FALSE(list->activeSelf());
+  // Destroyed while open, the list goes too instead of staying on the canvas.
+  dropdown->gameObject().setActive(true);
+  tap({0, 0});
+  engine.destroy(&dropdown->gameObject());
+  events.beginFrame();
+  engine.flushDestroyed();
+  for (GameObject* c : canvas->children()) EXPECT_NE(c->name(), "Template");
 }
 
 TEST_F(Drop, CaptionFollowsValueAndOptionsButKeepsWhatCodeWrote) {
