@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/controls.h"
+#include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/math.h"
 #include "platform/ui/canvas.h"
