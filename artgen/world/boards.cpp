@@ -4,6 +4,8 @@
 //   Sprites/merge/fondoMerge   merge game backdrop
 //   Sprites/merge/tarjeta      a collection entry's card, white so its colour can be set
 //   Sprites/merge/botonGato    the spawn button
+//   Sprites/burbujas/error     the mark shown over a wrong bubble
+//   Sprites/ui/brillo          frames of a sparkle burst (merges, rewards)
 #include <cmath>
 #include <string>
 #include <vector>
@@ -113,6 +115,46 @@ void spawnButton(cairo_t* cr) {
   placeGlyph(cr, "plus", s * 0.76, s * 0.74, 62);
 }
 
+void wrongMark(cairo_t* cr) {
+  const double c = 100;
+  circlePath(cr, c, c, 70);
+  gradientOutline(cr, lighter(ui::coral, 0.35), ui::coral, 30, 170, 5);
+  placeGlyph(cr, "close", c, c, 100);
+  ellipsePath(cr, c - 28, c - 40, 18, 9);
+  fillOnly(cr, ui::white, 0.6);
+}
+
+// Frame k of the burst: stars fly out from the middle, turn and fade; a soft
+// flash fills the first frames.
+void burstFrame(cairo_t* cr, int k, int frames) {
+  const double c = 150, t = double(k) / (frames - 1), a = 1 - t * 0.8;
+  if (k < 3) {
+    cairo_pattern_t* flash = cairo_pattern_create_radial(c, c, 0, c, c, 90 + 40 * t);
+    cairo_pattern_add_color_stop_rgba(flash, 0, 1, 0.98, 0.8, 0.9 - 0.3 * k);
+    cairo_pattern_add_color_stop_rgba(flash, 1, 1, 0.98, 0.8, 0);
+    cairo_set_source(cr, flash);
+    cairo_paint(cr);
+  }
+  const Rgb colours[] = {ui::lemon, ui::pink, ui::sky, ui::mint, ui::lilac};
+  for (int i = 0; i < 10; ++i) {
+    double ang = i * M_PI / 5 + 0.2, r = 30 + 100 * std::sqrt(t), size = (i % 2 ? 16 : 22) * (1 - 0.5 * t);
+    cairo_save(cr);
+    cairo_translate(cr, c + r * std::cos(ang), c + r * std::sin(ang));
+    cairo_rotate(cr, t * 2 + i);
+    starPath(cr, 0, 0, size, size * 0.45, 5);
+    cairo_restore(cr);
+    setColor(cr, colours[i % 5], a);
+    cairo_fill_preserve(cr);
+    setColor(cr, outlineColor(), a);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 4; ++i) {
+    double ang = i * M_PI / 2 + M_PI / 4 + t;
+    sparkle(cr, c + 55 * std::cos(ang), c + 55 * std::sin(ang), 20 * (1 - 0.6 * t), a);
+  }
+}
+
 }  // namespace
 
 void addBoards(Registry& registry) {
@@ -122,6 +164,15 @@ void addBoards(Registry& registry) {
   registry.add("Sprites/merge/tarjeta", [] {
     Picture p = render("tarjeta", 220, 260, 1, entryCard);
     return std::vector{std::move(p)};
+  });
+  registry.add("Sprites/burbujas/error", [] { return std::vector{render("error", 200, 200, 1, wrongMark)}; });
+  registry.add("Sprites/ui/brillo", [] {
+    std::vector<Picture> pictures;
+    const int frames = 6;
+    for (int k = 0; k < frames; ++k)
+      pictures.push_back(render("brillo_" + std::to_string(k), 300, 300, 1,
+                                [k](cairo_t* cr) { burstFrame(cr, k, frames); }));
+    return pictures;
   });
   registry.add("Sprites/merge/botonGato", [] { return std::vector{render("botonGato", 300, 300, 1, spawnButton)}; });
 }
