@@ -73,6 +73,13 @@ std::unique_ptr<Component> Animator::clone() const {
   return copy;
 }
 
+void Animator::visitRefs(RefVisitor& visitor) {
+  for (auto& s : states) {
+    for (auto& call : s.onEnter) visitor.visit(call.target);
+    for (auto& call : s.onEnd) visitor.visit(call.target);
+  }
+}
+
 void Animator::applyPreset() {
   if (!states.empty() || preset.empty()) return;
   auto state = [](const char* name, ClipKind clip, float length) {
@@ -155,7 +162,10 @@ bool Animator::play(std::string_view state) {
   stateTime_ = 0;
   ended_ = false;
   apply(*s, 0);
-  stateEntered.emit(current_);
+  std::string entered = current_;
+  auto bound = s->onEnter;
+  stateEntered.emit(entered);
+  for (const auto& call : bound) call.run({});
   return true;
 }
 
@@ -180,7 +190,9 @@ void Animator::update() {
   ended_ = true;
   std::string ended = current_;
   std::string next = s->next;
+  auto bound = s->onEnd;
   stateEnded.emit(ended);
+  for (const auto& call : bound) call.run({});
   // A listener may have started another state already.
   if (!next.empty() && current_ == ended && ended_) play(next);
 }
@@ -293,6 +305,31 @@ void Animator::apply(const AnimatorState& s, float t) {
   if (s.clip == ClipKind::Idle) restorePose();
 }
 
+namespace {
+std::string readBoundCalls(std::vector<BoundCall>& out, const nlohmann::json& v) {
+  if (!v.is_array()) return "expected a list of \"Type.operation\"";
+  std::vector<BoundCall> calls;
+  for (const auto& item : v) {
+    if (!item.is_string()) return "expected \"Type.operation\", not " + item.dump();
+    std::string text = item.get<std::string>();
+    std::size_t dot = text.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == text.size())
+      return "expected \"Type.operation\", not \"" + text + "\"";
+    BoundCall call;
+    call.typeName = text.substr(0, dot);
+    call.operation = text.substr(dot + 1);
+    const BehaviourType* type = BehaviourRegistry::find(call.typeName);
+    if (!type) return "no behaviour type named \"" + call.typeName + "\"";
+    const OperationInfo* op = type->findOperation(call.operation);
+    if (!op) return call.typeName + " has no operation \"" + call.operation + "\"";
+    if (!op->params.empty()) return text + " takes arguments";
+    calls.push_back(std::move(call));
+  }
+  out = std::move(calls);
+  return {};
+}
+}  // namespace
+
 std::string FieldCodec<AnimatorState>::read(AnimatorState& out, const nlohmann::json& v, const FieldContext& ctx) {
   if (!v.is_object()) return "expected an object with \"name\" and \"clip\"";
   AnimatorState s;
@@ -310,6 +347,8 @@ std::string FieldCodec<AnimatorState>::read(AnimatorState& out, const nlohmann::
     else if (key == "offset") err = FieldCodec<Vector2>::read(s.offset, *it, ctx);
     else if (key == "amount") err = FieldCodec<float>::read(s.amount, *it, ctx);
     else if (key == "next") err = FieldCodec<std::string>::read(s.next, *it, ctx);
+    else if (key == "onEnter") err = readBoundCalls(s.onEnter, *it);
+    else if (key == "onEnd") err = readBoundCalls(s.onEnd, *it);
     else err = "unknown key";
     if (!err.empty()) return "\"" + key + "\": " + err;
   }
@@ -328,6 +367,26 @@ std::string FieldCodec<AnimatorTransition>::read(AnimatorTransition& out, const 
   if (auto err = FieldCodec<std::string>::read(t.state, v["state"], ctx); !err.empty()) return "\"state\": " + err;
   if (v.size() != 2) return "a transition has only \"trigger\" and \"state\"";
   out = std::move(t);
+  return {};
+}
+
+std::string FieldCodec<std::vector<AnimatorTransition>>::read(std::vector<AnimatorTransition>& out,
+                                                              const nlohmann::json& v, const FieldContext& ctx) {
+  std::vector<AnimatorTransition> list;
+  if (v.is_object()) {
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      if (!it->is_string()) return "trigger \"" + it.key() + "\": expected a state name";
+      list.push_back({it.key(), it->get<std::string>()});
+    }
+  } else if (v.is_array()) {
+    list.resize(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (auto err = FieldCodec<AnimatorTransition>::read(list[i], v[i], ctx); !err.empty())
+        return "item " + std::to_string(i) + ": " + err;
+  } else {
+    return "expected {\"trigger\": \"state\", ...} or a list of {\"trigger\", \"state\"}";
+  }
+  out = std::move(list);
   return {};
 }
 

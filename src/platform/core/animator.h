@@ -40,6 +40,10 @@ struct AnimatorState {
   float amount = 0.1f;
   // State entered when this one ends (empty: stay on the last pose).
   std::string next;
+  // Operations bound in the scene data, run when the state is entered and
+  // when it ends (after the animator's own signals).
+  std::vector<BoundCall> onEnter;
+  std::vector<BoundCall> onEnd;
 };
 
 struct AnimatorTransition {
@@ -83,6 +87,8 @@ class Animator : public Behaviour {
   static void describe(TypeBuilder<Animator>& t);
   // The settings only: a copy starts with no state and no listeners.
   std::unique_ptr<Component> clone() const override;
+  // The targets of the states' bound operations.
+  void visitRefs(RefVisitor& visitor) override;
   void awake() override;
   void onEnable() override;
   void onDisable() override;
@@ -114,7 +120,10 @@ class Animator : public Behaviour {
 };
 
 // Scene-data forms: {"name": "open", "clip": "pop", "length": 0.25, "loop": false,
-// "offset": [0, -1920], "amount": 0.1, "next": ""} and {"trigger": "isClose", "state": "close"}.
+// "offset": [0, -1920], "amount": 0.1, "next": "", "onEnter": ["Type.operation"],
+// "onEnd": ["Type.operation"]} and {"trigger": "isClose", "state": "close"}.
+// Bound operations here name a registered type and an operation without
+// arguments; they run on that type's live instance.
 template <>
 struct FieldCodec<AnimatorState> {
   static constexpr bool holdsRefs = false;
@@ -126,6 +135,13 @@ struct FieldCodec<AnimatorTransition> {
   static constexpr bool holdsRefs = false;
   static std::string typeName() { return "animator transition"; }
   static std::string read(AnimatorTransition& out, const nlohmann::json& v, const FieldContext&);
+};
+// Transitions also read as one object, trigger to state: {"isClose": "close"}.
+template <>
+struct FieldCodec<std::vector<AnimatorTransition>> {
+  static constexpr bool holdsRefs = false;
+  static std::string typeName() { return "animator transitions"; }
+  static std::string read(std::vector<AnimatorTransition>& out, const nlohmann::json& v, const FieldContext&);
 };
 
 }  // namespace lf

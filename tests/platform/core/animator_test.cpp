@@ -6,6 +6,7 @@
 
 #include "platform/core/core.h"
 #include "platform/services/log.h"
+#include "support/recorder.h"
 
 namespace lf {
 namespace {
@@ -191,6 +192,30 @@ INSTANTIATE_TEST_SUITE_P(
         StateText{R"([{"name": "x", "clip": "pop"}, 3])", "item 1"},
         StateText{R"({"name": "x"})", "expected a list"}));
 
+TEST_F(Animation, BoundOperationsRunOnEnterAndEnd) {
+  test::registerTestBehaviours();
+  auto* target = engine.createObject("introScript")->addComponent<test::Recorder>();
+  Animator* a = panel("");
+  const FieldInfo* field = Animator::staticType().findField("states");
+  ASSERT_EQ(field->set(*a, nlohmann::json::parse(R"([
+      {"name": "intro", "clip": "fadeIn", "length": 0.1, "onEnter": ["Recorder.ping"], "onEnd": ["Recorder.ping", "Recorder.ocultar"]}
+    ])"), FieldContext{}), "");
+  a->play("intro");
+  EXPECT_EQ(target->pings, 1);
+  run(0.1f);
+  EXPECT_EQ(target->pings, 2);
+  EXPECT_FALSE(target->gameObject().activeSelf()) << "ocultar ran at the end";
+
+  // Copies keep the bindings.
+  GameObject* copy = engine.instantiate(a->gameObject());
+  ASSERT_EQ(copy->getComponent<Animator>()->states.at(0).onEnd.size(), 2u);
+
+  for (const char* bad : {R"([{"name": "x", "onEnd": ["Recorder"]}])", R"([{"name": "x", "onEnd": ["Nobody.ping"]}])",
+                          R"([{"name": "x", "onEnd": ["Recorder.fly"]}])", R"([{"name": "x", "onEnd": ["Recorder.setNumber"]}])",
+                          R"([{"name": "x", "onEnd": "Recorder.ping"}])"})
+    EXPECT_NE(field->set(*a, nlohmann::json::parse(bad), FieldContext{}), "") << bad;
+}
+
 TEST(AnimatorTransitions, ReadFromSceneData) {
   const FieldInfo* field = Animator::staticType().findField("transitions");
   ASSERT_NE(field, nullptr);
@@ -200,6 +225,13 @@ TEST(AnimatorTransitions, ReadFromSceneData) {
   EXPECT_EQ(a.transitions[0].state, "close");
   EXPECT_NE(field->set(a, nlohmann::json::parse(R"([{"trigger": "isClose"}])"), {}), "");
   EXPECT_NE(field->set(a, nlohmann::json::parse(R"([{"trigger": "a", "state": "b", "when": 1}])"), {}), "");
+  // The short form: trigger to state.
+  EXPECT_EQ(field->set(a, nlohmann::json::parse(R"({"isClose": "close", "Gift": "gift"})"), {}), "");
+  ASSERT_EQ(a.transitions.size(), 2u);
+  EXPECT_EQ(a.transitions[1].trigger, "isClose");
+  EXPECT_NE(field->set(a, nlohmann::json::parse(R"({"isClose": 3})"), {}), "");
+  EXPECT_NE(field->set(a, nlohmann::json::parse(R"("isClose")"), {}), "");
+  EXPECT_EQ(a.transitions.size(), 2u) << "a bad value changes nothing";
 }
 
 }  // namespace
