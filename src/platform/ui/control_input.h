@@ -49,9 +49,12 @@ void composeField(InputField& field, std::string_view composition);
 // Code points in a UTF-8 text.
 int codePoints(std::string_view utf8);
 
-// Shows the drop-down's list: one copy of the list's "Item" template per
-// option (labelled with the option text, its toggle on for the chosen one),
-// in option order. Returns the copies; the caller destroys them on close.
+// Shows the drop-down's list: one copy of the list's "Item" descendant per
+// option, in option order, stacked downwards from the template's place (or
+// placed by a grid on its parent). A copy is named "Item N: text", its first
+// text shows the option's text, a child "Item Image" its picture, and its
+// toggle is on for the chosen option; one with neither toggle nor button gets
+// a button. Returns the copies; the caller destroys them on close.
 std::vector<Ref<GameObject>> showDropdownList(Dropdown& dropdown);
 
 // The colour a button's target graphic is tinted by: disabled when it cannot
