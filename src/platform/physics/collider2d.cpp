@@ -50,7 +50,8 @@ bool insidePolygon(const std::vector<Vector2>& poly, Vector2 p) {
 }  // namespace
 
 Collider2D::~Collider2D() {
-  if (world_) world_->detach(*this);
+  // Normally gone already (onDisable); this only guards against leaks.
+  if (world_) world_->detach(*this, false);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

@@ -467,6 +467,10 @@ void deliver(const ContactEvent& event, Collider2D& self, Collider2D& other, boo
 
 }  // namespace
 
+void PhysicsWorld2D::Impl::forget(const Collider2D* collider) {
+  std::erase_if(events, [collider](const ContactEvent& e) { return e.a.get() == collider || e.b.get() == collider; });
+}
+
 void PhysicsWorld2D::Impl::dispatch() {
   if (dispatching) return;  // the running dispatch takes what is added
   dispatching = true;
@@ -535,7 +539,7 @@ void PhysicsWorld2D::release(bool destroyed) {
   }
   bool survivors = false;
   for (auto& r : impl_->records) {
-    bool survives = r->object && !r->object->isDestroying();
+    bool survives = destroyed && r->object && !r->object->isDestroying();
     for (ColliderEntry* e : r->colliders) {
       e->collider->world_ = nullptr;
       e->collider->orphaned_ = survives;
@@ -622,7 +626,7 @@ void PhysicsWorld2D::attach(Collider2D& c) {
   w.applyMass(r);
 }
 
-void PhysicsWorld2D::detach(Collider2D& c) {
+void PhysicsWorld2D::detach(Collider2D& c, bool notify) {
   if (c.world_ != this) return;
   c.world_ = nullptr;
   c.orphaned_ = false;
@@ -639,7 +643,8 @@ void PhysicsWorld2D::detach(Collider2D& c) {
   std::erase_if(w.entries, [e](const auto& p) { return p.get() == e; });
   w.applyMass(r);
   w.dropRecordIfEmpty(r);
-  w.dispatch();
+  if (notify) w.dispatch();
+  else w.forget(&c);
 }
 
 void PhysicsWorld2D::attach(Rigidbody2D& rb) {
@@ -666,7 +671,7 @@ void PhysicsWorld2D::attach(Rigidbody2D& rb) {
   rb.pendingTorque_ = 0;
 }
 
-void PhysicsWorld2D::detach(Rigidbody2D& rb) {
+void PhysicsWorld2D::detach(Rigidbody2D& rb, bool notify) {
   if (rb.world_ != this) return;
   rb.world_ = nullptr;
   rb.orphaned_ = false;
@@ -681,7 +686,7 @@ void PhysicsWorld2D::detach(Rigidbody2D& rb) {
   r->body->SetLinearVelocity({0, 0});
   r->body->SetAngularVelocity(0);
   w.dropRecordIfEmpty(*r);
-  w.dispatch();
+  if (notify) w.dispatch();
 }
 
 // --- Queries ---------------------------------------------------------------------

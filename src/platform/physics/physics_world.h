@@ -82,9 +82,11 @@ class PhysicsWorld2D : public Component {
   friend class Collider2D;
   friend class Rigidbody2D;
   void attach(Collider2D& collider);
-  void detach(Collider2D& collider);
+  // `notify` false: callbacks about the collider are dropped (it is being
+  // freed and cannot be handed to anyone).
+  void detach(Collider2D& collider, bool notify = true);
   void attach(Rigidbody2D& body);
-  void detach(Rigidbody2D& body);
+  void detach(Rigidbody2D& body, bool notify = true);
   void adoptOrphans();
   // Frees the Box2D world; `destroyed` when the engine destroys the world's
   // object (then survivors are handed on).

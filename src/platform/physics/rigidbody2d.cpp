@@ -29,7 +29,8 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
       angularVelocity_(other.angularVelocity()) {}
 
 Rigidbody2D::~Rigidbody2D() {
-  if (world_) world_->detach(*this);
+  // Normally gone already (onDisable); this only guards against leaks.
+  if (world_) world_->detach(*this, false);
 }
 
 PhysicsWorld2D::Impl* Rigidbody2D::worldImpl() const { return world_ ? world_->impl_.get() : nullptr; }

@@ -119,6 +119,8 @@ struct PhysicsWorld2D::Impl : public b2ContactListener, public b2ContactFilter {
   void queueStays();
   void dropPairsOf(const ColliderEntry& entry);
   void dispatch();
+  // Drops the waiting callbacks that name a collider going away unheard.
+  void forget(const Collider2D* collider);
 
   static ColliderEntry* entryOfFixture(b2Fixture* fixture) {
     return reinterpret_cast<ColliderEntry*>(fixture->GetUserData().pointer);

@@ -44,6 +44,52 @@ TEST_F(Simulation, BouncyCirclesKeepBouncingOffTheFloorAndEachOther) {
   EXPECT_FALSE(linesWith("B:collision-enter:A").empty());
 }
 
+// Keeps its bubble moving: a random push whenever it slows down.
+class Drifter : public Behaviour {
+  LF_BEHAVIOUR(Drifter)
+ public:
+  void update() override {
+    auto* rb = gameObject().getComponent<Rigidbody2D>();
+    if (rb->speed() < 0.1f) {
+      seed = seed * 1103515245u + 12345u;
+      float x = float(int(seed >> 16) % 1001 - 500) / 100.0f;
+      float y = float(int(seed >> 8) % 1001 - 500) / 100.0f;
+      rb->addForce({x, y});
+      ++pushes;
+    }
+  }
+  unsigned seed = 1;
+  int pushes = 0;
+};
+
+TEST_F(Simulation, BubblesBounceInsideTheirWallsForLong) {
+  Physics2D::settings().gravity = {0, 0};
+  wall("Top", {0, 5.5f}, {12, 1});
+  wall("Bottom", {0, -5.5f}, {12, 1});
+  wall("Left", {-5.5f, 0}, {1, 12});
+  wall("Right", {5.5f, 0}, {1, 12});
+  std::vector<GameObject*> bubbles;
+  for (int i = 0; i < 12; ++i) {
+    GameObject* b = ball("Bubble", {float(i % 4) * 2 - 3, float(i / 4) * 2 - 2}, 0.6f, 1.0f);
+    b->getComponent<Collider2D>()->material.friction = 0;
+    b->addComponent<Drifter>()->seed = unsigned(i + 1);
+    bubbles.push_back(b);
+  }
+  for (int frame = 0; frame < 3000; ++frame) {  // a minute
+    steps(1);
+    for (GameObject* b : bubbles) {
+      Vector2 p = position2(*b);
+      ASSERT_TRUE(std::fabs(p.x) < 5 && std::fabs(p.y) < 5) << "escaped at frame " << frame;
+    }
+  }
+  int moving = 0;
+  for (GameObject* b : bubbles) {
+    moving += b->getComponent<Rigidbody2D>()->speed() > 0.05f;
+    EXPECT_GE(b->getComponent<Drifter>()->pushes, 1);
+  }
+  EXPECT_GE(moving, 10);
+}
+
 TEST_F(Simulation, DeadCirclesComeToRestOnTheFloor) {
   wall("Floor", {0, -5.5f}, {40, 1});
   GameObject* a = ball("A", {0, 0}, 0.5f, 0.0f);

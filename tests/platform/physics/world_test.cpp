@@ -306,6 +306,9 @@ TEST_F(WorldPicker, FindsTheTopMostWorldObjectUnderThePoint) {
   }
   back->setAsLastSibling();
   EXPECT_EQ(Physics2D::pickWorldObject(engine, {-1.5f, 0})->name(), "Back");
+  // Queries in canvas units still find the overlay's colliders, on top.
+  EXPECT_EQ(hitName(engine, {-40, 40}), "Cat");
+  EXPECT_EQ(hitName(engine, {-1.5f, 0}), "Cat");
 }
 
 }  // namespace
