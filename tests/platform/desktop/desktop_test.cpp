@@ -148,7 +148,7 @@ TEST(PicturesDir, EnvironmentThenUserDirsThenHome) {
 // --- Names and addresses --------------------------------------------------
 
 struct NameCase {
-  const char* name;
+  std::string name;
   bool plain;
 };
 
@@ -157,7 +157,7 @@ TEST(PictureNames, OnlyPlainPictureFileNamesPass) {
       {"capture1.png", true},      {"capture12.JPG", true},   {"Mio_2-b.jpeg", true}, {"loop.gif", true},
       {"", false},                 {".png", false},           {".hidden.png", false}, {"../capture.png", false},
       {"a/b.png", false},          {"capture", false},        {"capture.txt", false}, {"with space.png", false},
-      {"tab\t.png", false},        {"\xc3\xa9t\xc3\xa9.png", false}, {std::string(130, 'a').append(".png").c_str(), false},
+      {"tab\t.png", false},        {"\xc3\xa9t\xc3\xa9.png", false}, {std::string(130, 'a') + ".png", false},
   };
   for (const NameCase& c : cases) EXPECT_EQ(plainPictureName(c.name), c.plain) << "\"" << c.name << "\"";
 }
