@@ -324,8 +324,45 @@ BackDesign backDesign(int n) {
   return {e, length, 250.0 + 20 * ((n / 3) % 3) + (e == Ends::Flared ? 40 : 0)};
 }
 
+struct SideSeg {
+  double c1x, c1y, c2x, c2y, x, y;
+};
+
+// The right edge of long back hair from the crown (762, 345) down to the bottom
+// corner: straight for a blunt cut, waves for wavy and curly hair, a layered
+// step for pointed ends, an outward flare for flared ones.
+std::vector<SideSeg> backSide(const BackDesign& d) {
+  const double x0 = 762, y0 = 345, x1 = 500 + d.width, y1 = d.length;
+  std::vector<SideSeg> segs;
+  if (d.ends == Ends::Straight) {
+    segs.push_back({772, 480, x1 + 4, y1 - 240, x1, y1});
+    return segs;
+  }
+  const int count = std::max(2, static_cast<int>((y1 - y0) / 150));
+  double px = x0, py = y0;
+  for (int i = 1; i <= count; ++i) {
+    const double t = static_cast<double>(i) / count;
+    double x = x0 + (x1 - x0) * t * t, y = y0 + (y1 - y0) * t;
+    double bulge = 0;
+    if (d.ends == Ends::Wavy || d.ends == Ends::Curled) bulge = d.ends == Ends::Curled ? 34 : 22;
+    if (d.ends == Ends::Pointed && i < count) x -= 22;  // each layer ends a little inside the next
+    if (d.ends == Ends::Flared && i == count) x += 40;
+    const double dy = y - py;
+    segs.push_back({px + bulge + (i == 1 ? 10 : 0), py + dy * 0.3, x + bulge, y - dy * 0.3, x, y});
+    if (d.ends == Ends::Pointed && i < count) {
+      // Step back out to start the next layer.
+      segs.push_back({x + 10, y + 4, x + 24, y + 8, x + 26, y + 14});
+      x += 26;
+      y += 14;
+    }
+    px = x;
+    py = y;
+  }
+  return segs;
+}
+
 void backPath(cairo_t* cr, const BackDesign& d) {
-  const double bottom = d.length, half = d.width;
+  const double bottom = d.length;
   cairo_new_sub_path(cr);
   cairo_move_to(cr, 500 - 262, 360);
   cairo_save(cr);
@@ -341,11 +378,13 @@ void backPath(cairo_t* cr, const BackDesign& d) {
     cairo_close_path(cr);
     return;
   }
-  cairo_curve_to(cr, 770, 520, 500 + half - 10, bottom - 200, 500 + half, bottom);
+  const std::vector<SideSeg> side = backSide(d);
+  for (const SideSeg& g : side) cairo_curve_to(cr, g.c1x, g.c1y, g.c2x, g.c2y, g.x, g.y);
+  const double cornerX = side.back().x;
   const int tips = 7;
-  const double step = 2 * half / tips;
+  const double step = 2 * (cornerX - 500) / tips;
   for (int i = 0; i < tips; ++i) {
-    const double a = 500 + half - step * i, b = a - step, m = (a + b) / 2;
+    const double a = cornerX - step * i, b = a - step, m = (a + b) / 2;
     switch (d.ends) {
       case Ends::Straight: cairo_line_to(cr, b, bottom); break;
       case Ends::Pointed:
@@ -362,7 +401,13 @@ void backPath(cairo_t* cr, const BackDesign& d) {
         break;
     }
   }
-  cairo_curve_to(cr, 500 - half + 10, bottom - 200, 230, 520, 238, 360);
+  // Back up the left edge: the right one's mirror, traced upwards.
+  cairo_line_to(cr, 1000 - cornerX, bottom);
+  for (size_t i = side.size(); i-- > 0;) {
+    const SideSeg& g = side[i];
+    const double fromX = i == 0 ? 762 : side[i - 1].x, fromY = i == 0 ? 345 : side[i - 1].y;
+    cairo_curve_to(cr, 1000 - g.c2x, g.c2y, 1000 - g.c1x, g.c1y, 1000 - fromX, fromY);
+  }
   cairo_close_path(cr);
 }
 
