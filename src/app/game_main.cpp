@@ -133,6 +133,13 @@ int main(int argc, char** argv) {
     loop.frame();  // the first frame starts the scene's behaviours
     return lf::script::run(*script, *scriptFile, host, std::cout, std::cerr);
   }
+  if (!frontend.drawsPixels()) {
+    // Nothing drives a headless run but a script: start the scene and stop.
+    loop.frame();
+    std::cerr << "lanternfay: headless run without --script: scene \"" << engine.scenes().activeName()
+              << "\" started; nothing more to do\n";
+    return 0;
+  }
   loop.run();
   return 0;
 }
