@@ -18,7 +18,7 @@
 namespace artgen::world {
 namespace {
 
-constexpr double W = kCanvasWidth, H = kCanvasHeight, kHorizon = 1380, L = 6;
+constexpr double W = kCanvasWidth, H = kCanvasHeight, kHorizon = 1300, L = 6;
 
 // The floor's soft top edge: a shadow line where it meets the wall.
 void edge(cairo_t* cr) {
@@ -192,7 +192,7 @@ void tatami(cairo_t* cr) {
     cairo_move_to(cr, xAt(xb, kHorizon), kHorizon);
     cairo_line_to(cr, xb, H);
   }
-  for (double y : {1500.0, 1680.0}) {
+  for (double y : {1440.0, 1650.0}) {
     cairo_move_to(cr, 0, y);
     cairo_line_to(cr, W, y);
   }
