@@ -163,4 +163,28 @@ void TestStoreReview::requestReview(std::function<void(bool)> done) {
   reply(std::move(done), true);
 }
 
+namespace {
+template <typename T, typename Setter>
+T* fresh(Setter set) {
+  auto owned = std::make_unique<T>();
+  T* raw = owned.get();
+  (devices().*set)(std::move(owned));
+  return raw;
+}
+}  // namespace
+
+TestDeviceSet installTestDevices() {
+  TestDeviceSet t{};
+  t.gallery = fresh<TestGallery>(&Devices::setGallery);
+  t.imagePicker = fresh<TestImagePicker>(&Devices::setImagePicker);
+  t.shareSheet = fresh<TestShareSheet>(&Devices::setShareSheet);
+  t.storagePermission = fresh<TestStoragePermission>(&Devices::setStoragePermission);
+  t.addressOpener = fresh<TestAddressOpener>(&Devices::setAddressOpener);
+  t.ads = fresh<TestRewardedAds>(&Devices::setRewardedAds);
+  t.recorder = fresh<TestScreenRecorder>(&Devices::setScreenRecorder);
+  t.storeReview = fresh<TestStoreReview>(&Devices::setStoreReview);
+  t.vibration = fresh<TestVibration>(&Devices::setVibration);
+  return t;
+}
+
 }  // namespace lf

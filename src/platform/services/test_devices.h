@@ -127,4 +127,21 @@ class TestVibration : public Vibration {
   void vibrate(int milliseconds) override { buzzes.push_back(milliseconds); }
 };
 
+// Fresh test implementations of every service, installed in devices(), for a
+// test to set up and read back:
+//   auto t = lf::installTestDevices();
+//   t.ads->watchToEnd = false;
+struct TestDeviceSet {
+  TestGallery* gallery;
+  TestImagePicker* imagePicker;
+  TestShareSheet* shareSheet;
+  TestStoragePermission* storagePermission;
+  TestAddressOpener* addressOpener;
+  TestRewardedAds* ads;
+  TestScreenRecorder* recorder;
+  TestStoreReview* storeReview;
+  TestVibration* vibration;
+};
+TestDeviceSet installTestDevices();
+
 }  // namespace lf

@@ -255,8 +255,11 @@ TEST_F(Devices_, PickerShareReviewPermissionAndVibrationAnswerLater) {
   mainThread().runPending();
   EXPECT_TRUE(shown);
 
+  TestDeviceSet t = installTestDevices();
   devices().vibration().vibrate(400);
-  EXPECT_EQ(dynamic_cast<TestVibration&>(devices().vibration()).buzzes, (std::vector<int>{400}));
+  EXPECT_EQ(t.vibration->buzzes, (std::vector<int>{400}));
+  EXPECT_EQ(&devices().gallery(), t.gallery);
+  EXPECT_EQ(&devices().rewardedAds(), t.ads);
 }
 
 TEST(Log, LinesGoToTheDataFolderFileAndToCaptures) {
