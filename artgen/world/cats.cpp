@@ -439,6 +439,8 @@ void drawCat(cairo_t* cr, int level) {
 
   double side = level % 2 ? -1 : 1;
   shaded(cr, [&] { tailPath(cr, side); }, fur);
+  // From the middle of every tier on, a bow on the tail as well.
+  if (level % 10 >= 6) bowAt(cr, 200 + side * 178, 246, 22, accent);
   shaded(cr, [&] { bodyPath(cr); }, fur);
   markings(cr, fur, [&] { bodyPath(cr); }, false);
   bodyPath(cr);
@@ -475,6 +477,10 @@ void drawCat(cairo_t* cr, int level) {
   // Finery by level: a bow from level 2, a collar from level 5, then hats and crowns.
   int k = level % 10;
   if (tier == 0) {
+    if (k == 1) {
+      heartPath(cr, 200, 300, 30);
+      fillOutline(cr, accent, 4);
+    }
     if (k >= 2) bowAt(cr, 200 + side * 88, 100, 26 + k * 1.5, accent);
     if (k >= 5) collar(cr, accent, k >= 7, false);
   } else if (tier == 1) {
