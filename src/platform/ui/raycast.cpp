@@ -52,6 +52,11 @@ GameObject* hitIn(GameObject& o, Vector2 canvas, bool parentBlocked) {
   return nullptr;
 }
 
+bool isOverlay(const GameObject& root) {
+  const Canvas* c = root.getComponent<Canvas>();
+  return c && c->renderMode == CanvasRenderMode::ScreenSpaceOverlay;
+}
+
 int sortingOrderOf(const GameObject& root) {
   const Canvas* c = root.getComponent<Canvas>();
   return c ? c->sortingOrder : 0;
@@ -73,15 +78,19 @@ GameObject* raycastSubtree(GameObject& root, Vector2 canvas) {
 }
 
 GameObject* raycastInterface(Engine& engine, Vector2 canvas) {
-  std::vector<GameObject*> roots;
-  for (const auto& r : engine.roots())
-    if (r->hasRect() && r->activeSelf() && !r->isDestroying()) roots.push_back(r.get());
-  // Drawn in sorting order, ties in tree order; the top-most is tested first.
-  std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
+  // Drawing order: camera canvases with the world in tree order, then overlay
+  // canvases by sorting order (ties in tree order). The top-most is tested first.
+  std::vector<GameObject*> under, overlay;
+  for (const auto& r : engine.roots()) {
+    if (!r->hasRect() || !r->activeSelf() || r->isDestroying()) continue;
+    (isOverlay(*r) ? overlay : under).push_back(r.get());
+  }
+  std::stable_sort(overlay.begin(), overlay.end(), [](GameObject* a, GameObject* b) {
     return sortingOrderOf(*a) < sortingOrderOf(*b);
   });
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-    if (GameObject* hit = hitIn(**it, canvas, false)) return hit;
+  for (const auto* list : {&overlay, &under})
+    for (auto it = list->rbegin(); it != list->rend(); ++it)
+      if (GameObject* hit = hitIn(**it, canvas, false)) return hit;
   return nullptr;
 }
 

@@ -63,6 +63,11 @@ TEST_F(Overlap, SiblingOrderAndCanvasSortingDecideWhatIsOnTop) {
   under->getComponent<Canvas>()->sortingOrder = 5;
   EXPECT_EQ(clicked({100, 100}), "");
   EXPECT_EQ(clicksUnder, 1);
+  // A camera canvas lies under every overlay canvas, whatever its order.
+  under->getComponent<Canvas>()->renderMode = CanvasRenderMode::ScreenSpaceCamera;
+  clicksUnder = 0;
+  EXPECT_EQ(clicked({100, 100}), "A");
+  EXPECT_EQ(clicksUnder, 0);
 }
 
 TEST_F(Overlap, PressesPassThroughWhatIsNotARaycastTarget) {
