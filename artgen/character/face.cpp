@@ -31,6 +31,7 @@ struct EyeDesign {
   bool odd = false;         // the right eye takes iris2 as its own colour
   bool rich = false;        // gem-like iris streaks and a glowing lower rim
   int variant = 0;          // which closed or dot eye (they have no iris to tell them apart)
+  int lashes = 0;           // 0 one flick, 1 two, 2 three, 3 none
 };
 
 const std::vector<Rgb>& irisColours() {
@@ -43,7 +44,9 @@ const std::vector<Rgb>& irisColours() {
 EyeDesign freeEye(int n) {
   const auto& colours = irisColours();
   if (n == 87) return {EyeShape::Round, hex(0x7a4fc0), hex(0xc48be8)};   // the default look
-  if (n == 86) return {EyeShape::Tall, hex(0xd94f8c), hex(0xffa3c8)};    // the example look
+  if (n == 86) {  // the example look: long-lashed pink eyes
+    return {EyeShape::Tall, hex(0xd94f8c), hex(0xffa3c8), Pupil::Plain, true, false, false, false, 0, 1};
+  }
   const auto shape = static_cast<EyeShape>(n % 12);
   const Rgb iris = colours[static_cast<size_t>((n / 12 * 5 + n) % 12)];
   EyeDesign d{shape, iris, style::lighter(iris, 0.45)};
@@ -52,6 +55,7 @@ EyeDesign freeEye(int n) {
   if (shape == EyeShape::Heart) d.pupil = Pupil::Heart;
   d.lowerLashes = (n / 12) % 2 == 1;
   d.variant = n / 12;
+  d.lashes = (n / 12 + n) % 4;
   return d;
 }
 
@@ -72,6 +76,7 @@ EyeDesign catalogueEye(int n) {
   d.glitter = n % 3 != 1;
   d.odd = n % 5 == 4;
   d.rich = true;
+  d.lashes = 2;
   return d;
 }
 
@@ -295,11 +300,19 @@ void drawEye(cairo_t* cr, const EyeDesign& d, anatomy::Point centre, double side
   upperLid(cr, d.shape, w, h);
   style::setOutline(cr, 13);
   cairo_stroke(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, -w - 8, (d.shape == EyeShape::Sharp || d.shape == EyeShape::Cat) ? -0.35 * h - 12 : 0.1 * h - 12);
-  cairo_rel_line_to(cr, -20, -20);
-  style::setOutline(cr, 9);
-  cairo_stroke(cr);
+  // Lash flicks at the outer corner: none, one, or a fan of two or three.
+  const double cornerY = (d.shape == EyeShape::Sharp || d.shape == EyeShape::Cat) ? -0.35 * h - 12 : 0.1 * h - 12;
+  static const double flicks[][3] = {{0, -20, -20}, {22, -22, -16}, {44, -16, -22}};
+  const int count = d.lashes == 3 ? 0 : d.lashes + 1;
+  for (int i = 0; i < count; ++i) {
+    // Along the lid from the corner: a little inwards and up each time.
+    const double along = flicks[i][0];
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w - 8 + along * 0.55, cornerY - along * 0.95);
+    cairo_rel_line_to(cr, flicks[i][1] - along * 0.1, flicks[i][2] - along * 0.25);
+    style::setOutline(cr, i == 0 ? 9 : 7);
+    cairo_stroke(cr);
+  }
   cairo_new_path(cr);
   cairo_move_to(cr, -w * 0.45, h * 0.95);
   cairo_curve_to(cr, -w * 0.1, h * 1.02, w * 0.2, h * 1.0, w * 0.45, h * 0.92);
