@@ -61,6 +61,14 @@ b2BodyType bodyTypeOf(RigidbodyType2D type) {
   return b2_staticBody;
 }
 
+// A body that changes place or loses outlines must not leave sleeping
+// bodies resting on nothing: wake it and everything touching it.
+void wakeWithNeighbours(b2Body& body) {
+  if (body.GetType() == b2_dynamicBody) body.SetAwake(true);
+  for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)
+    if (edge->other->GetType() == b2_dynamicBody) edge->other->SetAwake(true);
+}
+
 template <typename Fn>
 struct QueryCallback : b2QueryCallback {
   explicit QueryCallback(Fn f) : fn(std::move(f)) {}
@@ -173,6 +181,7 @@ BodyRecord& PhysicsWorld2D::Impl::ensureRecord(GameObject& object) {
 
 void PhysicsWorld2D::Impl::dropRecordIfEmpty(BodyRecord& r) {
   if (!r.colliders.empty() || r.rigidbody) return;
+  wakeWithNeighbours(*r.body);
   world->DestroyBody(r.body);
   recordOf.erase(r.object);
   std::erase_if(records, [&r](const auto& p) { return p.get() == &r; });
@@ -222,6 +231,7 @@ void PhysicsWorld2D::Impl::makeFixtures(ColliderEntry& entry) {
 }
 
 void PhysicsWorld2D::Impl::destroyFixtures(ColliderEntry& entry) {
+  if (!entry.fixtures.empty()) wakeWithNeighbours(*entry.record->body);
   for (b2Fixture* f : entry.fixtures) entry.record->body->DestroyFixture(f);
   entry.fixtures.clear();
 }
@@ -268,8 +278,10 @@ void PhysicsWorld2D::Impl::syncRecord(BodyRecord& r) {
   if (!placed) {
     if (r.body->IsEnabled()) r.body->SetEnabled(false);
   } else if (!(pose.position == r.objectPosition) || pose.angle != r.objectAngle || !r.body->IsEnabled()) {
+    wakeWithNeighbours(*r.body);
     r.body->SetTransform(toB2(pose.position), pose.angle);
     if (!r.body->IsEnabled()) r.body->SetEnabled(true);
+    wakeWithNeighbours(*r.body);
     r.objectPosition = pose.position;
     r.objectAngle = pose.angle;
     r.bodyPosition = r.body->GetPosition();

@@ -52,6 +52,33 @@ TEST_F(World, ATeleportedDynamicBodyGoesOnFromItsNewPlace) {
   EXPECT_NEAR(rb->position().y, a->position().y, 1e-5);
 }
 
+TEST_F(World, ASleepingBodyWakesWhenWhatHoldsItGoesOrItIsMoved) {
+  struct Case {
+    const char* how;
+    void (*act)(GameObject* floor, GameObject* ball);
+  };
+  const Case cases[] = {
+      {"floor disabled", [](GameObject* f, GameObject*) { f->getComponent<Collider2D>()->setEnabled(false); }},
+      {"floor moved away", [](GameObject* f, GameObject*) { f->setPosition({100, 0, 0}); }},
+      {"floor shrunk", [](GameObject* f, GameObject*) { f->getComponent<BoxCollider2D>()->size = {0.1f, 1}; f->setPosition({3, -5.5f, 0}); }},
+      {"ball lifted", [](GameObject*, GameObject* b) { b->setPosition({0, 5, 0}); }},
+  };
+  for (const Case& k : cases) {
+    GameObject* floor = wall("Floor", {0, -5.5f}, {10, 1});
+    GameObject* a = ball("A", {0, -4.4f}, 0.5f);
+    steps(150);
+    ASSERT_TRUE(a->getComponent<Rigidbody2D>()->isSleeping()) << k.how;
+    float y = a->position().y;
+    k.act(floor, a);
+    steps(25);
+    EXPECT_FALSE(a->getComponent<Rigidbody2D>()->isSleeping()) << k.how;
+    EXPECT_LT(a->position().y, std::max(y, 5.0f) - 1) << k.how;
+    engine.destroy(floor);
+    engine.destroy(a);
+    steps(1);
+  }
+}
+
 TEST_F(World, OutlinesFollowTheirSettingsAndTheObjectsScale) {
   GameObject* o = engine.createObject("Round");
   auto* circle = o->addComponent<CircleCollider2D>();
