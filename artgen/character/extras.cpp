@@ -416,12 +416,38 @@ void drawHorns(cairo_t* cr, int n) {
     shape(cr);
     cairo_clip(cr);
     const anatomy::Point r = kind == Horn::Unicorn ? anatomy::Point{500, 150} : anatomy::kHornRootLeft;
-    for (int i = 1; i <= 4; ++i) {
+    double x1, y1, x2, y2;
+    cairo_new_path(cr);
+    shape(cr);
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_new_path(cr);
+    // A deeper tone towards the tip, so a tinted horn is two-toned.
+    cairo_pattern_t* tip = cairo_pattern_create_linear(0, y1, 0, y1 + (y2 - y1) * 0.55);
+    const Rgb deep = style::kNeutralDeep;
+    cairo_pattern_add_color_stop_rgba(tip, 0, deep.r, deep.g, deep.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(tip, 1, deep.r, deep.g, deep.b, 0);
+    cairo_rectangle(cr, x1, y1, x2 - x1, y2 - y1);
+    cairo_set_source(cr, tip);
+    cairo_fill(cr);
+    cairo_pattern_destroy(tip);
+    const bool ridged = kind == Horn::Ram || kind == Horn::Spiral || kind == Horn::Unicorn ||
+                        kind == Horn::Long || kind == Horn::Swept;
+    if (ridged) {
+      // Curved growth rings across the horn.
+      for (int i = 1; i <= 5; ++i) {
+        cairo_new_path(cr);
+        const double y = r.y - i * 26 * size;
+        cairo_move_to(cr, r.x - 140, y + 10);
+        cairo_curve_to(cr, r.x - 60, y + 26, r.x + 20, y + 16, r.x + 80, y - 14);
+        style::detailLine(cr, style::withAlpha(style::kNeutralLine, 0.55), style::kThinLineWidth);
+      }
+    } else if (kind == Horn::Crystal) {
       cairo_new_path(cr);
-      const double y = r.y - i * 30 * size;
-      cairo_move_to(cr, r.x - 120, y + 20);
-      cairo_line_to(cr, r.x + 60, y - 10);
-      style::detailLine(cr, style::withAlpha(style::kNeutralLine, 0.6), style::kThinLineWidth);
+      cairo_move_to(cr, r.x - 2, r.y + 10);
+      cairo_line_to(cr, r.x - 20 * size, r.y - 140 * size);
+      cairo_move_to(cr, r.x - 44 * size, r.y - 60 * size);
+      cairo_line_to(cr, r.x + 10 * size, r.y - 70 * size);
+      style::detailLine(cr, style::withAlpha(style::kWhite, 0.9), style::kThinLineWidth + 1);
     }
     cairo_restore(cr);
     style::highlight(cr, shape, r.x - 10, r.y - 60 * size, 14, 40, 0.6);
