@@ -529,10 +529,6 @@ void PhysicsWorld2D::awake() {
 
 void PhysicsWorld2D::onDestroy() { release(true); }
 
-namespace {
-bool hasOrphans(Engine& engine);
-}
-
 void PhysicsWorld2D::release(bool destroyed) {
   if (!impl_) return;
   Engine* engine = owner() ? &owner()->engine() : nullptr;
@@ -576,15 +572,13 @@ void PhysicsWorld2D::release(bool destroyed) {
   }
 }
 
-namespace {
-bool hasOrphans(Engine& engine) {
+bool PhysicsWorld2D::hasOrphans(Engine& engine) {
   for (Collider2D* c : engine.findObjectsOfType<Collider2D>())
-    if (c->inWorld() == false && c->isActiveAndEnabled() && !c->isDestroying()) return true;
+    if (c->orphaned_ && !c->world_ && c->isActiveAndEnabled() && !c->isDestroying()) return true;
   for (Rigidbody2D* rb : engine.findObjectsOfType<Rigidbody2D>())
-    if (rb->inWorld() == false && rb->isActiveAndEnabled() && !rb->isDestroying()) return true;
+    if (rb->orphaned_ && !rb->world_ && rb->isActiveAndEnabled() && !rb->isDestroying()) return true;
   return false;
 }
-}  // namespace
 
 void PhysicsWorld2D::adoptOrphans() {
   if (!impl_ || !owner()) return;

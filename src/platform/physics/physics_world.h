@@ -87,7 +87,9 @@ class PhysicsWorld2D : public Component {
   void detach(Collider2D& collider, bool notify = true);
   void attach(Rigidbody2D& body);
   void detach(Rigidbody2D& body, bool notify = true);
+  // Colliders and bodies left without a world when theirs went away.
   void adoptOrphans();
+  static bool hasOrphans(Engine& engine);
   // Frees the Box2D world; `destroyed` when the engine destroys the world's
   // object (then survivors are handed on).
   void release(bool destroyed);
