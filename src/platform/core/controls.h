@@ -154,6 +154,12 @@ class ScrollRect : public Component {
   // 0..1 each way; (0, 0) shows the lower-left end of the content.
   Vector2 normalizedPosition{0, 1};
   float scrollSensitivity = 1;
+  // After a drag the content keeps moving, slowing down: its speed is
+  // multiplied by decelerationRate every second.
+  bool inertia = true;
+  float decelerationRate = 0.135f;
+  // Canvas units per second the content moves (by a drag or coasting after one).
+  Vector2 velocity{};
   ActionList<Vector2> onValueChanged;
 
   void setNormalizedPosition(Vector2 p, bool notify = true);

@@ -74,6 +74,7 @@ void EventSystem::beginFrame() {
   // A drop-down hidden or destroyed while open takes its list with it.
   if (dropdownList_ && (!openDropdown_ || openDropdown_->isDestroying() || !openDropdown_->isActiveAndEnabled()))
     closeDropdown();
+  coast(engine_.time().unscaledDeltaTime);
   if (!touchActive_) return;
   if (pendingEnd_) {
     // A touch that began and ended within one frame: this frame shows its end.
@@ -86,6 +87,44 @@ void EventSystem::beginFrame() {
   }
   touch_.deltaPosition = {};
   frameStartScreen_ = touch_.position;
+}
+
+void EventSystem::coast(float dt) {
+  if (dt <= 0) return;
+  // A dragged view's speed follows the pointer, smoothed over a few frames.
+  if (GameObject* target = dragging_ ? dragHandler_.get() : nullptr) {
+    Vector2 now = dragMovedThisFrame_ * (1 / dt);
+    float k = std::min(1.0f, dt * 10);
+    for (ScrollRect* s : target->getComponents<ScrollRect>())
+      s->velocity = s->velocity + (now - s->velocity) * k;
+  }
+  dragMovedThisFrame_ = {};
+  std::erase_if(coasting_, [&](const Ref<ScrollRect>& ref) {
+    ScrollRect* s = ref.get();
+    if (!s || !s->isActiveAndEnabled() || !s->inertia) return true;
+    float slow = std::pow(std::clamp(s->decelerationRate, 0.0f, 1.0f), dt);
+    s->velocity = s->velocity * slow;
+    if (!s->horizontal) s->velocity.x = 0;
+    if (!s->vertical) s->velocity.y = 0;
+    if (std::hypot(s->velocity.x, s->velocity.y) < 1) {
+      s->velocity = {};
+      return true;
+    }
+    Vector2 before = s->normalizedPosition;
+    scrollBy(*s, s->velocity * dt);
+    // At an end the content stops that way.
+    if (s->normalizedPosition.x == before.x) s->velocity.x = 0;
+    if (s->normalizedPosition.y == before.y) s->velocity.y = 0;
+    return s->velocity == Vector2{};
+  });
+}
+
+void EventSystem::stopCoasting(GameObject* from) {
+  for (GameObject* o = from; o; o = o->parent())
+    for (ScrollRect* s : o->getComponents<ScrollRect>()) {
+      s->velocity = {};
+      std::erase_if(coasting_, [s](const Ref<ScrollRect>& r) { return r.get() == s; });
+    }
 }
 
 void EventSystem::updateTouch(TouchPhase phase, Vector2 window) {
@@ -215,6 +254,8 @@ void EventSystem::press(Vector2 canvas) {
     pressTarget_ = pressHandler_ = dragHandler_ = nullptr;
     return;
   }
+  // Pressing a coasting view holds it still.
+  stopCoasting(hit);
   pressTarget_ = hit;
   pressHandler_ = nearest(hit, takesClicks);
   dragHandler_ = nearest(hit, takesDrags);
@@ -254,6 +295,7 @@ void EventSystem::dragTo(Vector2 canvas) {
   PointerEventData data = eventAt(canvas);
   for (ScrollRect* s : target->getComponents<ScrollRect>())
     if (s->enabled()) scrollBy(*s, data.delta);
+  dragMovedThisFrame_ = dragMovedThisFrame_ + data.delta;
   if (Slider* s = target->getComponent<Slider>(); s && controlInteractable(*target, s->interactable)) {
     slideTo(*s, canvas);
   }
@@ -263,6 +305,10 @@ void EventSystem::dragTo(Vector2 canvas) {
 void EventSystem::endDrag(Vector2 canvas) {
   dragging_ = false;
   if (GameObject* target = dragHandler_.get()) {
+    for (ScrollRect* s : target->getComponents<ScrollRect>()) {
+      bool listed = std::any_of(coasting_.begin(), coasting_.end(), [s](const Ref<ScrollRect>& r) { return r.get() == s; });
+      if (s->enabled() && s->inertia && !listed) coasting_.emplace_back(s);
+    }
     PointerEventData data = eventAt(canvas);
     for (DragHandler* h : handlersOn<DragHandler>(*target)) h->onEndDrag(data);
   }

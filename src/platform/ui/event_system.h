@@ -67,7 +67,8 @@ class EventSystem {
 
   // --- Each frame ---------------------------------------------------------
   // Start a frame: the touch's phase moves on (Began/Moved -> Stationary,
-  // Ended/Cancelled -> no touch).
+  // Ended/Cancelled -> no touch), and scroll views let go of after a drag
+  // coast on (by the engine's real frame time).
   void beginFrame();
   void handle(const InputEvent& event);
   // Keep controls' shown parts in step with their values (input-field
@@ -122,6 +123,8 @@ class EventSystem {
   void endDrag(Vector2 canvas);
   void click(GameObject& target, const PointerEventData& data);
   void endEdit();
+  void coast(float dt);
+  void stopCoasting(GameObject* from);
   void closeDropdown();
   void openDropdown(Dropdown& dropdown);
   PointerEventData eventAt(Vector2 canvas) const;
@@ -157,6 +160,8 @@ class EventSystem {
   std::vector<Ref<GameObject>> dropdownItems_;
   Ref<GameObject> dropdownList_;
   LiftedFrom listHome_;           // where the open list is put back on close
+  Vector2 dragMovedThisFrame_;    // pointer movement of the drag since the frame began
+  std::vector<Ref<ScrollRect>> coasting_;  // scroll views moving on after a drag
 };
 
 }  // namespace lf

@@ -610,6 +610,84 @@ TEST_F(UiScene, ScrollContentUnderAViewportChildScrollsWithoutTheViewportSet) {
   EXPECT_NEAR(c.y + c.height, 450, 1e-3);
 }
 
+// A view 1100 units taller than its window, driven frame by frame at 60
+// frames a second.
+class Coasting : public Scroll {
+ protected:
+  Coasting() {
+    for (int i = 12; i < 75; ++i) button("item" + std::to_string(i), {0, 0}, {100, 100}, clicks, content);
+    engine.setInputHandler([this] { events.beginFrame(); });
+    layoutScene(engine);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
+  }
+  // Drags up by `step` units a frame for `count` frames from the view's middle.
+  void flick(float step, int count) {
+    press({0, 0});
+    frames(1);
+    for (int i = 1; i <= count; ++i) {
+      moveTo({0, step * float(i)});
+      frames(1);
+    }
+  }
+  float pos() const { return scroll->normalizedPosition.y; }
+};
+
+TEST_F(Coasting, LetGoAfterAFlickTheContentSlidesOnAndStops) {
+  ASSERT_NEAR(canvasRectOf(*content).height, 1500, 1e-3);
+  flick(20, 6);
+  float atRelease = pos();
+  EXPECT_NEAR(atRelease, 1 - 120.0f / 1100, 1e-4);
+  release({0, 120});
+  frames(10);
+  float later = pos();
+  EXPECT_LT(later, atRelease - 0.05f);  // still moving the way it was flicked
+  frames(300);
+  float settled = pos();
+  EXPECT_LT(settled, later);
+  EXPECT_EQ(scroll->velocity, (Vector2{0, 0}));
+  frames(30);
+  EXPECT_EQ(pos(), settled);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Coasting, HoldingStillBeforeLettingGoLeavesLittleSpeed) {
+  flick(20, 6);
+  frames(60);  // the finger rests a second
+  float atRelease = pos();
+  release({0, 120});
+  frames(120);
+  EXPECT_NEAR(pos(), atRelease, 0.01f);
+}
+
+TEST_F(Coasting, StopsAtTheEndAndWhenPressedOrWithoutInertia) {
+  // A hard flick runs into the end and stays there.
+  flick(150, 6);
+  release({0, 900});
+  frames(120);
+  EXPECT_EQ(pos(), 0);
+  EXPECT_EQ(scroll->velocity, (Vector2{0, 0}));
+  // A press holds a coasting view still.
+  scroll->setNormalizedPosition({0, 1});
+  flick(20, 6);
+  release({0, 120});
+  frames(2);
+  press({0, 0});
+  float held = pos();
+  frames(30);
+  EXPECT_EQ(pos(), held);
+  release({0, 0});
+  // Without inertia it stops where it was let go.
+  scroll->inertia = false;
+  scroll->setNormalizedPosition({0, 1});
+  flick(20, 6);
+  float atRelease = pos();
+  release({0, 120});
+  frames(30);
+  EXPECT_EQ(pos(), atRelease);
+}
+
 class Recorder : public Behaviour {
   LF_BEHAVIOUR(Recorder)
  public:
