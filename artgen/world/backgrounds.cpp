@@ -1,5 +1,5 @@
 // Backgrounds "Sprites/fondo/fondo_n": bedroom, park, beach, dreamy, night city, castle,
-// cafe, school, space, blossom garden, neon street, concert stage.
+// cafe, school, space, blossom garden, neon street, concert stage, underwater, snowy evening.
 #include "world/backgrounds.h"
 
 #include <cmath>
@@ -583,11 +583,184 @@ void stage(cairo_t* cr) {
   fillOutline(cr, hex(0xffcf4a), L * 0.7);
 }
 
+
+void underwater(cairo_t* cr) {
+  Rng rng("fondo_underwater");
+  verticalGradient(cr, 0, 0, W, H, {hex(0xaee9f5), hex(0x6cc9e6), hex(0x4aa6d6), hex(0x3a86c2)});
+  // Light shafts from the surface.
+  for (int i = 0; i < 5; ++i) {
+    double x = 120 + i * 210;
+    cairo_move_to(cr, x - 40, 0);
+    cairo_line_to(cr, x + 40, 0);
+    cairo_line_to(cr, x + 180, 1400);
+    cairo_line_to(cr, x + 40, 1400);
+    cairo_close_path(cr);
+    setColor(cr, ui::white, 0.12);
+    cairo_fill(cr);
+  }
+  // Rising bubbles.
+  for (int i = 0; i < 40; ++i) {
+    double x = rng.range(0, W), y = rng.range(0, 1500), r = rng.range(6, 26);
+    circlePath(cr, x, y, r);
+    setColor(cr, ui::white, 0.25);
+    cairo_fill_preserve(cr);
+    setColor(cr, ui::white, 0.7);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  // Little fish.
+  const Rgb fishColours[] = {ui::peach, ui::lemon, ui::pink, ui::lilac};
+  for (int i = 0; i < 6; ++i) {
+    double x = rng.range(100, W - 100), y = rng.range(300, 1200), s = rng.range(40, 70), dir = i % 2 ? 1 : -1;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, dir, 1);
+    cairo_move_to(cr, -s * 0.9, 0);
+    cairo_line_to(cr, -s * 1.5, -s * 0.45);
+    cairo_line_to(cr, -s * 1.5, s * 0.45);
+    cairo_close_path(cr);
+    ellipsePath(cr, 0, 0, s, s * 0.6);
+    cairo_restore(cr);
+    fillOutline(cr, fishColours[i % 4], L * 0.8);
+    circlePath(cr, x + dir * s * 0.45, y - s * 0.1, s * 0.12);
+    fillOnly(cr, outlineColor());
+  }
+  // Sandy floor with coral and sea-weed.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 1420);
+  cairo_curve_to(cr, 300, 1360, 760, 1380, W, 1420);
+  cairo_line_to(cr, W, H);
+  cairo_line_to(cr, 0, H);
+  cairo_close_path(cr);
+  fillOnly(cr, hex(0xf7dfae));
+  cairo_move_to(cr, 0, 1420);
+  cairo_curve_to(cr, 300, 1360, 760, 1380, W, 1420);
+  strokeOutline(cr, L);
+  for (double x : {90.0, 990.0, 860.0}) {
+    for (int k = 0; k < 3; ++k) {
+      cairo_move_to(cr, x + k * 24, 1460);
+      cairo_curve_to(cr, x + k * 24 - 40, 1300, x + k * 24 + 40, 1200, x + k * 24, 1060 + k * 40);
+    }
+    setColor(cr, outlineColor());
+    cairo_set_line_width(cr, 26 + 2 * L);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    for (int k = 0; k < 3; ++k) {
+      cairo_move_to(cr, x + k * 24, 1460);
+      cairo_curve_to(cr, x + k * 24 - 40, 1300, x + k * 24 + 40, 1200, x + k * 24, 1060 + k * 40);
+    }
+    setColor(cr, hex(0x7fd6a6));
+    cairo_set_line_width(cr, 26);
+    cairo_stroke(cr);
+  }
+  for (auto [x, c] : {std::pair{260.0, hex(0xff8fb8)}, {700.0, hex(0xffb07a)}}) {
+    for (double a : {-0.7, -0.25, 0.2, 0.65}) {
+      cairo_move_to(cr, x, 1480);
+      cairo_line_to(cr, x + 170 * std::sin(a), 1480 - 170 * std::cos(a));
+    }
+    setColor(cr, outlineColor());
+    cairo_set_line_width(cr, 34 + 2 * L);
+    cairo_stroke(cr);
+    for (double a : {-0.7, -0.25, 0.2, 0.65}) {
+      cairo_move_to(cr, x, 1480);
+      cairo_line_to(cr, x + 170 * std::sin(a), 1480 - 170 * std::cos(a));
+    }
+    setColor(cr, c);
+    cairo_set_line_width(cr, 34);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 8; ++i) {
+    double x = rng.range(60, W - 60), y = rng.range(1560, H - 60);
+    starPath(cr, x, y, 28, 12, 5, rng.range(0, 1));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fillOutline(cr, i % 2 ? hex(0xffa58a) : hex(0xffd36e), L * 0.7);
+  }
+}
+
+void snowyEvening(cairo_t* cr) {
+  Rng rng("fondo_snow");
+  verticalGradient(cr, 0, 0, W, H, {hex(0x5b5ea6), hex(0x9a8cd0), hex(0xf2c6dc), hex(0xfde6ee)});
+  starField(cr, rng, 0, 0, W, 700, 50, 14, 0.9);
+  circlePath(cr, 820, 300, 90);
+  fillOnly(cr, hex(0xfff6d8));
+  // Distant hills and little houses with lit windows.
+  hill(cr, 200, 1050, 500, 1300, hex(0xe9e6f7), L);
+  hill(cr, 860, 1000, 520, 1300, hex(0xf3f1fb), L);
+  for (auto [x, y, s] : {std::tuple{260.0, 1120.0, 1.0}, {600.0, 1150.0, 0.8}, {820.0, 1090.0, 1.1}}) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, s, s);
+    cairo_rectangle(cr, -70, -60, 140, 120);
+    fillOutline(cr, hex(0xffc9a8), L);
+    cairo_move_to(cr, -95, -50);
+    cairo_line_to(cr, 0, -140);
+    cairo_line_to(cr, 95, -50);
+    cairo_close_path(cr);
+    fillOutline(cr, ui::white, L);
+    roundedRect(cr, -30, -20, 60, 44, 8);
+    fillOutline(cr, hex(0xffe58a), L * 0.8);
+    cairo_restore(cr);
+  }
+  // Snowy ground, pine trees and falling snow.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 1300);
+  cairo_curve_to(cr, 360, 1250, 720, 1270, W, 1300);
+  cairo_line_to(cr, W, H);
+  cairo_line_to(cr, 0, H);
+  cairo_close_path(cr);
+  fillOnly(cr, hex(0xfdfcff));
+  verticalGradient(cr, 0, 1560, W, H - 1560, {hex(0xfdfcff), hex(0xe3e6f7)});
+  for (auto [x, y, rx] : {std::tuple{300.0, 1500.0, 260.0}, {820.0, 1720.0, 300.0}}) {
+    ellipsePath(cr, x, y, rx, 40);
+    fillOnly(cr, hex(0xdfe4f6), 0.7);
+  }
+  cairo_move_to(cr, 0, 1300);
+  cairo_curve_to(cr, 360, 1250, 720, 1270, W, 1300);
+  strokeOutline(cr, L);
+  // A snowman with a scarf.
+  circlePath(cr, 760, 1460, 90);
+  fillOutline(cr, ui::white, L);
+  circlePath(cr, 760, 1330, 62);
+  fillOutline(cr, ui::white, L);
+  roundedRect(cr, 700, 1372, 120, 26, 12);
+  fillOutline(cr, ui::pinkDeep, L * 0.8);
+  for (double sx : {-1.0, 1.0}) {
+    circlePath(cr, 760 + sx * 20, 1320, 6);
+    fillOnly(cr, outlineColor());
+  }
+  cairo_move_to(cr, 760, 1336);
+  cairo_line_to(cr, 800, 1344);
+  cairo_line_to(cr, 760, 1350);
+  cairo_close_path(cr);
+  fillOutline(cr, hex(0xffa14a), 3);
+  for (double by : {1430.0, 1470.0, 1510.0}) {
+    circlePath(cr, 760, by, 7);
+    fillOnly(cr, outlineColor());
+  }
+  for (auto [x, s] : {std::pair{90.0, 1.2}, {1000.0, 1.4}}) {
+    for (int k = 2; k >= 0; --k) {
+      double top = 1300 - s * (380 - k * 100), half = s * (90 + k * 30);
+      cairo_move_to(cr, x, top);
+      cairo_line_to(cr, x + half, top + s * 170);
+      cairo_line_to(cr, x - half, top + s * 170);
+      cairo_close_path(cr);
+      fillOutline(cr, hex(0x7fcfa6), L);
+      ellipsePath(cr, x, top + s * 160, half * 0.8, 14);
+      fillOnly(cr, ui::white);
+    }
+  }
+  for (int i = 0; i < 120; ++i) {
+    circlePath(cr, rng.range(0, W), rng.range(0, H), rng.range(3, 9));
+    fillOnly(cr, ui::white, rng.range(0.6, 1.0));
+  }
+}
+
 }  // namespace
 
 const std::vector<SceneDraw>& backgroundDrawings() {
   static const std::vector<SceneDraw> list = {bedroom, park,   beach,   dreamy,  nightCity, castle,
-                                              cafe,    school, space,   blossom, neonStreet, stage};
+                                              cafe,    school, space,   blossom, neonStreet, stage,
+                                              underwater, snowyEvening};
   return list;
 }
 
