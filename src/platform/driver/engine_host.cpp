@@ -91,6 +91,7 @@ Outcome EngineScriptHost::tap(const std::string& name) {
   GameObject* object = findShown(name, why);
   if (!object) return Outcome::fail(why);
   Vector2 at = centreOf(*object);
+  if (!canvasRect().contains(at)) return Outcome::fail(inQuotes(name) + " is off the screen, at " + format(at));
   GameObject* hit = loop_.events().pick(at);
   if (!hit) return Outcome::fail("nothing at " + inQuotes(name) + "'s centre " + format(at) + " takes presses");
   if (!hit->isChildOf(object) && !object->isChildOf(hit))
@@ -114,6 +115,8 @@ Outcome EngineScriptHost::drag(const std::string& from, const std::string& to) {
   GameObject* b = findShown(to, why);
   if (!b) return Outcome::fail(why);
   Vector2 start = centreOf(*a), end = centreOf(*b);
+  if (!canvasRect().contains(start)) return Outcome::fail(inQuotes(from) + " is off the screen, at " + format(start));
+  if (!canvasRect().contains(end)) return Outcome::fail(inQuotes(to) + " is off the screen, at " + format(end));
   GameObject* hit = loop_.events().pick(start);
   if (!hit || (!hit->isChildOf(a) && !a->isChildOf(hit)))
     return Outcome::fail(inQuotes(from) + " cannot be pressed at " + format(start) +

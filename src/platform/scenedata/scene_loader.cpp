@@ -270,15 +270,29 @@ class Build {
   }
 
   // "Root/Child/Grandchild", starting from a top-level object of this file.
+  // A step that more than one object of that name could take is an error:
+  // the reference might not be the object meant.
   GameObject* findPath(const std::string& path) {
-    auto slash = path.find('/');
-    std::string first = path.substr(0, slash);
-    for (GameObject* root : roots_) {
-      if (root->name() != first) continue;
-      if (slash == std::string::npos) return root;
-      if (GameObject* found = root->findChild(path.substr(slash + 1))) return found;
+    std::vector<GameObject*> candidates = roots_;
+    GameObject* found = nullptr;
+    std::size_t start = 0;
+    while (true) {
+      std::size_t slash = path.find('/', start);
+      std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+      GameObject* match = nullptr;
+      int count = 0;
+      for (GameObject* c : candidates)
+        if (c->name() == name && count++ == 0) match = c;
+      if (!match) return nullptr;
+      if (count > 1 && current_)
+        fail(current_->objectPath, "reference \"" + path + "\" is ambiguous: " + std::to_string(count) +
+                                       " objects named \"" + name + "\"" +
+                                       (found ? " under \"" + found->name() + "\"" : std::string(" at the top")));
+      found = match;
+      if (slash == std::string::npos) return found;
+      candidates = found->children();
+      start = slash + 1;
     }
-    return nullptr;
   }
 
   void checkPicture(const Pending& p, const std::string& field, const json& value) {
@@ -295,6 +309,7 @@ class Build {
   void applySettings(Pending& p) {
     Component* c = p.component.get();
     if (!c) return;
+    current_ = &p;
     FieldContext ctx;
     ctx.resolveObject = [this](const json& v) { return resolve(v); };
     ctx.resources = &engine_.resources();
@@ -321,6 +336,7 @@ class Build {
       }
       if (!err.empty()) fail(p.objectPath, p.typeName + "." + key + ": " + err);
     }
+    current_ = nullptr;
   }
 
   Engine& engine_;
@@ -330,6 +346,7 @@ class Build {
   std::vector<LoadError>& errors_;
   std::vector<GameObject*> roots_;
   std::vector<Pending> pending_;
+  const Pending* current_ = nullptr;
 };
 
 void listJson(const std::filesystem::path& dir, const std::filesystem::path& base, bool recursive,

@@ -204,6 +204,29 @@ TEST_F(ObjectTree, InstantiateCopiesTheSubtreeAndPointsInsideReferencesAtTheCopi
   expectNear(placed->position(), {5, 6, 0});
 }
 
+TEST_F(ObjectTree, CopiedControlsKeepSceneBindingsButNotCodeListeners) {
+  GameObject* live = engine.createObject("boton");
+  auto* target = live->addComponent<Recorder>();
+  auto* button = live->addComponent<Button>();
+  button->onClick.bindings.push_back(BoundCall{Ref<GameObject>(live), "Recorder", "ping", {}, false});
+  int codeCalls = 0;
+  button->onClick.addListener([&] { ++codeCalls; });
+
+  GameObject* copy = engine.instantiate(*live);
+  auto* copyButton = copy->getComponent<Button>();
+  auto* copyTarget = copy->getComponent<Recorder>();
+  ASSERT_EQ(copyButton->onClick.bindings.size(), 1u);
+  EXPECT_EQ(copyButton->onClick.bindings[0].target.get(), copy) << "the binding's target is the copy";
+  EXPECT_EQ(copyButton->onClick.listenerCount(), 0u);
+  copyButton->onClick.invoke();
+  EXPECT_EQ(codeCalls, 0);
+  EXPECT_EQ(copyTarget->pings, 1);
+  EXPECT_EQ(target->pings, 0);
+  button->onClick.invoke();
+  EXPECT_EQ(codeCalls, 1);
+  EXPECT_EQ(target->pings, 1);
+}
+
 TEST_F(ObjectTree, RefsReadNullOnceTheirObjectIsGone) {
   GameObject* o = engine.createObject("o");
   auto* r = o->addComponent<Recorder>();

@@ -66,6 +66,7 @@ class EngineHostTest : public ::testing::Test {
     sticker = box("Sticker", {-300, 0}, {100, 100});
     listener = sticker->addComponent<Listener>();
     box("Target", {300, -700}, {100, 100});
+    box("Away", {900, 0}, {100, 100});  // right of the canvas
     name = box("Name", {0, 0}, {400, 100});
     GameObject* nameText = box("NameText", {0, 0}, {400, 100}, false, name);
     auto* field = name->addComponent<InputField>();
@@ -132,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TapFailure{"Nobody", "no object named \"Nobody\""},
                       TapFailure{"Panel", "\"Panel\" exists but is hidden"},
                       TapFailure{"Under", "\"Under\" is covered by \"Cover\""},
-                      TapFailure{"Label", "nothing at \"Label\"'s centre"}));
+                      TapFailure{"Label", "nothing at \"Label\"'s centre"},
+                      TapFailure{"Away", "\"Away\" is off the screen, at (900, 0)"}));
 
 TEST_F(EngineHostTest, DragRunsTheWholeSequenceToTheTarget) {
   EXPECT_TRUE(host.drag("Sticker", "Target").ok);
@@ -144,6 +146,7 @@ TEST_F(EngineHostTest, DragRunsTheWholeSequenceToTheTarget) {
   EXPECT_NEAR(listener->lastDrag.x, 300, 0.5);
   EXPECT_NEAR(listener->lastDrag.y, -700, 0.5);
   EXPECT_FALSE(host.drag("Sticker", "Nowhere").ok);
+  EXPECT_EQ(host.drag("Sticker", "Away").message, "\"Away\" is off the screen, at (900, 0)");
 }
 
 TEST_F(EngineHostTest, TypingGoesToTheFocusedField) {

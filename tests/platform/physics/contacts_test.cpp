@@ -2,6 +2,8 @@
 // do not collide, and exits when a collider goes away while touching.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/physics_scene.h"
 
 namespace lf {
@@ -49,6 +51,21 @@ TEST_F(Contacts, TriggersHearFixedCollidersMovedByCode) {
   sticker->setPosition({0, 0, 0});
   steps(1);
   EXPECT_EQ(linesWith("Bin:trigger-exit:Sticker").size(), 1u);
+}
+
+TEST_F(Contacts, ATriggerAtNoRealPlaceOverlapsNothing) {
+  GameObject* zone = triggerBox("Zone", {0, 0}, {4, 4});
+  wall("Box", {0, 0}, {1, 1});
+  listen(zone);
+  steps(1);
+  ASSERT_EQ(linesWith("trigger-enter").size(), 1u);
+  zone->setPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+  steps(2);
+  EXPECT_EQ(linesWith("Zone:trigger-exit:Box").size(), 1u);
+  EXPECT_EQ(linesWith("trigger-stay").size(), 0u);
+  zone->setPosition({0.5f, 0, 0});
+  steps(1);
+  EXPECT_EQ(linesWith("trigger-enter").size(), 2u);
 }
 
 TEST_F(Contacts, LayersThatDoNotCollideNeitherTouchNorTrigger) {

@@ -121,6 +121,21 @@ TEST_F(TextEngineTest, ArabicFirstLogicalLetterIsOnTheRight) {
   EXPECT_LT(keptLeft, keptRight);
 }
 
+TEST_F(TextEngineTest, ArabicLettersJoin) {
+  // Shaped, the letters take their joined forms; kept apart by zero-width
+  // non-joiners they stay in their wider isolated forms. Without shaping
+  // both would be drawn alike.
+  TextStyle style;
+  style.pixelSize = 64;
+  style.wrap = false;
+  int joined = engine().layout("تلبيس", style, 2000, 200).width;
+  TextLayout laid = engine().layout("ت\u200Cل\u200Cب\u200Cي\u200Cس", style, 2000, 200);
+  EXPECT_LT(joined * 10, laid.width * 9) << "joined " << joined << " px, apart " << laid.width << " px";
+  // The invisible marks stay in the Arabic run instead of falling to another face.
+  ASSERT_EQ(laid.lines.size(), 1u);
+  EXPECT_EQ(laid.lines[0].runs.size(), 1u);
+}
+
 TEST_F(TextEngineTest, MixedArabicLineOrdersRunsRightToLeft) {
   TextLayout laid = engine().layout("تلبيس 25 Dress", TextStyle{48}, 1000, 200);
   ASSERT_EQ(laid.lines.size(), 1u);
