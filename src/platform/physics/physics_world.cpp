@@ -390,7 +390,7 @@ void PhysicsWorld2D::Impl::findTriggerOverlaps() {
   std::map<PairKey, std::pair<Ref<Collider2D>, Ref<Collider2D>>> now;
   for (auto& up : entries) {
     ColliderEntry& e = *up;
-    if (!e.isTrigger) continue;
+    if (!e.isTrigger || !e.record->body->IsEnabled()) continue;
     for (b2Fixture* f : e.fixtures) {
       const b2Transform& xf = f->GetBody()->GetTransform();
       queryAABB(*world, f->GetAABB(0), [&](b2Fixture* g) {
