@@ -48,6 +48,9 @@ std::vector<Char> analyse(FontChain& fonts, const std::u32string& text, bool jap
   for (size_t i = 0; i < text.size(); ++i) chars[i] = {text[i], levels[i], scriptOf(text[i]), -1};
   resolveCommonScripts(chars);
   for (Char& ch : chars) {
+    // Invisible joining and direction marks stay with the text around them
+    // (the shaper honours them whether or not the face has a glyph).
+    if (isInvisibleFormat(ch.c)) continue;
     ch.face = fonts.faceFor(ch.c, ch.script, japaneseHan);
     if (ch.face < 0) {
       // Nothing draws it: show a replacement mark in the first face instead.
@@ -55,6 +58,16 @@ std::vector<Char> analyse(FontChain& fonts, const std::u32string& text, bool jap
       ch.face = fonts.faceFor(ch.c, ch.script, japaneseHan);
       if (ch.face < 0) ch.face = 0;
     }
+  }
+  for (size_t i = 0; i < chars.size(); ++i) {
+    if (chars[i].face >= 0) continue;
+    // Take the face, level and script of the previous character, else the next visible one.
+    const Char* from = nullptr;
+    for (size_t k = i; k-- > 0 && !from;) from = &chars[k];
+    for (size_t k = i + 1; k < chars.size() && !from; ++k)
+      if (!isInvisibleFormat(chars[k].c)) from = &chars[k];
+    if (from) chars[i].level = from->level, chars[i].script = from->script;
+    chars[i].face = from && from->face >= 0 ? from->face : 0;
   }
   return chars;
 }

@@ -23,5 +23,7 @@ const char* scriptTag(Script script);
 // True where a line may break before `c` even without a space (CJK text).
 bool breaksAroundFreely(char32_t c);
 bool isSpace(char32_t c);
+// Zero-width joiners, non-joiners and direction marks.
+bool isInvisibleFormat(char32_t c);
 
 }  // namespace lf::sdl
