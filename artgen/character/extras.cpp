@@ -497,9 +497,10 @@ void drawHorns(cairo_t* cr, int n) {
 }  // namespace
 
 ARTGEN_FAMILY(character_extras) {
-  addItems(registry, {"orejas", false, 10, singleLayer(drawEars), Region{180, 0, 640, 320}});
-  addItems(registry, {"alas", true, 19, singleLayer(drawWings), Region{0, 300, 1000, 800}});
-  addItems(registry, {"cuernos", true, 20, singleLayer(drawHorns), Region{180, -20, 640, 400}});
+  const auto head = [](cairo_t* cr) { ghostHead(cr); };
+  addItems(registry, {"orejas", false, 10, singleLayer(drawEars), Region{180, 0, 640, 320}, head});
+  addItems(registry, {"alas", true, 19, singleLayer(drawWings), Region{0, 300, 1000, 800}, nullptr, ghostTorso});
+  addItems(registry, {"cuernos", true, 20, singleLayer(drawHorns), Region{180, 0, 640, 400}, head});
 }
 
 }  // namespace artgen::character

@@ -586,9 +586,14 @@ void drawTails(cairo_t* cr, int n) {
 }  // namespace
 
 ARTGEN_FAMILY(character_hair) {
-  addItems(registry, {"cabelloFrente", false, 21, singleLayer(drawFringe), anatomy::kHeadRegion});
-  addItems(registry, {"cabelloAtras", false, 18, singleLayer(drawBackHair), anatomy::kFullBodyRegion});
-  addItems(registry, {"colitas", false, 18, singleLayer(drawTails), anatomy::kFullBodyRegion});
+  // Thumbnails show the hair with a bare head: under the fringe, over the
+  // hair that hangs behind. They frame as much of the length as most items have.
+  addItems(registry, {"cabelloFrente", false, 21, singleLayer(drawFringe), anatomy::kHeadRegion,
+                      [](cairo_t* cr) { ghostHead(cr); }});
+  addItems(registry, {"cabelloAtras", false, 18, singleLayer(drawBackHair), Region{120, 60, 760, 1060}, nullptr,
+                      [](cairo_t* cr) { ghostHead(cr, true); }});
+  addItems(registry, {"colitas", false, 18, singleLayer(drawTails), Region{60, 20, 880, 1100}, nullptr,
+                      [](cairo_t* cr) { ghostHead(cr, true); }});
 }
 
 }  // namespace artgen::character

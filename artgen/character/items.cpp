@@ -13,12 +13,16 @@ void addItems(Registry& registry, const ItemSet& set) {
     registry.add(folder + name, [set, name, n] { return set.make(name, n); });
   }
   registry.add(folder + set.category + (set.catalogue ? "Compra" : ""), [set] {
+    const Picture under = renderLayer("under", set.under);
+    const Picture over = renderLayer("over", set.over);
     std::vector<Picture> thumbnails;
     for (int n = 0; n < set.count; ++n) {
       const std::string name = itemName(set, n);
       const std::vector<Picture> layers = set.make(name, n);
       std::vector<const Picture*> stack;
+      if (under.width > 0) stack.push_back(&under);
       for (const Picture& p : layers) stack.push_back(&p);
+      if (over.width > 0) stack.push_back(&over);
       thumbnails.push_back(thumbnail(name, stack, set.frame));
     }
     return thumbnails;

@@ -18,6 +18,9 @@ struct ItemSet {
   // The pictures of item n (usually one renderLayer named `name`).
   std::function<std::vector<Picture>(const std::string& name, int n)> make;
   Region frame;             // what the thumbnails show, in art-box units
+  // Drawn in the art box under or over the item in its thumbnail only, so a
+  // part that needs a head to make sense (hair, ears, tails) shows with one.
+  Draw under = nullptr, over = nullptr;
 };
 
 // The item's name: category + ("Compra") + "_" + n.

@@ -28,4 +28,9 @@ void mirrored(cairo_t* cr, Paint paint) {
 void colourablePart(cairo_t* cr, const style::Shape& shape, double shadeDx = -16,
                     double shadeDy = -12);
 
+// Plain stand-ins for thumbnails: a bare head (with the neck and shoulders when
+// `shoulders`), or the bare torso, in skin with a soft outline and no face.
+void ghostHead(cairo_t* cr, bool shoulders = false);
+void ghostTorso(cairo_t* cr);
+
 }  // namespace artgen::character
