@@ -54,6 +54,8 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(const FrontendOptions& options, s
   };
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  // Long compositions (a Japanese sentence) arrive whole instead of cut at 32 bytes.
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   // Touches arrive as finger events; the mouse stays the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -188,6 +190,10 @@ void SdlFrontend::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
       break;
     case SDL_TEXTEDITING:
       out.push_back(InputEvent::composing(e.edit.text, e.edit.start));
+      break;
+    case SDL_TEXTEDITING_EXT:
+      out.push_back(InputEvent::composing(e.editExt.text ? e.editExt.text : "", e.editExt.start));
+      SDL_free(e.editExt.text);
       break;
     case SDL_KEYDOWN: {
       bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;

@@ -165,6 +165,19 @@ TEST_F(FrontendTest, TypedTextAndCompositionPassThrough) {
   EXPECT_EQ(events[2].text, "قط");
 }
 
+TEST_F(FrontendTest, LongCompositionArrivesWhole) {
+  const std::string sentence = "ねこのドレスをえらんでください";  // longer than SDL's 32-byte event text
+  SDL_Event e{};
+  e.type = SDL_TEXTEDITING_EXT;
+  e.editExt.text = SDL_strdup(sentence.c_str());
+  e.editExt.start = 3;
+  auto events = translated({e});
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, InputEvent::Kind::Composition);
+  EXPECT_EQ(events[0].text, sentence);
+  EXPECT_EQ(events[0].cursor, 3);
+}
+
 TEST_F(FrontendTest, ClosingTheWindowQuits) {
   SDL_Event e{};
   e.type = SDL_QUIT;
