@@ -4,11 +4,21 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
+#include "platform/scenedata/component_kinds.h"
 #include "platform/scenedata/scene_loader.h"
 #include "scenes/engine_test.h"
 #include "scenes/physics_kinds.h"
 #if LF_HAVE_PHYSICS
 #include "scenes/engine_test_physics.h"
+#endif
+// The window draws a subtree marked with this as one picture; the marker
+// itself holds no settings and includes nothing of SDL.
+#if __has_include("platform/sdl/composed_group.h")
+#include "platform/sdl/composed_group.h"
+#define LF_HAVE_COMPOSED_GROUP 1
+#endif
+#if LF_HAVE_EDITOR
+#include "editor/registro.h"
 #endif
 
 
@@ -28,14 +38,22 @@ std::vector<SceneEntry> sceneList(const scenedata::SceneLoader& loader) {
     if (fileExists(loader, e.file)) out.push_back(e);
   if (fileExists(loader, "engine_test"))
     out.push_back({fileExists(loader, "main") ? 3 : 0, "EngineTest", "engine_test"});
+  // The edited character on its own stage, reached with --scene EditorPreview.
+  if (fileExists(loader, "editor_preview")) out.push_back({4, "EditorPreview", "editor_preview"});
   return out;
 }
 
 void registerTypes() {
   registerEngineTestBehaviours();
+#ifdef LF_HAVE_COMPOSED_GROUP
+  scenedata::registerComponentKind(scenedata::KindBuilder<ComposedGroup>("ComposedGroup").done());
+#endif
   registerPhysicsKinds();
 #if LF_HAVE_PHYSICS
   registerEngineTestPhysics();
+#endif
+#if LF_HAVE_EDITOR
+  registerEditorBehaviours();
 #endif
 }
 

@@ -1,0 +1,361 @@
+#include "editor/control_juego.h"
+
+#include "data/manager/manejador_datos.h"
+#include "editor/mover_capa.h"
+#include "editor/partes_ref.h"
+#include "platform/services/log.h"
+
+namespace lf {
+
+namespace {
+
+namespace cat = categorias;
+
+bool contiene(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// The colour every layer gets back with the default look: 255 as written
+// (drawn as white, stored as 255 when the character is saved).
+constexpr Color kBlancoGuardado{255, 255, 255, 1};
+constexpr Color kBlanco{1, 1, 1, 1};
+constexpr Color kSinColor{0, 0, 0, 0};
+// The mirrored state: a half turn about the vertical axis.
+constexpr Quaternion kGirado{0, -1, 0, 0};
+
+Image* imagenDe(GameObject* o, std::string_view what) {
+  if (!o) return nullptr;
+  Image* image = o->getComponent<Image>();
+  if (!image) log::error("the layer \"", o->name(), "\" has no picture for ", what);
+  return image;
+}
+
+void mostrar(GameObject* o, SpritePtr sprite) {
+  if (Image* image = imagenDe(o, sprite ? sprite->name : std::string("nothing"))) image->setSprite(std::move(sprite));
+}
+
+void pintar(GameObject* o, Color color) {
+  if (!o) return;
+  if (Image* image = o->getComponent<Image>()) image->setColor(color);
+}
+
+Color colorDe(GameObject* o) {
+  Image* image = o ? o->getComponent<Image>() : nullptr;
+  return image ? image->color : Color{};
+}
+
+std::string nombreImagen(GameObject* o) {
+  Image* image = o ? o->getComponent<Image>() : nullptr;
+  return image && image->sprite ? image->sprite->name : std::string(cat::kMascara);
+}
+
+}  // namespace
+
+void ControlJuego::describe(TypeBuilder<ControlJuego>& t) {
+  t.field("escenaPersonajes", &ControlJuego::escenaPersonajes);
+  t.operation("ponerItem", &ControlJuego::ponerItem);
+  t.operation("construirPersonaje", &ControlJuego::construirPersonaje);
+  t.operation("rotarObjetoActivo", &ControlJuego::rotarObjetoActivo);
+  t.operation("reestablecerPersonaje", &ControlJuego::reestablecerPersonaje);
+  t.operation("colocarLaila", &ControlJuego::colocarLaila);
+}
+
+ControlJuego* ControlJuego::instance() {
+  if (ControlJuego* c = Instance()) return c;
+  Engine* engine = Engine::currentOrNull();
+  GameObject* o = engine ? engine->find("ControlJuego") : nullptr;
+  return o ? o->getComponent<ControlJuego>() : nullptr;
+}
+
+void ControlJuego::awake() {
+  if (!claimInstance()) return;
+  personaje = Personaje();
+  personaje.Elementos.emplace();
+}
+
+void ControlJuego::start() {
+  // The main menu opens first.
+  llamar("UIManagerDressUp", "abrirMain");
+  manager = ManejadorDatos::HasInstance() ? &ManejadorDatos::Instance() : nullptr;
+  categorias = cat::edicion();
+  moverCapa* mc = capas();
+  if (!mc) return;
+  pInicial.clear();
+  for (const std::string& c : categorias) {
+    if (cat::itemsNoP.contiene(c)) continue;
+    GameObject* layer = mc->obtenerItem(c);
+    if (!layer) {
+      log::warn("ControlJuego: the edited character has no layer \"", c, "\"");
+      continue;
+    }
+    if (cat::categoriasEspecial.contiene(c)) {
+      Vector3 p = layer->parent() ? layer->parent()->localPosition() : Vector3{};
+      pInicial[c] = p;
+      log::info("categoria Especial(", p.x, ", ", p.y, ", ", p.z, ")");
+    } else {
+      pInicial[c] = layer->localPosition();
+    }
+  }
+}
+
+moverCapa* ControlJuego::capas() {
+  moverCapa* mc = moverCapa::Instance();
+  if (!mc) log::error("ControlJuego: there is no moverCapa in the scene");
+  return mc;
+}
+
+SpritePtr ControlJuego::mascara() {
+  if (PartesRef* refs = PartesRef::current(); refs && refs->mascara) return refs->mascara;
+  // Without the shared pictures the resource of the same name stands in.
+  return engine().resources().load(cat::kMascara);
+}
+
+void ControlJuego::llamar(std::string_view tipo, std::string_view operacion) {
+  const BehaviourType* type = BehaviourRegistry::find(tipo);
+  if (!type) return;
+  if (Behaviour* b = engine().findBehaviour(*type)) b->call(operacion);
+}
+
+bool ControlJuego::modoEscena() {
+  if (!escenaPersonajes) escenaPersonajes = buscarEnEscena(engine(), "Personajes");
+  return escenaPersonajes && escenaPersonajes->activeInHierarchy();
+}
+
+GameObject* ControlJuego::personajeEnEscena() {
+  if (!personaje.Name) return nullptr;
+  if (escenaPersonajes)
+    if (GameObject* o = escenaPersonajes->findChild(*personaje.Name); o && o->activeInHierarchy()) return o;
+  return engine().find(*personaje.Name);
+}
+
+std::vector<SpritePtr> ControlJuego::obtenerSprite(const std::string& tema, int indice) {
+  std::string base = quitarTodo(tema, cat::kCompra);
+  std::string ruta = rutaDeItem(tema, indice);
+  Resources& resources = engine().resources();
+  if (!resources.exists(ruta)) {
+    log::warn("No picture \"", ruta, "\"");
+    return {};
+  }
+  if (base == cat::kCuerpo || base == cat::kSueter) {
+    std::vector<SpritePtr> sheet = resources.loadSheet(ruta);
+    if (sheet.empty()) return {};
+    return {sheet[0], sheet.size() >= 2 ? sheet[1] : mascara()};
+  }
+  return {resources.load(ruta)};
+}
+
+void ControlJuego::ponerItem(std::string categoria, std::string nombre, bool esPersonajeNoEditor) {
+  engine().resources().unloadUnused();
+  moverCapa* mc = capas();
+  if (!mc) return;
+  GameObject* raiz = nullptr;
+  if (esPersonajeNoEditor) {
+    raiz = personajeEnEscena();
+    if (!raiz) {
+      log::error("ponerItem: no scene character named \"", personaje.Name.value_or(""), "\" is shown");
+      return;
+    }
+  }
+  auto capa = [&](std::string_view n) { return esPersonajeNoEditor ? mc->obtenerItem(n, raiz) : mc->obtenerItem(n); };
+
+  bool compra = contiene(nombre, cat::kCompra);
+  categoria = quitarTodo(std::move(categoria), cat::kCompra);
+  std::string suffix = compra ? std::string(cat::kCompra) : std::string();
+  if (contiene(nombre, cat::kManosBase)) nombre = cat::kMascara;
+
+  GameObject* T = capa(categoria);
+  if (!T) {
+    log::error("ponerItem: there is no layer \"", categoria, "\" for \"", nombre, "\"");
+    return;
+  }
+  PartesRef* refs = PartesRef::current();
+  SpritePtr vacia = mascara();
+  SpritePtr manosSimples = refs ? refs->ManosSimples : nullptr;
+  SpritePtr manosMedias = refs ? refs->ManosMedias : nullptr;
+
+  if (nombre == cat::kMascara) {
+    mostrar(T, vacia);
+    if (categoria == cat::kSueter) {
+      mostrar(capa(cat::kSueter0), vacia);
+      mostrar(capa(cat::kManos), manosSimples);
+    }
+    return;
+  }
+
+  std::vector<SpritePtr> P;
+  if (std::optional<int> n = numeroDeItem(nombre, categoria + suffix + "_")) {
+    P = obtenerSprite(categoria + suffix, *n);
+  } else {
+    log::warn("ponerItem: \"", nombre, "\" is not an item name of \"", categoria, "\"");
+  }
+  if (P.empty()) {
+    // Nothing to show: the layer (and what the item would have filled) is emptied.
+    log::warn("ponerItem: \"", nombre, "\" is skipped; \"", categoria, "\" shows nothing");
+    mostrar(T, vacia);
+    if (categoria == cat::kSueter) {
+      mostrar(capa(cat::kSueter0), vacia);
+      mostrar(capa(cat::kManos), manosSimples);
+    } else if (categoria == cat::kCuerpo) {
+      mostrar(capa(cat::kCuerpo1), vacia);
+    }
+    return;
+  }
+  if (categoria == cat::kSueter) {
+    mostrar(T, P[1]);
+    mostrar(capa(cat::kSueter0), P[0]);
+    mostrar(capa(cat::kManos), P[1]->name == cat::kMascara ? manosSimples : manosMedias);
+  } else {
+    mostrar(T, P[0]);
+    if (categoria == cat::kCuerpo) mostrar(capa(cat::kCuerpo1), P[1]);
+  }
+}
+
+void ControlJuego::construirPersonaje() {
+  moverCapa* mc = capas();
+  if (!mc) return;
+  personaje.Elementos.emplace();
+  personaje.OrdenPartes = mc->ObtenerOrdenCapas();
+  for (const std::string& c : categorias) {
+    if (c == cat::kFondo) continue;
+    GameObject* L = mc->obtenerItem(c);
+    if (!L) {
+      log::error("construirPersonaje: the edited character has no layer \"", c, "\"");
+      continue;
+    }
+    std::string nombre;
+    std::vector<Color> colores;
+    if (c == cat::kSueter) {
+      GameObject* S = mc->obtenerItem(cat::kSueter0);
+      nombre = nombreImagen(S);
+      if (nombre != cat::kSueter0) nombre = sinSufijoDeHoja(nombre);
+      colores = {colorDe(S), colorDe(L)};
+    } else {
+      nombre = nombreImagen(L);
+      if (contiene(nombre, cat::kCuerpo) && nombre.size() >= 10) nombre = sinSufijoDeHoja(nombre);
+      colores = {colorDe(L)};
+    }
+    bool rotado = L->localRotation().y == -1;
+    personaje.Elementos->emplace_back(nombre, colores, c, rotado, L->localPosition());
+  }
+}
+
+void ControlJuego::colocarPersonaje(const Personaje& p) {
+  moverCapa* mc = capas();
+  if (!mc) return;
+  const bool escena = modoEscena();
+  GameObject* raiz = escena ? personajeEnEscena() : nullptr;
+  if (escena && !raiz) {
+    log::error("colocarPersonaje: no scene character named \"", personaje.Name.value_or(""), "\" is shown");
+    return;
+  }
+  auto capa = [&](std::string_view n) { return escena ? mc->obtenerItem(n, raiz) : mc->obtenerItem(n); };
+
+  if (p.OrdenPartes)
+    mc->ordenarCapas(*p.OrdenPartes, escena ? personaje.Name.value_or("") : std::string("Personaje"));
+  else
+    mc->ReestablecerCapas();
+  if (!p.Elementos) return;
+
+  for (const Elemento& e : *p.Elementos) {
+    const std::string c = e.Categoria.value_or("");
+    if (e.Rotado)
+      if (GameObject* layer = capa(c)) layer->setLocalRotation(kGirado);
+    if (c != cat::kBase) ponerItem(c, e.Nombre.value_or(""), escena);
+    if (c == cat::kFondo) continue;
+    GameObject* T = capa(c);
+    if (!T) {
+      if (c != cat::kBase) log::warn("colocarPersonaje: no layer \"", c, "\"; the part is skipped");
+      continue;
+    }
+    if (e.Color && !e.Color->empty() && (*e.Color)[0] != kSinColor) {
+      const std::vector<Color>& colores = *e.Color;
+      if (c == cat::kSueter) {
+        pintar(T, colores[colores.size() > 1 ? 1 : 0]);
+        pintar(capa(cat::kSueter0), colores[0]);
+      } else {
+        pintar(T, colores[0]);
+        if (c == cat::kCuerpo) pintar(capa(cat::kManos), colores[0]);
+      }
+    }
+    GameObject* movido = cat::categoriasEspecial.contiene(c) ? T->parent() : T;
+    if (movido && (escena || e.Posicion != Vector3{})) movido->setLocalPosition(e.Posicion);
+  }
+}
+
+void ControlJuego::rotarObjetoActivo(std::string panelActivo) {
+  moverCapa* mc = capas();
+  GameObject* part = mc ? mc->obtenerItem(panelActivo) : nullptr;
+  if (!part) {
+    log::warn("rotarObjetoActivo: no part \"", panelActivo, "\"");
+    return;
+  }
+  part->setLocalRotation(kGirado);
+}
+
+void ControlJuego::restablecerPosicionesYColores(bool conSubcapas) {
+  moverCapa* mc = capas();
+  if (!mc) return;
+  for (const std::string& c : categorias) {
+    auto inicial = pInicial.find(c);
+    if (inicial == pInicial.end()) continue;
+    GameObject* layer = mc->obtenerItem(c);
+    if (!layer) continue;
+    bool especial = cat::categoriasEspecial.contiene(c);
+    if (GameObject* movido = especial ? layer->parent() : layer) movido->setLocalPosition(inicial->second);
+    pintar(layer, kBlancoGuardado);
+    if (!conSubcapas) continue;
+    if (especial) pintar(mc->obtenerItem(c + "_0"), kBlancoGuardado);
+    if (c == cat::kSueter) pintar(mc->obtenerItem(cat::kSueter0), kBlancoGuardado);
+  }
+}
+
+void ControlJuego::reestablecerPersonaje() {
+  moverCapa* mc = capas();
+  if (!mc) return;
+  mc->ReestablecerCapas();
+  static const std::pair<const char*, const char*> kDefecto[] = {
+      {"cuerpo", "cuerpo_0"}, {"ojos", "ojos_87"},     {"boca", "boca_0"},
+      {"cachetes", "cachetes_20"}, {"cejas", "cejas_36"}, {"cabelloFrente", "cabelloFrente_0"}};
+  for (const auto& [c, item] : kDefecto) ponerItem(c, item, false);
+  for (const char* c : {"cabelloAtras", "colitas", "collar", "aretes", "lentes", "gorro", "camiseta", "falda",
+                        "pantalones", "vestido", "sueter", "calcetines", "zapatos", "alas", "bolsa"})
+    ponerItem(c, std::string(cat::kMascara), false);
+  personaje.Elementos.emplace();
+  restablecerPosicionesYColores(true);
+  personaje.Name.reset();
+  personaje.Gustos.reset();
+  personaje.Disgustos.reset();
+  personaje.Edad.reset();
+  personaje.Resumen.reset();
+  for (std::string_view c : {cat::kCuerpo, cat::kManos, cat::kSueter}) pintar(mc->obtenerItem(c), kBlanco);
+  llamar("ZoomPersonaje", "PersonajeCuerpo");
+}
+
+void ControlJuego::colocarLaila() {
+  reestablecerPersonaje();
+  moverCapa* mc = capas();
+  if (!mc) return;
+  static const std::pair<const char*, const char*> kEjemplo[] = {
+      {"cabelloFrente", "cabelloFrente_20"}, {"cabelloAtras", "mascara"}, {"colitas", "colitas_4"},
+      {"ojos", "ojos_86"},   {"collar", "collar_3"},   {"aretes", "aretes_6"},
+      {"gorro", "gorro_1"},  {"camiseta", "camiseta_0"}, {"falda", "falda_22"},
+      {"calcetines", "calcetines_27"}, {"zapatos", "zapatos_15"}};
+  for (const auto& [c, item] : kEjemplo) ponerItem(c, item, false);
+  personaje.Elementos.emplace();
+  restablecerPosicionesYColores(false);
+  personaje.Name.reset();
+  personaje.Gustos.reset();
+  personaje.Disgustos.reset();
+  personaje.Edad.reset();
+  personaje.Resumen.reset();
+  const Color piel = Color::fromBytes(253, 237, 223, 255);
+  const Color rosa = Color::fromBytes(255, 133, 208, 255);
+  for (std::string_view c : {cat::kCuerpo, cat::kManos, cat::kSueter}) pintar(mc->obtenerItem(c), piel);
+  for (std::string_view c : {"cabelloFrente", "colitas"}) pintar(mc->obtenerItem(c), rosa);
+  llamar("ZoomPersonaje", "PersonajeCuerpo");
+}
+
+Vector3 ControlJuego::obtenerPosicionInicial(const std::string& categoria) const {
+  auto it = pInicial.find(categoria);
+  return it == pInicial.end() ? Vector3{} : it->second;
+}
+
+}  // namespace lf

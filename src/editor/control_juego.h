@@ -1,0 +1,84 @@
+#pragma once
+// The dress-up controller's composition of a character: puts named items on
+// the layers of the edited character or of a scene copy, reads the edited
+// character back into a Personaje record, applies a stored record, and gives
+// the edited character the default or the example look.
+//
+// Its scene object is named "ControlJuego"; other controllers find it by
+// that name or through instance().
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/records/personaje.h"
+#include "editor/categorias.h"
+#include "platform/core/core.h"
+
+namespace lf {
+
+class ManejadorDatos;
+class moverCapa;
+
+class ControlJuego : public SingleInstance<ControlJuego> {
+  LF_BEHAVIOUR(ControlJuego)
+
+ public:
+  static void describe(TypeBuilder<ControlJuego>& t);
+
+  // The registered controller, else the one on the scene object "ControlJuego".
+  static ControlJuego* instance();
+
+  // The record being edited or placed.
+  Personaje personaje = Personaje();
+  // The editing categories, filled when the scene starts.
+  std::vector<std::string> categorias;
+  ManejadorDatos* manager = nullptr;
+  ListaCategorias itemsColor{categorias::kItemsColor};
+  ListaCategorias itemsPorComprar{categorias::kItemsPorComprar};
+  // The stage of the scene of several characters. While it is shown, records
+  // are applied to the scene copy named like the current record. Unset in
+  // the scene: the scene object named "Personajes".
+  Ref<GameObject> escenaPersonajes;
+
+  // Each editing category's layer position as the scene started (for a
+  // part whose position belongs to its parent, the parent's).
+  static inline std::map<std::string, Vector3, std::less<>> pInicial;
+
+  // One or two pictures of item `indice` of `tema` (which may carry
+  // "Compra"); empty, with a logged line, when the picture does not exist.
+  std::vector<SpritePtr> obtenerSprite(const std::string& tema, int indice);
+  // Puts item `nombre` on layer `categoria` of the edited character, or of
+  // the scene copy named like the current record when esPersonajeNoEditor.
+  // A name outside the naming scheme, or one whose picture is missing,
+  // empties the layer and is logged.
+  void ponerItem(std::string categoria, std::string nombre, bool esPersonajeNoEditor);
+  // Rewrites the current record's parts and layer order from the edited character.
+  void construirPersonaje();
+  // Applies `p` to the edited character, or in scene mode to the scene copy
+  // named like the current record (the caller makes `p` current first).
+  void colocarPersonaje(const Personaje& p);
+  // Mirrors the edited character's part `panelActivo` (never turns it back).
+  void rotarObjetoActivo(std::string panelActivo);
+  // The default look on the edited character.
+  void reestablecerPersonaje();
+  // The built-in example look on the edited character.
+  void colocarLaila();
+  Vector3 obtenerPosicionInicial(const std::string& categoria) const;
+
+  // True while the scene of several characters is shown.
+  bool modoEscena();
+
+  void awake() override;
+  void start() override;
+
+ private:
+  moverCapa* capas();
+  SpritePtr mascara();
+  GameObject* personajeEnEscena();
+  void restablecerPosicionesYColores(bool conSubcapas);
+  void llamar(std::string_view tipo, std::string_view operacion);
+};
+
+}  // namespace lf

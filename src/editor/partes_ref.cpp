@@ -1,0 +1,12 @@
+#include "editor/partes_ref.h"
+
+namespace lf {
+
+void PartesRef::describe(TypeBuilder<PartesRef>& t) {
+  t.field("mascara", &PartesRef::mascara);
+  t.field("ManosSimples", &PartesRef::ManosSimples);
+  t.field("ManosMedias", &PartesRef::ManosMedias);
+  t.field("adImage", &PartesRef::adImage);
+}
+
+}  // namespace lf

@@ -1,0 +1,22 @@
+#include "editor/registro.h"
+
+#include "editor/control_juego.h"
+#include "editor/mover_capa.h"
+#include "editor/partes_ref.h"
+#include "editor/vista_previa.h"
+#include "platform/scenedata/component_kinds.h"
+#include "platform/sdl/composed_group.h"
+
+namespace lf {
+
+void registerEditorBehaviours() {
+  registerBehaviour<PartesRef>();
+  registerBehaviour<moverCapa>();
+  registerBehaviour<ControlJuego>();
+  registerBehaviour<VistaPreviaEditor>();
+  // Each character is drawn as one composed picture; scene data marks its root.
+  if (!scenedata::findComponentKind("ComposedGroup"))
+    scenedata::registerComponentKind(scenedata::KindBuilder<ComposedGroup>("ComposedGroup").done());
+}
+
+}  // namespace lf
