@@ -28,7 +28,7 @@ class Button : public Component {
   void press();
 
   LF_COMPONENT_CLONE(Button)
-  void visitRefs(RefVisitor& v) override { v.visit(targetGraphic); }
+  void visitRefs(RefVisitor& v) override { v.visit(targetGraphic); onClick.visitRefs(v); }
 };
 
 enum class InputContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name };
@@ -61,7 +61,12 @@ class InputField : public Component {
   std::string displayText() const;
 
   LF_COMPONENT_CLONE(InputField)
-  void visitRefs(RefVisitor& v) override { v.visit(placeholder); v.visit(textComponent); }
+  void visitRefs(RefVisitor& v) override {
+    v.visit(placeholder);
+    v.visit(textComponent);
+    onValueChanged.visitRefs(v);
+    onEndEdit.visitRefs(v);
+  }
   std::uint64_t drawSignature() const override;
 };
 
@@ -85,7 +90,7 @@ class Slider : public Component {
   void setNormalizedValue(float f, bool notify = true);
 
   LF_COMPONENT_CLONE(Slider)
-  void visitRefs(RefVisitor& v) override { v.visit(fillRect); v.visit(handleRect); }
+  void visitRefs(RefVisitor& v) override { v.visit(fillRect); v.visit(handleRect); onValueChanged.visitRefs(v); }
   std::uint64_t drawSignature() const override;
 };
 
@@ -104,7 +109,7 @@ class Toggle : public Component {
   void setIsOn(bool on, bool notify = true);
 
   LF_COMPONENT_CLONE(Toggle)
-  void visitRefs(RefVisitor& v) override { v.visit(graphic); v.visit(group); }
+  void visitRefs(RefVisitor& v) override { v.visit(graphic); v.visit(group); onValueChanged.visitRefs(v); }
   std::uint64_t drawSignature() const override;
 };
 
@@ -141,7 +146,12 @@ class Dropdown : public Component {
   void refreshShownValue();
 
   LF_COMPONENT_CLONE(Dropdown)
-  void visitRefs(RefVisitor& v) override { v.visit(captionText); v.visit(captionImage); v.visit(listTemplate); }
+  void visitRefs(RefVisitor& v) override {
+    v.visit(captionText);
+    v.visit(captionImage);
+    v.visit(listTemplate);
+    onValueChanged.visitRefs(v);
+  }
   std::uint64_t drawSignature() const override;
 };
 
@@ -165,7 +175,7 @@ class ScrollRect : public Component {
   void setNormalizedPosition(Vector2 p, bool notify = true);
 
   LF_COMPONENT_CLONE(ScrollRect)
-  void visitRefs(RefVisitor& v) override { v.visit(content); v.visit(viewport); }
+  void visitRefs(RefVisitor& v) override { v.visit(content); v.visit(viewport); onValueChanged.visitRefs(v); }
   std::uint64_t drawSignature() const override;
 };
 

@@ -74,9 +74,26 @@ class ActionList {
  public:
   std::vector<BoundCall> bindings;
 
+  ActionList() = default;
+  // A copy (a control copied from a template) keeps the scene-data bindings
+  // only: listeners added by code belong to the code that added them.
+  ActionList(const ActionList& other) : bindings(other.bindings) {}
+  ActionList& operator=(const ActionList& other) {
+    bindings = other.bindings;
+    listeners_.clear();
+    return *this;
+  }
+  ActionList(ActionList&&) = default;
+  ActionList& operator=(ActionList&&) = default;
+
   ListenerId addListener(typename Signal<Ts...>::Listener fn) { return listeners_.add(std::move(fn)); }
   void removeListener(ListenerId id) { listeners_.remove(id); }
   void removeAllListeners() { listeners_.clear(); }
+  // The bindings' targets, so a copied control calls into the copy.
+  template <typename Visitor>
+  void visitRefs(Visitor& visitor) {
+    for (auto& b : bindings) visitor.visit(b.target);
+  }
   std::size_t listenerCount() const { return listeners_.size(); }
 
   void invoke(Ts... values) const {
