@@ -59,10 +59,11 @@ class Collider2D : public Component {
   Rigidbody2D* attachedRigidbody() const;
   // True while the collider is in a physics world (enabled, object active).
   bool inWorld() const { return world_ != nullptr; }
-  // World-space bounding box of the outline; empty (centre at the object)
-  // when the collider is not in a world.
+  // World-space bounding box of the outline at the object's current
+  // transform (an empty box at the object for an outline with no points).
   Bounds2D bounds() const;
-  // Whether the world point lies inside the outline (or on its edge).
+  // Whether the world point lies inside the outline (or on its edge); false
+  // while the collider is out of the world (disabled, object inactive).
   bool overlapPoint(Vector2 world) const;
 
   // The outline in the object's local space, offset applied.
