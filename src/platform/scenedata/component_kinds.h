@@ -94,12 +94,14 @@ class KindBuilder {
                                 for (auto& [n, e] : table)
                                   if (n == v.get<std::string>()) {
                                     t.*member = e;
+                                    t.markChanged();
                                     return {};
                                   }
                               } else if (v.is_number_integer()) {
                                 long long i = v.get<long long>();
                                 if (i >= 0 && i < (long long)table.size()) {
                                   t.*member = static_cast<E>(i);
+                                  t.markChanged();
                                   return {};
                                 }
                               }
