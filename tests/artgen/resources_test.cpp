@@ -1,11 +1,16 @@
 // The generated resource root holds every picture the game can ask for: each
 // free item and its panel sheet, each catalogue item and its thumbnail sheet
 // (indexed by item number), body and sweater sheets of one or two pictures
-// named so an item's name can be read back, and the fixed pictures.
+// named so an item's name can be read back, the fixed pictures, and every
+// picture the scene and template data names.
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -190,6 +195,51 @@ TEST_F(GeneratedRoot, FixedPicturesAndSheets) {
   if (resources.exists("Sprites/mascara")) {
     const SpritePtr mascara = resources.load("Sprites/mascara");
     EXPECT_TRUE(mascara->empty()) << "mascara has visible pixels";
+  }
+  expectNoFaults();
+}
+
+// Every text in a JSON document that names a picture ("Sprites/..." or "Sprites/...#NAME").
+void pictureReferences(const nlohmann::json& value, std::vector<std::string>& found) {
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.starts_with("Sprites/")) found.push_back(text);
+  } else if (value.is_structured()) {
+    for (const auto& item : value) pictureReferences(item, found);
+  }
+}
+
+TEST_F(GeneratedRoot, EveryPictureTheSceneDataNames) {
+  const std::filesystem::path data = std::filesystem::path(LF_TEST_SOURCE_ROOT) / "assets";
+  std::vector<std::filesystem::path> files;
+  for (const char* folder : {"scenes", "Prefabs"}) {
+    if (!std::filesystem::is_directory(data / folder)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data / folder)) {
+      if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (document.is_discarded()) {
+      fault(file.filename().string() + " is not readable JSON");
+      continue;
+    }
+    std::vector<std::string> references;
+    pictureReferences(document, references);
+    for (const std::string& reference : references) {
+      const size_t hash = reference.find('#');
+      const std::string path = reference.substr(0, hash);
+      if (!resources.exists(path)) {
+        fault(std::filesystem::relative(file, data).string() + " names " + reference + ": no such sheet");
+      } else if (hash != std::string::npos) {
+        const std::vector<std::string> names = namesIn(path);
+        if (std::find(names.begin(), names.end(), reference.substr(hash + 1)) == names.end()) {
+          fault(std::filesystem::relative(file, data).string() + " names " + reference + ": no such picture");
+        }
+      }
+    }
   }
   expectNoFaults();
 }
