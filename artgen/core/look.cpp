@@ -138,8 +138,8 @@ Look randomLook(const fs::path& assets, int seed) {
   pick("collar", 0.35);
   pick("aretes", 0.4);
   pick("bolsa", 0.2);
-  pick("alas", 0.2);
-  pick("cuernos", 0.15);
+  pick("alas", 0.35);
+  pick("cuernos", 0.3);
   static const Tint skins[] = {{253, 237, 223}, {255, 224, 205}, {240, 200, 170},
                                {214, 165, 130}, {170, 120, 90},  {255, 236, 240}};
   static const Tint hairs[] = {{255, 133, 208}, {120, 85, 70},  {250, 220, 150}, {150, 190, 255},
