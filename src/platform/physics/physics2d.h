@@ -12,13 +12,13 @@
 #include <limits>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/math.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/physics_world.h"
 
 namespace lf {
 
-class Engine;
 class GameObject;
 class Collider2D;
 
@@ -45,6 +45,19 @@ std::vector<RaycastHit2D> raycastAll(Engine& engine, Vector2 origin, Vector2 dir
                                      std::uint32_t layerMask = kDefaultRaycastLayers);
 // Bodies follow transforms moved by code (queries do this themselves).
 void syncTransforms(Engine& engine);
+
+// The same on the running engine, for code that holds none.
+inline Collider2D* overlapPoint(Vector2 point, std::uint32_t layerMask = kDefaultRaycastLayers) {
+  return overlapPoint(Engine::current(), point, layerMask);
+}
+inline std::vector<Collider2D*> overlapCircleAll(Vector2 center, float radius,
+                                                 std::uint32_t layerMask = kDefaultRaycastLayers) {
+  return overlapCircleAll(Engine::current(), center, radius, layerMask);
+}
+inline RaycastHit2D raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
+                            std::uint32_t layerMask = kDefaultRaycastLayers) {
+  return raycast(Engine::current(), origin, direction, distance, layerMask);
+}
 
 // The top-most world object with a collider at a world point (the event
 // system's world picker). Objects under an overlay canvas live in canvas

@@ -80,6 +80,7 @@ TEST_F(Queries, PointQueriesFindWhatIsUnderThePointTopMostFirst) {
   };
   for (const Case& k : cases) EXPECT_EQ(at(k.p, k.mask), k.found) << k.p.x << ", " << k.p.y;
   EXPECT_EQ(Physics2D::overlapPoint(engine, {1.5f, 0})->gameObject().name(), "High");
+  EXPECT_EQ(Physics2D::overlapPoint({1.5f, 0}), Physics2D::overlapPoint(engine, {1.5f, 0}));  // the running engine
   EXPECT_EQ(Physics2D::overlapPoint(engine, {50, 50}), nullptr);
 }
 
