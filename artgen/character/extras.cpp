@@ -287,6 +287,19 @@ void drawWings(cairo_t* cr, int n) {
     style::setColor(cr, kind == Wing::Fairy ? style::withAlpha(style::kNeutral, 0.75) : style::kNeutral);
     cairo_fill(cr);
     style::celShade(cr, shape, style::kNeutralShade, 20, -16);
+    // Deeper where the wing joins the back, fading towards the tips.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    shape(cr);
+    cairo_clip(cr);
+    cairo_pattern_t* depth = cairo_pattern_create_radial(440, 700, 20, 440, 700, 260 * size);
+    const Rgb deep = style::kNeutralDeep;
+    cairo_pattern_add_color_stop_rgba(depth, 0, deep.r, deep.g, deep.b, 0.85);
+    cairo_pattern_add_color_stop_rgba(depth, 1, deep.r, deep.g, deep.b, 0);
+    cairo_set_source(cr, depth);
+    cairo_paint(cr);
+    cairo_pattern_destroy(depth);
+    cairo_restore(cr);
     wingDetails(cr, kind, size, shape, n);
     cairo_new_path(cr);
     shape(cr);
