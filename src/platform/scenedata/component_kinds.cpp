@@ -26,47 +26,6 @@ const std::initializer_list<std::pair<const char*, TextAlignment>> kAlignments =
     {"LowerLeft", TextAlignment::LowerLeft},     {"LowerCenter", TextAlignment::LowerCenter},
     {"LowerRight", TextAlignment::LowerRight}};
 
-std::string readAnimatorStates(Animator& a, const nlohmann::json& v, const FieldContext&) {
-  if (!v.is_array()) return "expected a list of states";
-  std::vector<AnimatorState> states;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    const auto& s = v[i];
-    std::string where = "state " + std::to_string(i) + ": ";
-    if (!s.is_object()) return where + "expected an object";
-    AnimatorState st;
-    for (auto& [key, value] : s.items()) {
-      std::string err;
-      if (key == "name") err = FieldCodec<std::string>::read(st.name, value, {});
-      else if (key == "clip") {
-        if (!value.is_string() || !clipKindFromName(value.get<std::string>(), st.clip))
-          err = "unknown clip " + value.dump();
-      } else if (key == "length") err = FieldCodec<float>::read(st.length, value, {});
-      else if (key == "loop") err = FieldCodec<bool>::read(st.loop, value, {});
-      else if (key == "offset") err = FieldCodec<Vector2>::read(st.offset, value, {});
-      else if (key == "amount") err = FieldCodec<float>::read(st.amount, value, {});
-      else if (key == "next") err = FieldCodec<std::string>::read(st.next, value, {});
-      else err = "unknown setting \"" + key + "\"";
-      if (!err.empty()) return where + key + ": " + err;
-    }
-    if (st.name.empty()) return where + "a state needs a name";
-    states.push_back(std::move(st));
-  }
-  a.states = std::move(states);
-  return {};
-}
-
-std::string readAnimatorTransitions(Animator& a, const nlohmann::json& v, const FieldContext&) {
-  // {"isClose": "close", ...}: trigger to state.
-  if (!v.is_object()) return "expected {\"trigger\": \"state\", ...}";
-  std::vector<AnimatorTransition> out;
-  for (auto& [trigger, state] : v.items()) {
-    if (!state.is_string()) return "trigger \"" + trigger + "\": expected a state name";
-    out.push_back({trigger, state.get<std::string>()});
-  }
-  a.transitions = std::move(out);
-  return {};
-}
-
 std::string readDropdownOptions(Dropdown& d, const nlohmann::json& v, const FieldContext& ctx) {
   if (!v.is_array()) return "expected a list of options";
   std::vector<DropdownOption> options;
@@ -113,7 +72,8 @@ void addBuiltins(std::map<std::string, ComponentKind, std::less<>>& t) {
   put(KindBuilder<Image>("Image")
           .field("sprite", &Image::sprite)
           .field("color", &Image::color)
-          .enumField("type", &Image::type,
+          // "type" names the component itself.
+          .enumField("imageType", &Image::type,
                      {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}})
           .enumField("fillMethod", &Image::fillMethod,
                      {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
@@ -249,12 +209,8 @@ void addBuiltins(std::map<std::string, ComponentKind, std::less<>>& t) {
           .field("mute", &AudioSource::mute)
           .field("playOnAwake", &AudioSource::playOnAwake)
           .done());
-  put(KindBuilder<Animator>("Animator")
-          .custom("states", readAnimatorStates)
-          .custom("transitions", readAnimatorTransitions)
-          .field("entryState", &Animator::entryState)
-          .field("unscaledTime", &Animator::unscaledTime)
-          .done());
+  // The animator reads its own settings through its behaviour table.
+  registerBehaviour<Animator>();
 }
 
 std::map<std::string, ComponentKind, std::less<>>& kinds() {

@@ -1,11 +1,11 @@
 #pragma once
 // The component types scene data can name, with the settings each accepts.
 // The engine's own components (images, texts, controls, canvas, camera,
-// animator, audio source) are described here; behaviours come from their
-// BehaviourType tables; other libraries (physics) add their kinds through
-// registerComponentKind from the program's setup.
+// audio source) are described here; behaviours, the animator among them,
+// come from their BehaviourType tables; other libraries (physics) add their
+// kinds through registerComponentKind from the program's setup.
 //
-//   kind("Image").field("color", &Image::color).enumField("type", &Image::type, {...})
+//   KindBuilder<Image>("Image").field("color", &Image::color).enumField("imageType", &Image::type, {...})
 //
 // Control events ("onClick", "onValueChanged") are binding lists: each entry
 // is "Type.operation" or {"call": "Type.operation", "target": PATH,
