@@ -203,6 +203,31 @@ TEST_F(Lifecycle, DelayedCallsRunOnGameTimeByName) {
   EXPECT_TRUE(capture.contains("noSuchThing"));
 }
 
+TEST_F(Lifecycle, DelayedCallsDueTogetherRunInOrderAndNewOnesWaitForTheNextFrame) {
+  struct Chain : Behaviour {
+    LF_BEHAVIOUR(Chain)
+   public:
+    static void describe(TypeBuilder<Chain>& t) {
+      t.operation("a", &Chain::a).operation("b", &Chain::b).operation("again", &Chain::again);
+    }
+    std::vector<std::string> calls;
+    void a() { calls.push_back("a@" + std::to_string(time().frameCount)); }
+    void b() { calls.push_back("b@" + std::to_string(time().frameCount)); }
+    // Schedules itself with no delay: must not spin within one frame.
+    void again() {
+      calls.push_back("again@" + std::to_string(time().frameCount));
+      invoke("again", 0);
+    }
+  };
+  auto* c = engine.createObject("chain")->addComponent<Chain>();
+  c->invoke("b", 0.02f);
+  c->invoke("a", 0.01f);
+  c->invoke("again", 0);
+  engine.frame(0.02f);
+  engine.frame(0.02f);
+  EXPECT_EQ(c->calls, (Lines{"again@1", "a@1", "b@1", "again@2"}));
+}
+
 TEST_F(Lifecycle, DelayedCallsGoWithTheirObject) {
   GameObject* o = make("panel");
   auto* r = o->getComponent<Recorder>();

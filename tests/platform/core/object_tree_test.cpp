@@ -227,6 +227,48 @@ TEST_F(ObjectTree, CopiedControlsKeepSceneBindingsButNotCodeListeners) {
   EXPECT_EQ(target->pings, 1);
 }
 
+TEST_F(ObjectTree, TemplatesLoadByPathOnceThroughTheInstalledLoader) {
+  {
+    log::Capture capture;
+    EXPECT_EQ(engine.loadTemplate("Prefabs/Burbujas/PastelGoth"), nullptr);
+    EXPECT_TRUE(capture.contains("Prefabs/Burbujas/PastelGoth"));
+  }
+  int loads = 0;
+  engine.setTemplateLoader([&](Engine& e, const std::string& path) -> GameObject* {
+    ++loads;
+    if (path != "Prefabs/Burbujas/PastelGoth") return nullptr;
+    // A loader may build in the scene; the engine moves it out.
+    GameObject* o = e.createObject("Burbuja");
+    e.createObject("contenido", o);
+    return o;
+  });
+  GameObject* t = engine.loadTemplate("Prefabs/Burbujas/PastelGoth");
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->isTemplate());
+  EXPECT_EQ(engine.find("Burbuja"), nullptr);
+  EXPECT_EQ(engine.loadTemplate("Prefabs/Burbujas/PastelGoth"), t);
+  EXPECT_EQ(loads, 1);
+  log::Capture capture;
+  EXPECT_EQ(engine.loadTemplate("Prefabs/Burbujas/Nada"), nullptr);
+  EXPECT_TRUE(capture.contains("Prefabs/Burbujas/Nada"));
+  GameObject* copy = engine.instantiate(*t);
+  EXPECT_EQ(engine.find("Burbuja"), copy);
+  EXPECT_NE(copy->findChild("contenido"), nullptr);
+}
+
+TEST_F(ObjectTree, SurvivorsAreRootObjects) {
+  GameObject* canvas = engine.createObject("Canvas");
+  GameObject* music = engine.createObject("BgMusicManager", canvas);
+  music->setLocalPosition({5, 0, 0});
+  canvas->setLocalPosition({1, 0, 0});
+  log::Capture capture;
+  engine.dontDestroyOnLoad(music);
+  EXPECT_EQ(music->parent(), nullptr);
+  EXPECT_TRUE(music->survivesSceneLoad());
+  EXPECT_EQ(music->position(), (Vector3{6, 0, 0}));
+  EXPECT_TRUE(capture.contains("BgMusicManager"));
+}
+
 TEST_F(ObjectTree, RefsReadNullOnceTheirObjectIsGone) {
   GameObject* o = engine.createObject("o");
   auto* r = o->addComponent<Recorder>();
