@@ -99,7 +99,9 @@ SdlFrontend::~SdlFrontend() {
   text_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // The video subsystem stays up for the rest of the process: the x11
+  // driver cannot start again once stopped, and a later window (the next
+  // test, a restarted front-end) must still open.
 }
 
 void SdlFrontend::updateSize() {

@@ -10,6 +10,9 @@ namespace lf::sdl::testing {
 std::unique_ptr<SdlFrontend> SceneFixture::frontend_;
 
 void SceneFixture::SetUpTestSuite() {
+  // One window for the whole test program: some video drivers (x11 under
+  // Xvfb) cannot start again in the same process once stopped.
+  if (frontend_) return;
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   FrontendOptions options;
@@ -21,7 +24,7 @@ void SceneFixture::SetUpTestSuite() {
   frontend_->setWaitWhenIdle(false);
 }
 
-void SceneFixture::TearDownTestSuite() { frontend_.reset(); }
+void SceneFixture::TearDownTestSuite() {}
 
 void SceneFixture::SetUp() {
   ASSERT_TRUE(frontend_);
