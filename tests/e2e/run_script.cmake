@@ -1,11 +1,14 @@
 # Runs one play-through in a fresh data folder, headless unless HEADLESS is
-# off (a window on SDL's offscreen driver). With EXPECT_FAILURE the
+# off (a window on SDL's offscreen driver), at SIZE when given. With EXPECT_FAILURE the
 # program has to exit non-zero and its report has to contain the text on the
 # script's "# expect: " line; otherwise it has to exit 0.
 file(REMOVE_RECURSE ${DATA})
 set(mode --headless)
 if(NOT HEADLESS)
   set(mode)
+endif()
+if(SIZE)
+  list(APPEND mode --size ${SIZE})
 endif()
 execute_process(COMMAND ${PROGRAM} ${mode} --script ${SCRIPT} --data-dir ${DATA}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
