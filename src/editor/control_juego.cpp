@@ -67,6 +67,9 @@ ControlJuego* ControlJuego::instance() {
 
 void ControlJuego::awake() {
   if (!claimInstance()) return;
+  // Other controllers find this object by name, also while the editor stage
+  // it comes with is hidden, so it stands at the top of the scene.
+  if (gameObject().parent()) gameObject().setParent(nullptr, true);
   personaje = Personaje();
   personaje.Elementos.emplace();
 }
