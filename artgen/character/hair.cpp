@@ -89,10 +89,15 @@ struct FringeDesign {
   int clip = 0;       // 0 none, 1 star clip, 2 bow, 3 heart clip, 4 headband, 5 flower, 6 crossed pins
   Crown crown = Crown::Smooth;
   Locks locks = Locks::Pointed;
+  double depth = 58;  // how far the gaps between strands reach up
 };
 
 FringeDesign fringeDesign(int n) {
-  if (n == 0) return {Tips::Pointed, 5, 300, 500, 0, false, 0};   // the default
+  if (n == 0) {  // the default: soft pointed strands leaning a little to one side
+    FringeDesign d{Tips::Pointed, 5, 302, 500, 12, false, 0};
+    d.depth = 52;
+    return d;
+  }
   if (n == 20) return {Tips::Swept, 6, 310, 560, 26, true, 2};    // the example look
   static const Tips tips[] = {Tips::Pointed, Tips::Round, Tips::Blunt, Tips::Swept,
                               Tips::Parted,  Tips::Curtain, Tips::Choppy, Tips::SidePart};
@@ -178,7 +183,7 @@ void fringePath(cairo_t* cr, const FringeDesign& d) {
     double tipY = d.length + (d.tips == Tips::Choppy ? ((i * 37) % 3) * 14 - 14 : 0);
     // Shorter towards the temples so the fringe frames the face.
     tipY -= std::pow(std::fabs(centre - 500) / 210, 2) * 30;
-    double valley = d.length - 58;
+    double valley = d.length - d.depth;
     if (d.tips == Tips::Parted && i == k / 2) valley = 170;
     if (d.tips == Tips::Curtain && (i == k / 2 || i == (k - 1) / 2)) tipY = 230, valley = 150;
     if (d.tips == Tips::SidePart) {
