@@ -53,8 +53,8 @@ std::unique_ptr<Component> AudioSource::clone() const {
   return copy;
 }
 
-void AudioSource::awake() {
-  if (playOnAwake && enabled()) play();
+void AudioSource::onEnable() {
+  if (playOnAwake) play();
 }
 
 void AudioSource::play() {

@@ -61,6 +61,7 @@ class AudioSource : public Component {
   bool loop = false;
   float volume = 1;
   bool mute = false;
+  // Start playing whenever the source becomes active (shown or enabled).
   bool playOnAwake = false;
 
   // From the start.
@@ -79,7 +80,7 @@ class AudioSource : public Component {
 
   // The settings only: a copy plays nothing until told to.
   std::unique_ptr<Component> clone() const override;
-  void awake() override;
+  void onEnable() override;
   void onDestroy() override;
   void onDisable() override;
 

@@ -113,6 +113,9 @@ TEST(Audio, SourcesPlayPauseMuteAndStopWithTheirObject) {
   EXPECT_NE(copySource->voice(), src->voice());
   copy->setActive(false);
   EXPECT_FALSE(copySource->isPlaying());
+  copy->setActive(true);
+  EXPECT_TRUE(copySource->isPlaying()) << "shown again, it starts again";
+  copy->setActive(false);
 
   engine.destroy(music);
   engine.frame(0.01f);
