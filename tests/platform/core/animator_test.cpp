@@ -132,6 +132,35 @@ TEST_F(Animation, StatesChainAndSlideOnTheRectangle) {
   EXPECT_EQ(o.rect()->anchoredPosition, (Vector2{100, 100}));
 }
 
+TEST_F(Animation, WorldPicturesFadeThroughTheirColourAndSlideInWorldUnits) {
+  GameObject* bubble = engine.createObject("Burbuja");
+  bubble->setLocalPosition({2, 3, 0});
+  auto* picture = bubble->addComponent<SpriteRenderer>();
+  picture->color = {1, 0.5f, 0.5f, 0.8f};
+  auto* a = bubble->addComponent<Animator>();
+  AnimatorState pop;
+  pop.name = "reventar";
+  pop.clip = ClipKind::FadeOut;
+  pop.length = 0.2f;
+  AnimatorState drop;
+  drop.name = "caer";
+  drop.clip = ClipKind::SlideOut;
+  drop.length = 0.2f;
+  drop.offset = {0, -4};
+  a->states = {pop, drop};
+  a->transitions = {{"reventar", "reventar"}, {"caer", "caer"}};
+  a->setTrigger("reventar");
+  engine.frame(0.1f);
+  EXPECT_NEAR(picture->color.a, 0.4f, 1e-5f) << "halfway from its own alpha";
+  engine.frame(0.1f);
+  EXPECT_EQ(picture->color.a, 0);
+  EXPECT_EQ(picture->color.r, 1) << "only alpha changes";
+  EXPECT_EQ(bubble->getComponent<CanvasGroup>(), nullptr);
+  a->setTrigger("caer");
+  engine.frame(0.2f);
+  EXPECT_EQ(bubble->localPosition(), (Vector3{2, -1, 0}));
+}
+
 TEST_F(Animation, UnscaledAnimatorsPlayWhileTheGameIsPaused) {
   Animator* scaled = panel("fade");
   Animator* unscaled = panel("fade");
