@@ -616,7 +616,12 @@ void PhysicsWorld2D::attach(Collider2D& c) {
   if (!impl_ || c.world_ == this || !c.owner()) return;
   if (c.world_) c.world_->detach(c);
   Impl& w = *impl_;
-  BodyRecord& r = w.ensureRecord(c.gameObject());
+  GameObject& object = c.gameObject();
+  if (!object.getComponent<Rigidbody2D>() && object.parent())
+    if (Rigidbody2D* above = object.parent()->getComponentInParent<Rigidbody2D>())
+      log::warn("Collider on \"", object.name(), "\" does not move with the Rigidbody2D of \"",
+                above->gameObject().name(), "\": a collider moves with a body on its own object only");
+  BodyRecord& r = w.ensureRecord(object);
   w.syncRecord(r);
   auto entry = std::make_unique<ColliderEntry>();
   ColliderEntry& e = *entry;

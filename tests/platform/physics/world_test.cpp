@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/core/graphics.h"
+#include "platform/services/log.h"
 #include "support/physics_scene.h"
 
 namespace lf {
@@ -168,9 +169,21 @@ TEST_F(World, ARigidBodyWithoutCollidersStillFalls) {
   EXPECT_EQ(world()->bodyCount(), 1);
 }
 
+TEST_F(World, ACollidersBodyIsTheOneOnItsOwnObjectAndAParentsIsNamedInTheLog) {
+  lf::log::Capture capture;
+  GameObject* a = ball("A", {0, 0}, 0.5f);
+  GameObject* child = engine.createObject("Picture", a);
+  child->addComponent<BoxCollider2D>();
+  EXPECT_TRUE(capture.contains("\"Picture\" does not move with the Rigidbody2D of \"A\""));
+  EXPECT_EQ(child->getComponent<Collider2D>()->attachedRigidbody(), nullptr);
+  EXPECT_EQ(world()->bodyCount(), 2);
+}
+
 TEST_F(World, ASecondRigidBodyOnOneObjectIsIgnored) {
+  lf::log::Capture capture;
   GameObject* a = ball("A", {0, 0}, 0.5f);
   auto* second = a->addComponent<Rigidbody2D>();
+  EXPECT_TRUE(capture.contains("\"A\" has two Rigidbody2D"));
   EXPECT_FALSE(second->inWorld());
   EXPECT_TRUE(a->getComponent<Rigidbody2D>()->inWorld());
   EXPECT_EQ(world()->bodyCount(), 1);
