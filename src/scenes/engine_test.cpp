@@ -1,6 +1,8 @@
 #include "scenes/engine_test.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/rect_transform.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_layout.h"
@@ -13,6 +15,8 @@ void EngineTestPanel::mostrarMensaje() {
   ++shown;
   if (_mensaje) _mensaje->setText(_texto + " " + std::to_string(shown));
 }
+
+void EngineTestPanel::cargarEscena(std::string nombre) { engine().scenes().load(nombre); }
 
 void DraggableSticker::onBeginDrag(const PointerEventData&) {
   if (_estado) _estado->setText("arrastrando");

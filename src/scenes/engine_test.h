@@ -17,6 +17,7 @@ class EngineTestPanel : public Behaviour {
   static void describe(TypeBuilder<EngineTestPanel>& t) {
     t.operation("pulsar", &EngineTestPanel::pulsar);
     t.operation("mostrarMensaje", &EngineTestPanel::mostrarMensaje);
+    t.operation("cargarEscena", &EngineTestPanel::cargarEscena);
     t.field("_mensaje", &EngineTestPanel::_mensaje);
     t.field("_texto", &EngineTestPanel::_texto);
     t.field("_retraso", &EngineTestPanel::_retraso);
@@ -25,6 +26,8 @@ class EngineTestPanel : public Behaviour {
   // The button: the message appears `_retraso` seconds later.
   void pulsar();
   void mostrarMensaje();
+  // Another scene by name, loaded at the end of this frame.
+  void cargarEscena(std::string nombre);
 
   Ref<Text> _mensaje;
   std::string _texto = "Hola";

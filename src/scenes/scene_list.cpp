@@ -38,6 +38,7 @@ std::vector<SceneEntry> sceneList(const scenedata::SceneLoader& loader) {
     if (fileExists(loader, e.file)) out.push_back(e);
   if (fileExists(loader, "engine_test"))
     out.push_back({fileExists(loader, "main") ? 3 : 0, "EngineTest", "engine_test"});
+  if (fileExists(loader, "engine_test_b")) out.push_back({5, "EngineTestB", "engine_test_b"});
   // The edited character on its own stage, reached with --scene EditorPreview.
   if (fileExists(loader, "editor_preview")) out.push_back({4, "EditorPreview", "editor_preview"});
   return out;
