@@ -155,7 +155,9 @@ void SceneRenderer::drawTree(GameObject& object, const Context& parent, bool isR
   if (!object.activeSelf() || object.isDestroying()) return;
   Context ctx = parent;
   if (!isRoot) ctx.toScreen = parent.toScreen * localAffine(object);
-  if (const CanvasGroup* group = object.getComponent<CanvasGroup>(); group && group->enabled())
+  // A composed group's own fade applies when its picture is drawn, not inside it.
+  bool composedRoot = isRoot && ctx.composing;
+  if (const CanvasGroup* group = object.getComponent<CanvasGroup>(); group && group->enabled() && !composedRoot)
     ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
   if (ctx.alpha <= 0) return;
 
@@ -365,7 +367,9 @@ bool SceneRenderer::rebuildComposite(GameObject& object, Composite& c, float sca
 
 void SceneRenderer::drawComposed(GameObject& object, const Context& ctx) {
   uint64_t key = 0x5eed;
-  for (const auto& comp : object.components()) key = hashMix(key, comp->enabled() ? comp->drawSignature() : 7);
+  // The picture depends on the layers and the root's own drawing, not on its fade.
+  for (const auto& comp : object.components())
+    if (!dynamic_cast<const CanvasGroup*>(comp.get())) key = hashMix(key, comp->enabled() ? comp->drawSignature() : 7);
   for (int i = 0; i < object.childCount(); ++i) key = hashMix(key, object.child(i)->revision());
   float scale = pixelScale(ctx.toScreen);
   Composite& c = composites_[&object];

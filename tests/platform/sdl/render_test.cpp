@@ -399,6 +399,27 @@ TEST_F(RenderTest, ComposedCharacterLooksLikeItsLayersAndRebuildsOnlyOnChange) {
   (void)plain;
 }
 
+TEST_F(RenderTest, ComposedCharacterFadesAsOnePictureWithoutComposingAgain) {
+  const Rect area{-225, -300, 450, 600};
+  GameObject* composed = character(*this, nullptr, "Composed", area);
+  composed->addComponent<ComposedGroup>();
+  CanvasGroup* group = composed->addComponent<CanvasGroup>();
+  RgbaImage opaque = draw();
+  group->alpha = 0.5f;
+  composed->markChanged();
+  RgbaImage faded = draw();
+  saveToScreens(faded, "composed_faded");
+  EXPECT_EQ(frontend().stats().composedRebuilt, 0) << "a fade changes how the picture is drawn, not the picture";
+  // Half of the opaque picture over the backdrop, once (not the alpha squared).
+  Rgba back = bytes(kBackdrop);
+  for (float f : {0.3f, 0.5f, 0.7f}) {
+    Rect r{area.x + area.width * f - 20, area.y + area.height * f - 20, 40, 40};
+    Rgba o = middleOf(opaque, r);
+    expectNear(middleOf(faded, r), {(o.r + back.r) / 2, (o.g + back.g) / 2, (o.b + back.b) / 2, 255}, 4,
+               "faded at " + std::to_string(f));
+  }
+}
+
 TEST_F(RenderTest, ManyCharactersOfOneAtlasTakeFewDrawCalls) {
   for (int i = 0; i < 25; ++i) {
     float x = -540 + (i % 5) * 216, y = -960 + (i / 5) * 384;
