@@ -60,7 +60,14 @@ Sheet parseSheetIndex(const std::string& jsonText, const std::string& path) {
   if (!doc.is_object()) throw std::runtime_error("the index is not a JSON object");
   Sheet sheet;
   sheet.path = path;
-  if (doc.contains("atlas") && doc["atlas"].is_string()) sheet.atlasFile = doc["atlas"].get<std::string>();
+  if (doc.contains("atlas")) {
+    if (!doc["atlas"].is_string()) throw std::runtime_error("\"atlas\" is not a file name");
+    sheet.atlasFile = doc["atlas"].get<std::string>();
+    // The atlas lies beside its index, never elsewhere.
+    if (sheet.atlasFile.empty() || sheet.atlasFile.find('/') != std::string::npos ||
+        sheet.atlasFile.find('\\') != std::string::npos || sheet.atlasFile == "..")
+      throw std::runtime_error("\"atlas\" must be a file name beside the index, not \"" + sheet.atlasFile + "\"");
+  }
   if (doc.contains("atlasSize")) {
     float w = 0, h = 0;
     readPair(doc, "atlasSize", w, h, false);

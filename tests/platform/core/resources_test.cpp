@@ -123,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSheet{"zero pixels per unit", "Sprites/ppu/ppu",
                                R"({"pixelsPerUnit": 0, "pictures": [{"name": "a", "rect": [0, 0, 1, 1]}]})",
                                "pixelsPerUnit"},
-                      BadSheet{"outside the root", "../escape", nullptr, "not a resource path"}),
+                      BadSheet{"outside the root", "../escape", nullptr, "not a resource path"},
+                      BadSheet{"atlas elsewhere", "Sprites/lejos/lejos",
+                               R"({"atlas": "../../secret.png", "pictures": [{"name": "a", "rect": [0, 0, 1, 1]}]})",
+                               "beside the index"}),
     [](const auto& info) {
       std::string n = info.param.label;
       for (char& ch : n)
