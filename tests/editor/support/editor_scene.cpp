@@ -20,7 +20,7 @@ constexpr const char* kScene = R"({"objects": [
 
 std::string assetRoot() { return LF_TEST_ASSET_ROOT; }
 
-EditorScene::EditorScene() : loader({assetRoot()}) {
+EditorScene::EditorScene(std::function<void(Engine&)> antes) : loader({assetRoot()}) {
   log::setStderr(false);
   registerEditorBehaviours();
   engine.resources().setRoot(assetRoot());
@@ -29,6 +29,7 @@ EditorScene::EditorScene() : loader({assetRoot()}) {
     Engine::BuildScope build(engine);
     auto errors = loader.loadText(engine, kScene, "editor-test.json");
     for (const auto& e : errors) ADD_FAILURE() << e.text();
+    if (antes) antes(engine);
   }
   engine.frame(0.02f);
   stage = engine.find("Canvas/Estudio");

@@ -5,6 +5,7 @@
 // the background "fondo", the floor "piso" and any scene copies a test
 // places. Pictures come from the generated art of the build.
 
+#include <functional>
 #include <string>
 
 #include "editor/control_juego.h"
@@ -17,8 +18,9 @@ namespace lf::test {
 
 class EditorScene {
  public:
-  // Builds the scene and runs its first frame (every start step).
-  EditorScene();
+  // Builds the scene and runs its first frame (every start step);
+  // `antes` may add to the scene before that frame.
+  explicit EditorScene(std::function<void(Engine&)> antes = {});
 
   Engine engine;
   log::Capture log;
