@@ -2,7 +2,12 @@
 
 namespace lf {
 
-PhysicsSettings2D::PhysicsSettings2D() {
+namespace {
+// Every matrix ever made or changed gets a new number.
+std::uint64_t gRevisions = 0;
+}  // namespace
+
+PhysicsSettings2D::PhysicsSettings2D() : matrixRevision_(++gRevisions) {
   names_[0] = "Default";
   names_[1] = "TransparentFX";
   names_[2] = "Ignore Raycast";
@@ -35,6 +40,7 @@ std::uint32_t PhysicsSettings2D::mask(std::initializer_list<std::string_view> na
 
 void PhysicsSettings2D::ignoreLayerCollision(int a, int b, bool ignore) {
   if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
+  matrixRevision_ = ++gRevisions;
   if (ignore) {
     matrix_[a] &= ~layerBit(b);
     matrix_[b] &= ~layerBit(a);

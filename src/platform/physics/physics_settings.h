@@ -52,8 +52,12 @@ struct PhysicsSettings2D {
   bool layersCollide(int a, int b) const;
   // The layers that `layer` collides with.
   std::uint32_t collisionMask(int layer) const;
+  // Rises whenever the collision matrix changes, so worlds re-check their
+  // existing contacts.
+  std::uint64_t matrixRevision() const { return matrixRevision_; }
 
  private:
+  std::uint64_t matrixRevision_;
   std::array<std::string, kLayerCount> names_;
   std::array<std::uint32_t, kLayerCount> matrix_;
 };

@@ -308,6 +308,12 @@ void PhysicsWorld2D::Impl::syncRecord(BodyRecord& r) {
 
 void PhysicsWorld2D::Impl::syncAll() {
   for (auto& r : records) syncRecord(*r);
+  std::uint64_t revision = Physics2D::settings().matrixRevision();
+  if (revision != matrixRevision) {
+    matrixRevision = revision;
+    for (auto& e : entries)
+      for (b2Fixture* f : e->fixtures) f->Refilter();
+  }
 }
 
 void PhysicsWorld2D::Impl::writeBack(BodyRecord& r) {

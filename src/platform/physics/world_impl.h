@@ -85,6 +85,8 @@ struct PhysicsWorld2D::Impl : public b2ContactListener, public b2ContactFilter {
   std::unordered_map<const Collider2D*, ColliderEntry*> entryOf;
   std::uint64_t nextSerial = 1;
   long long steps = 0;
+  // The collision matrix the existing contacts were filtered by.
+  std::uint64_t matrixRevision = 0;
 
   using PairKey = std::pair<std::uint64_t, std::uint64_t>;
   struct Touch {

@@ -90,6 +90,18 @@ TEST_F(Contacts, LayersThatDoNotCollideNeitherTouchNorTrigger) {
   EXPECT_NEAR(ghost->position().y, -9.25f, 0.05f);
 }
 
+TEST_F(Contacts, ChangingTheMatrixEndsContactsAlreadyMade) {
+  wall("Floor", {0, -5.5f}, {10, 1});
+  GameObject* a = ball("A", {0, -4.4f}, 0.5f);
+  listen(a);
+  steps(20);
+  ASSERT_EQ(linesWith("A:collision-enter:Floor").size(), 1u);
+  Physics2D::ignoreLayerCollision(kDefaultLayer, kDefaultLayer);
+  steps(30);
+  EXPECT_EQ(linesWith("A:collision-exit:Floor").size(), 1u);
+  EXPECT_LT(a->position().y, -5.5f);  // through the floor
+}
+
 TEST_F(Contacts, DisablingOrDestroyingWhileTouchingSendsTheExitAtOnce) {
   struct Case {
     const char* how;
