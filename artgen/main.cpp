@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "core/runner.h"
+// artgenFamilies(): every ARTGEN_FAMILY of the generator's sources, listed by the build.
+#include "families.inc"
 
 int main(int argc, char** argv) {
   CLI::App app{"Generates the game's pictures (PNG sheets with JSON indexes) and sounds"};
@@ -20,7 +22,7 @@ int main(int argc, char** argv) {
   options.out = out;
   options.preview = preview;
   try {
-    return artgen::run(options, std::cout, std::cerr);
+    return artgen::run(options, artgenFamilies(), std::cout, std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "artgen: " << e.what() << "\n";
     return 1;

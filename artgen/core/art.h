@@ -90,17 +90,19 @@ class Registry {
 
 namespace artgen {
 
-// Families of art register themselves at start-up, so adding a family is adding a file:
+// A family of art adds its resources to the registry. Each family is defined
+// once, at the start of a line, with
 //   ARTGEN_FAMILY(clothes) { registry.add("Sprites/falda/falda_0", [] { ... }); }
+// The build collects every such definition of the generator's sources into an
+// explicit list that main() hands to run(), so adding a family is adding a file.
 using Family = void (*)(Registry&);
-struct FamilyRegistrar {
-  FamilyRegistrar(const char* name, Family family);
+struct FamilyEntry {
+  const char* name;
+  Family add;
 };
-std::vector<std::pair<std::string, Family>>& families();
 
 }  // namespace artgen
 
-#define ARTGEN_FAMILY(id)                                                    \
-  static void artgen_family_##id(artgen::Registry& registry);                \
-  static const artgen::FamilyRegistrar artgen_registrar_##id(#id, artgen_family_##id); \
-  static void artgen_family_##id([[maybe_unused]] artgen::Registry& registry)
+// C linkage gives the function one name wherever (in whichever namespace) the
+// family is defined, so the generated list can declare and call it.
+#define ARTGEN_FAMILY(id) extern "C" void artgen_family_##id([[maybe_unused]] artgen::Registry& registry)

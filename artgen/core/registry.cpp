@@ -15,13 +15,4 @@ void Registry::addFile(std::string relativePath,
   files_.push_back({std::move(relativePath), std::move(write)});
 }
 
-std::vector<std::pair<std::string, Family>>& families() {
-  static std::vector<std::pair<std::string, Family>> all;
-  return all;
-}
-
-FamilyRegistrar::FamilyRegistrar(const char* name, Family family) {
-  families().emplace_back(name, family);
-}
-
 }  // namespace artgen

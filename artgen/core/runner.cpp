@@ -21,11 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every family's resources, families in name order so runs list the same way.
-Registry collect() {
-  auto all = families();
-  std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+Registry collect(std::vector<FamilyEntry> all) {
+  std::sort(all.begin(), all.end(),
+            [](const FamilyEntry& a, const FamilyEntry& b) { return std::string(a.name) < b.name; });
   Registry registry;
-  for (const auto& [name, family] : all) family(registry);
+  for (const FamilyEntry& family : all) family.add(registry);
   return registry;
 }
 
@@ -62,9 +62,10 @@ uintmax_t writeFileJob(const Registry::FileJob& job, const fs::path& root, const
 
 }  // namespace
 
-int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
+int run(const RunOptions& options, const std::vector<FamilyEntry>& families, std::ostream& out,
+        std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
-  const Registry registry = collect();
+  const Registry registry = collect(families);
   if (const auto duplicates = duplicatePaths(registry); !duplicates.empty()) {
     for (const std::string& path : duplicates) err << "artgen: two families make " << path << "\n";
     return 1;

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+#include "core/art.h"
 
 namespace artgen {
 
@@ -15,7 +18,9 @@ struct RunOptions {
   bool list = false;               // print every resource and its size instead of writing
 };
 
-// Returns the process exit code: 0 when every resource was made, 1 otherwise.
-int run(const RunOptions& options, std::ostream& out, std::ostream& err);
+// Makes the resources of every family (run in name order). Returns the process
+// exit code: 0 when every resource was made, 1 otherwise.
+int run(const RunOptions& options, const std::vector<FamilyEntry>& families, std::ostream& out,
+        std::ostream& err);
 
 }  // namespace artgen
