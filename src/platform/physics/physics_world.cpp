@@ -763,6 +763,11 @@ std::vector<RaycastHit2D> PhysicsWorld2D::raycast(Vector2 origin, Vector2 direct
   }
   Vector2 unit = direction * (1.0f / length);
   float reach = std::min(distance, kLongestRay);
+  Vector2 end = origin + unit * reach;
+  if (end == origin) {  // too short to leave its starting point
+    pointHits({});
+    return hits;
+  }
   if (Physics2D::settings().queriesStartInColliders) pointHits(unit * -1.0f);
   else impl_->syncAll();
   std::vector<RaycastHit2D> along;
@@ -779,7 +784,7 @@ std::vector<RaycastHit2D> PhysicsWorld2D::raycast(Vector2 origin, Vector2 direct
     along.push_back({e->collider, fromB2(point), fromB2(normal), fraction * reach, fraction});
     return 1.0f;
   });
-  impl_->world->RayCast(&callback, toB2(origin), toB2(origin + unit * reach));
+  impl_->world->RayCast(&callback, toB2(origin), toB2(end));
   // Nearest first; at equal distance the top-most first.
   std::vector<std::pair<std::vector<int>, RaycastHit2D>> keyed;
   for (auto& h : along) keyed.emplace_back(drawKey(h.collider->gameObject()), h);

@@ -148,7 +148,8 @@ TEST_F(Queries, ARayThatStartsInsideHitsThatColliderFirst) {
 }
 
 TEST_F(Queries, AZeroRayIsAPointQuery) {
-  for (auto [dir, distance] : {std::pair{Vector2{0, 0}, Physics2D::kInfinity}, std::pair{Vector2{1, 0}, 0.0f}}) {
+  for (auto [dir, distance] : {std::pair{Vector2{0, 0}, Physics2D::kInfinity}, std::pair{Vector2{1, 0}, 0.0f},
+                               std::pair{Vector2{1, 0}, 1e-30f}, std::pair{Vector2{1e-30f, 0}, 1e-30f}}) {
     auto hits = Physics2D::raycastAll(engine, {1.5f, 0}, dir, distance);
     EXPECT_EQ(names(hits), "High,Low");
     for (auto& h : hits) EXPECT_EQ(h.distance, 0);
