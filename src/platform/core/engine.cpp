@@ -466,19 +466,25 @@ std::vector<GameObject*> Engine::allObjects(bool includeInactive) const {
 
 GameObject* Engine::find(std::string_view name) const {
   if (name.empty()) return nullptr;
-  if (name.find('/') != std::string_view::npos) {
-    if (name.front() == '/') name.remove_prefix(1);
-    std::size_t slash = name.find('/');
-    std::string_view first = name.substr(0, slash);
-    for (auto& root : roots_) {
-      if (root->name() != first || !root->activeSelf()) continue;
-      GameObject* at = slash == std::string_view::npos ? root.get() : root->findChild(name.substr(slash + 1));
-      if (at && at->activeInHierarchy()) return at;
-    }
+  std::size_t slash = name.find('/');
+  if (slash == std::string_view::npos) {
+    for (GameObject* o : allObjects(false))
+      if (o->name() == name) return o;
     return nullptr;
   }
-  for (GameObject* o : allObjects(false))
-    if (o->name() == name) return o;
+  // A path: "/a/b" starts at a root named a; "a/b" at any active object named a.
+  bool fromRoot = slash == 0;
+  if (fromRoot) {
+    name.remove_prefix(1);
+    slash = name.find('/');
+  }
+  std::string_view first = name.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : name.substr(slash + 1);
+  for (GameObject* o : allObjects(false)) {
+    if (o->name() != first || (fromRoot && o->parent())) continue;
+    GameObject* at = rest.empty() ? o : o->findChild(rest);
+    if (at && at->activeInHierarchy()) return at;
+  }
   return nullptr;
 }
 

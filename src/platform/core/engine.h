@@ -97,7 +97,8 @@ class Engine {
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   // Every scene object, parent before children, roots in order.
   std::vector<GameObject*> allObjects(bool includeInactive = true) const;
-  // The first active object of that name ("a/b" walks a path from a root).
+  // The first active object of that name. A path walks down from an active
+  // object: "a/b" is a child b of any object named a, "/a/b" of a root named a.
   GameObject* find(std::string_view name) const;
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;

@@ -116,6 +116,10 @@ TEST_F(ObjectTree, FindingByNameTagAndUnderAParent) {
 
   EXPECT_EQ(engine.find("Titulo"), title);
   EXPECT_EQ(engine.find("Canvas/PanelTienda/Titulo"), title);
+  EXPECT_EQ(engine.find("/Canvas/PanelTienda/Titulo"), title);
+  EXPECT_EQ(engine.find("PanelTienda/Titulo"), title) << "a path may start below the roots";
+  EXPECT_EQ(engine.find("/PanelTienda/Titulo"), nullptr) << "but not when it starts with a slash";
+  EXPECT_EQ(engine.find("Canvas/Titulo"), nullptr);
   EXPECT_EQ(engine.find("Oculto"), nullptr) << "hidden objects are not found by name";
   EXPECT_EQ(engine.find("Profundo"), nullptr);
   EXPECT_EQ(engine.find("Canvas/Oculto/Profundo"), nullptr);
