@@ -20,6 +20,9 @@
 #if LF_HAVE_EDITOR
 #include "editor/registro.h"
 #endif
+#if LF_HAVE_SHELL
+#include "shell/registro_shell.h"
+#endif
 
 
 namespace lf::scenes {
@@ -55,6 +58,9 @@ void registerTypes() {
 #endif
 #if LF_HAVE_EDITOR
   registerEditorBehaviours();
+#endif
+#if LF_HAVE_SHELL
+  registerShellBehaviours();
 #endif
 }
 

@@ -1,0 +1,34 @@
+#include "shell/registro_shell.h"
+
+#include "audio/audio_manager.h"
+#include "data/manager/manejador_datos.h"
+#include "i18n/idioma.h"
+#include "i18n/idioma_controller.h"
+#include "platform/config/settings.h"
+#include "shell/scene_widgets.h"
+#include "shell/shell_controllers.h"
+#include "shell/ui_manager_dress_up.h"
+
+namespace lf {
+
+void registerShellBehaviours() {
+  registerI18nBehaviours();
+  registerAudioBehaviours();
+  registerBehaviour<UIManagerDressUp>();
+  registerBehaviour<UIManager>();
+  registerBehaviour<introScript>();
+  registerBehaviour<StartScript>();
+  registerBehaviour<loadingAnim>();
+  registerBehaviour<TapAnimation>();
+  registerBehaviour<BackgroundTextHandler>();
+  registerBehaviour<DestroyAnimation>();
+  registerBehaviour<TextoIdioma>();
+}
+
+std::unique_ptr<ManejadorDatos> prepareGameData(SaveStore& store, const std::filesystem::path& assets) {
+  IDIOMA::setFolder(assets / "lang");
+  Settings::setCurrent(Settings::load(Settings::defaultFile()));
+  return std::make_unique<ManejadorDatos>(store);
+}
+
+}  // namespace lf
