@@ -23,6 +23,8 @@
 #include "platform/store/data_dir.h"
 #include "platform/store/sqlite_store.h"
 #include "scenes/scene_list.h"
+#include "data/manager/manejador_datos.h"
+#include "shell/registro_shell.h"
 
 namespace {
 
@@ -93,6 +95,8 @@ int main(int argc, char** argv) {
     std::cerr << "lanternfay: " << e.what() << "\n";
     return 1;
   }
+  // The data manager, the language files and the settings the controllers read.
+  std::unique_ptr<lf::ManejadorDatos> datos = lf::prepareGameData(*store, assets);
 
   std::optional<lf::script::Script> script;
   if (scriptFile) {
