@@ -198,7 +198,9 @@ void PhysicsWorld2D::Impl::makeFixtures(ColliderEntry& entry) {
   def.friction = std::max(0.0f, c.material.friction);
   def.restitution = std::max(0.0f, c.material.bounciness);
   def.isSensor = c.isTrigger;
-  def.density = 1;
+  // Mass comes from applyMass, never from Box2D's own sums (which fail
+  // loudly on outlines far off the body's centre).
+  def.density = 0;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&entry);
 
   const Affine2& l = r.linear;
@@ -256,16 +258,38 @@ void PhysicsWorld2D::Impl::applySettings(BodyRecord& r) {
 void PhysicsWorld2D::Impl::applyMass(BodyRecord& r) {
   if (!r.rigidbody || r.body->GetType() != b2_dynamicBody) return;
   float mass = r.rigidbody->mass > 0 && std::isfinite(r.rigidbody->mass) ? r.rigidbody->mass : 1.0f;
-  r.body->ResetMassData();
-  b2MassData data;
-  r.body->GetMassData(&data);
-  if (data.mass > 0) {
-    data.I *= mass / data.mass;
-  } else {
-    data.center.SetZero();
-    data.I = 0;
+  // The given mass spread evenly over the solid outlines (over the triggers
+  // when there are none), summed in double precision.
+  double area = 0, cx = 0, cy = 0, inertia = 0;
+  for (bool triggers : {false, true}) {
+    for (ColliderEntry* e : r.colliders) {
+      if (e->isTrigger != triggers) continue;
+      for (b2Fixture* f : e->fixtures) {
+        b2MassData part;
+        f->GetShape()->ComputeMass(&part, 1.0f);
+        area += part.mass;
+        cx += double(part.mass) * part.center.x;
+        cy += double(part.mass) * part.center.y;
+        inertia += part.I;
+      }
+    }
+    if (area > 0) break;
   }
+  b2MassData data;
   data.mass = mass;
+  data.center.SetZero();
+  data.I = 0;
+  if (area > 0) {
+    cx /= area;
+    cy /= area;
+    double k = mass / area;
+    double aboutCentre = (inertia - area * (cx * cx + cy * cy)) * k;
+    data.center.Set(float(cx), float(cy));
+    data.I = float(aboutCentre + mass * (cx * cx + cy * cy));
+    // Box2D takes the centre's share off again in floats; when that leaves
+    // nothing the body simply does not turn.
+    if (!(aboutCentre > 0) || !(data.I - mass * b2Dot(data.center, data.center) > 0)) data.I = 0;
+  }
   r.body->SetMassData(&data);
 }
 

@@ -264,6 +264,21 @@ TEST_F(Simulation, MotionGivenBeforeTheBodyEntersTheWorldIsKept) {
   EXPECT_NEAR(rb->angularVelocity(), 45, 1e-3);
 }
 
+TEST_F(Simulation, AFarOffCentreTinyOutlineStillMakesAMovingBody) {
+  // Box2D's own mass sums lose the body's inertia to rounding here.
+  Physics2D::settings().gravity = {0, 0};
+  GameObject* a = engine.createObject("Far");
+  auto* c = a->addComponent<CircleCollider2D>();
+  c->radius = 0.01f;
+  c->offset = {600, 0};
+  auto* rb = a->addComponent<Rigidbody2D>();
+  rb->mass = 3;
+  steps(1);
+  rb->addForce({3, 0}, ForceMode2D::Impulse);
+  steps(10);
+  EXPECT_NEAR(rb->velocity().x, 1, 1e-4);
+}
+
 TEST_F(Simulation, FrozenRotationIgnoresOffCentrePushes) {
   Physics2D::settings().gravity = {0, 0};
   for (bool frozen : {false, true}) {
