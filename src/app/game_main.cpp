@@ -83,6 +83,20 @@ int main(int argc, char** argv) {
   lf::scenes::registerTypes();
   if (check) return checkScenes(assets, size);
 
+  // A mistyped script is reported before anything is opened.
+  std::optional<lf::script::Script> script;
+  if (scriptFile) {
+    std::ifstream in(*scriptFile, std::ios::binary);
+    if (!in) {
+      std::cerr << "lanternfay: cannot open the script " << *scriptFile << "\n";
+      return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    script = lf::script::parse(text.str());
+    if (!lf::script::reportParseErrors(*script, *scriptFile, std::cerr)) return 2;
+  }
+
   // The data folder and the store: a store that cannot be opened stops the
   // game before anything could write to it.
   std::filesystem::path data;
@@ -97,19 +111,6 @@ int main(int argc, char** argv) {
   }
   // The data manager, the language files and the settings the controllers read.
   std::unique_ptr<lf::ManejadorDatos> datos = lf::prepareGameData(*store, assets);
-
-  std::optional<lf::script::Script> script;
-  if (scriptFile) {
-    std::ifstream in(*scriptFile, std::ios::binary);
-    if (!in) {
-      std::cerr << "lanternfay: cannot open the script " << *scriptFile << "\n";
-      return 2;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    script = lf::script::parse(text.str());
-    if (!lf::script::reportParseErrors(*script, *scriptFile, std::cerr)) return 2;
-  }
 
   lf::FrontendOptions frontendOptions{size, fullscreen, assets};
   lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless, scriptFile.has_value());

@@ -1,7 +1,8 @@
 # Runs the program once with ARGS (a ;-list) and checks how it ends: exit 0
 # or not (EXPECT_FAILURE), and every text of EXPECT (a ;-list) in what it
 # printed. With DAMAGED_STORE, a file that is no save store is put in the
-# data folder first and must be left byte for byte as it was.
+# data folder first and must be left byte for byte as it was; with NO_STORE
+# the run must not have made a store file.
 if(DATA)
   file(REMOVE_RECURSE ${DATA})
   file(MAKE_DIRECTORY ${DATA})
@@ -28,5 +29,8 @@ if(DAMAGED_STORE)
   if(NOT now STREQUAL damaged)
     message(FATAL_ERROR "the unopenable store file was changed")
   endif()
+endif()
+if(NO_STORE AND EXISTS ${DATA}/prefs.sqlite3)
+  message(FATAL_ERROR "the run made a store file, though it stopped before the game")
 endif()
 message("exit ${code} as expected:\n${all}")
