@@ -33,7 +33,13 @@ bool nearlyEqual(const Affine2& p, const Affine2& q) {
          std::fabs(p.d - q.d) <= tol;
 }
 
+// Places and sizes beyond this (world units) are taken for mistakes: Box2D's
+// bounding boxes overflow long before infinity.
+constexpr float kFarthest = 1e6f;
+
 bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool usable(float f) { return std::fabs(f) < kFarthest; }  // false for NaN too
+bool usable(Vector2 v) { return usable(v.x) && usable(v.y); }
 
 // An object's world matrix as position, angle of its x axis, and the rest.
 struct Pose {
@@ -162,7 +168,7 @@ BodyRecord& PhysicsWorld2D::Impl::ensureRecord(GameObject& object) {
   b2BodyDef def;
   def.type = b2_staticBody;
   // An object at no real place has a body that takes no part until it has one.
-  bool placed = finite(pose.position) && std::isfinite(pose.angle);
+  bool placed = usable(pose.position) && std::isfinite(pose.angle);
   def.position = placed ? toB2(pose.position) : b2Vec2(0, 0);
   def.angle = placed ? pose.angle : 0;
   def.enabled = placed;
@@ -207,7 +213,7 @@ void PhysicsWorld2D::Impl::makeFixtures(ColliderEntry& entry) {
   if (entry.shape.kind == LocalShape::Kind::Circle) {
     float radius = entry.shape.radius * std::max(l.scaleX(), l.scaleY());
     Vector2 center = l.apply(entry.shape.center);
-    if (!(radius > kWeld) || !std::isfinite(radius) || !finite(center)) return;
+    if (!(radius > kWeld) || !usable(radius) || !usable(center)) return;
     b2CircleShape circle;
     circle.m_p = toB2(center);
     circle.m_radius = radius;
@@ -219,7 +225,7 @@ void PhysicsWorld2D::Impl::makeFixtures(ColliderEntry& entry) {
   points.reserve(entry.shape.points.size());
   for (Vector2 p : entry.shape.points) {
     Vector2 q = l.apply(p);
-    if (!finite(q)) return;
+    if (!usable(q)) return;
     points.push_back(q);
   }
   for (const auto& piece : convexPieces(std::move(points), b2_maxPolygonVertices, kWeld)) {
@@ -298,7 +304,7 @@ void PhysicsWorld2D::Impl::syncRecord(BodyRecord& r) {
   Pose pose = poseOf(object);
   bool outlineSpaceChanged = !nearlyEqual(pose.linear, r.linear);
   if (outlineSpaceChanged) r.linear = pose.linear;
-  bool placed = finite(pose.position) && std::isfinite(pose.angle);
+  bool placed = usable(pose.position) && std::isfinite(pose.angle);
   if (!placed) {
     if (r.body->IsEnabled()) r.body->SetEnabled(false);
   } else if (!(pose.position == r.objectPosition) || pose.angle != r.objectAngle || !r.body->IsEnabled()) {
@@ -734,7 +740,7 @@ void PhysicsWorld2D::detach(Rigidbody2D& rb, bool notify) {
 
 std::vector<Collider2D*> PhysicsWorld2D::overlapPoint(Vector2 point, std::uint32_t layerMask) {
   std::vector<Collider2D*> out;
-  if (!impl_ || !finite(point)) return out;
+  if (!impl_ || !usable(point)) return out;
   Impl& w = *impl_;
   w.syncAll();
   b2Vec2 p = toB2(point);
@@ -753,7 +759,7 @@ std::vector<Collider2D*> PhysicsWorld2D::overlapPoint(Vector2 point, std::uint32
 std::vector<Collider2D*> PhysicsWorld2D::overlapCircle(Vector2 center, float radius, std::uint32_t layerMask) {
   if (!(radius > 0)) return overlapPoint(center, layerMask);
   std::vector<Collider2D*> out;
-  if (!impl_ || !finite(center) || !std::isfinite(radius)) return out;
+  if (!impl_ || !usable(center) || !usable(radius)) return out;
   Impl& w = *impl_;
   w.syncAll();
   b2CircleShape circle;
@@ -776,7 +782,7 @@ std::vector<Collider2D*> PhysicsWorld2D::overlapCircle(Vector2 center, float rad
 std::vector<RaycastHit2D> PhysicsWorld2D::raycast(Vector2 origin, Vector2 direction, float distance,
                                                   std::uint32_t layerMask) {
   std::vector<RaycastHit2D> hits;
-  if (!impl_ || !finite(origin) || !finite(direction) || std::isnan(distance)) return hits;
+  if (!impl_ || !usable(origin) || !finite(direction) || std::isnan(distance)) return hits;
   float length = std::hypot(direction.x, direction.y);
   auto pointHits = [&](Vector2 normal) {
     for (Collider2D* c : overlapPoint(origin, layerMask)) hits.push_back({c, origin, normal, 0, 0});

@@ -285,6 +285,9 @@ TEST_F(World, BadOutlinesAndPlacesFindNothingAndBreakNothing) {
   GameObject* lost = ball("Lost", {nan, 0}, 0.5f);
   GameObject* squashed = ball("Squashed", {3, 3}, 0.5f);
   squashed->setLocalScale({0, 0, 1});
+  GameObject* far = wall("Far", {1e30f, 0}, {1, 1});
+  GameObject* huge = wall("Huge", {0, 30}, {1, 1});
+  huge->setLocalScale({1e30f, 1e30f, 1});
   steps(10);
   EXPECT_EQ(hitName(engine, {0, 0}), "");
   EXPECT_EQ(hitName(engine, {1, 1}), "");
@@ -292,6 +295,12 @@ TEST_F(World, BadOutlinesAndPlacesFindNothingAndBreakNothing) {
   EXPECT_TRUE(Physics2D::raycastAll(engine, {-10, 1}, {1, 0}).empty());
   EXPECT_TRUE(Physics2D::raycastAll(engine, {nan, 0}, {1, 0}).empty());
   EXPECT_TRUE(Physics2D::overlapPointAll(engine, {nan, nan}).empty());
+  EXPECT_TRUE(Physics2D::overlapPointAll(engine, {1e30f, 0}).empty());
+  EXPECT_TRUE(Physics2D::overlapCircleAll(engine, {0, 0}, 1e30f).empty());
+  EXPECT_EQ(hitName(engine, {0, 30}), "");
+  EXPECT_TRUE(Physics2D::raycastAll(engine, {-1e30f, 0}, {1, 0}).empty());
+  far->setPosition({-30, 0, 0});
+  EXPECT_EQ(hitName(engine, {-30, 0}), "Far");
   // Mended later, they take part again.
   o->getComponent<BoxCollider2D>()->size = {1, 4};
   lost->setPosition({-3, 0, 0});
