@@ -631,9 +631,7 @@ void PhysicsWorld2D::step(float dt) {
   w.world->SetGravity(toB2(settings.gravity));
   w.syncAll();
   ++w.steps;
-  w.stepping = true;
   w.world->Step(dt, std::max(1, settings.velocityIterations), std::max(1, settings.positionIterations));
-  w.stepping = false;
   for (auto& r : w.records) w.writeBack(*r);
   w.findTriggerOverlaps();
   w.queueStays();

@@ -98,7 +98,6 @@ struct PhysicsWorld2D::Impl : public b2ContactListener, public b2ContactFilter {
   std::map<PairKey, std::pair<Ref<Collider2D>, Ref<Collider2D>>> overlapping;  // trigger pairs
   std::vector<ContactEvent> events;
   bool dispatching = false;
-  bool stepping = false;
 
   // --- Bodies and fixtures ------------------------------------------------
   BodyRecord* findRecord(const GameObject& object) const;
