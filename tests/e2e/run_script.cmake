@@ -1,5 +1,6 @@
 # Runs one play-through in a fresh data folder, headless unless HEADLESS is
-# off (a window on SDL's offscreen driver), at SIZE when given. With EXPECT_FAILURE the
+# off (a window on SDL's offscreen driver), at SIZE when given, in the scene
+# its "# scene: NAME" line names (else scene 0). With EXPECT_FAILURE the
 # program has to exit non-zero and its report has to contain the text on the
 # script's "# expect: " line; otherwise it has to exit 0.
 file(REMOVE_RECURSE ${DATA})
@@ -9,6 +10,14 @@ if(NOT HEADLESS)
 endif()
 if(SIZE)
   list(APPEND mode --size ${SIZE})
+endif()
+# "# scene: NAME" in the script starts it in that scene instead of scene 0.
+file(STRINGS ${SCRIPT} scene REGEX "^# scene: ")
+if(scene)
+  list(GET scene 0 scene)
+  string(REGEX REPLACE "^# scene: " "" scene "${scene}")
+  string(STRIP "${scene}" scene)
+  list(APPEND mode --scene ${scene})
 endif()
 execute_process(COMMAND ${PROGRAM} ${mode} --script ${SCRIPT} --data-dir ${DATA}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)

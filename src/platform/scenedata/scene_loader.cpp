@@ -373,6 +373,11 @@ SceneLoader::SceneLoader(LoaderOptions options) : options_(std::move(options)) {
 std::vector<LoadError> SceneLoader::loadText(Engine& engine, std::string_view text, const std::string& file,
                                              bool asTemplate, GameObject** root) {
   installTemplateLoader(engine);
+  return build(engine, text, file, asTemplate, root);
+}
+
+std::vector<LoadError> SceneLoader::build(Engine& engine, std::string_view text, const std::string& file,
+                                          bool asTemplate, GameObject** root) {
   std::vector<LoadError> errors;
   json doc;
   try {
@@ -399,6 +404,13 @@ std::vector<LoadError> SceneLoader::loadScene(Engine& engine, const std::string&
 }
 
 GameObject* SceneLoader::loadTemplate(Engine& engine, const std::string& path, std::vector<LoadError>& errors) {
+  installTemplateLoader(engine);
+  return readTemplate(engine, path, errors);
+}
+
+// Never installs the engine's template loader: it runs inside that loader,
+// which must not be replaced while it runs.
+GameObject* SceneLoader::readTemplate(Engine& engine, const std::string& path, std::vector<LoadError>& errors) {
   std::string file = path + ".json";
   std::string error;
   std::string text = readFile(options_.assets / file, error);
@@ -407,7 +419,7 @@ GameObject* SceneLoader::loadTemplate(Engine& engine, const std::string& path, s
     return nullptr;
   }
   GameObject* root = nullptr;
-  auto found = loadText(engine, text, file, true, &root);
+  auto found = build(engine, text, file, true, &root);
   errors.insert(errors.end(), found.begin(), found.end());
   return root;
 }
@@ -415,7 +427,7 @@ GameObject* SceneLoader::loadTemplate(Engine& engine, const std::string& path, s
 void SceneLoader::installTemplateLoader(Engine& engine) {
   engine.setTemplateLoader([this](Engine& e, const std::string& path) -> GameObject* {
     std::vector<LoadError> errors;
-    GameObject* root = loadTemplate(e, path, errors);
+    GameObject* root = readTemplate(e, path, errors);
     logErrors(errors);
     templateErrors_.insert(templateErrors_.end(), errors.begin(), errors.end());
     return root;

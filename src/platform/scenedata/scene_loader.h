@@ -55,7 +55,8 @@ class SceneLoader {
                                   bool asTemplate = false, GameObject** root = nullptr);
 
   // Makes engine.loadTemplate(path) read templates through this loader; the
-  // errors of such loads are logged and kept in templateErrors().
+  // errors of such loads are logged and kept in templateErrors(). The
+  // loading calls above do this themselves.
   void installTemplateLoader(Engine& engine);
   const std::vector<LoadError>& templateErrors() const { return templateErrors_; }
 
@@ -65,6 +66,10 @@ class SceneLoader {
 
  private:
   LoaderOptions options_;
+  std::vector<LoadError> build(Engine& engine, std::string_view json, const std::string& file, bool asTemplate,
+                               GameObject** root);
+  GameObject* readTemplate(Engine& engine, const std::string& path, std::vector<LoadError>& errors);
+
   std::vector<LoadError> templateErrors_;
 };
 

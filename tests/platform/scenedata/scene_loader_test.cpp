@@ -316,6 +316,24 @@ TEST_F(SceneLoaderFiles, TemplatesLoadByPathAndCopiesKeepInnerReferences) {
   EXPECT_EQ(copy->getComponent<Greeter>()->panel.get(), copy->findChild("Core"));
 }
 
+TEST_F(SceneLoaderFiles, TemplatesMayNameOtherTemplates) {
+  write("Prefabs/Gota.json", R"({"objects": [{"name": "Gota", "components": [{"type": "Greeter", "count": 1}]}]})");
+  write("Prefabs/Nube.json", R"({"objects": [{"name": "Nube",
+    "components": [{"type": "Greeter", "panel": {"template": "Prefabs/Gota"}}],
+    "children": [{"name": "Primera", "prefab": "Prefabs/Gota"}]}]})");
+  write("scenes/cielo.json", R"({"objects": [{"name": "Cielo", "prefab": "Prefabs/Nube"}]})");
+  SceneLoader loader({root});
+  auto errors = loader.loadScene(engine, "cielo");
+  ASSERT_TRUE(errors.empty()) << joined(errors);
+  EXPECT_TRUE(loader.templateErrors().empty()) << joined(loader.templateErrors());
+  GameObject* cielo = engine.find("Cielo");
+  ASSERT_TRUE(cielo);
+  GameObject* gota = engine.loadTemplate("Prefabs/Gota");
+  EXPECT_EQ(cielo->getComponent<Greeter>()->panel.get(), gota);
+  ASSERT_TRUE(cielo->findChild("Primera"));
+  EXPECT_EQ(cielo->findChild("Primera")->getComponent<Greeter>()->count, 1);
+}
+
 TEST_F(SceneLoaderFiles, MissingSceneFileIsAnError) {
   SceneLoader loader({root});
   auto errors = loader.loadScene(engine, "absent");
