@@ -1,0 +1,31 @@
+#pragma once
+// The game's own picture files in the data folder: a character's icon is the
+// character's name + ".JPG". Files are replaced whole: the bytes go to a
+// temporary file beside the target, are synced, and the temporary file is
+// renamed over the old one, so a crash leaves the old picture or the new
+// one, never half of either.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace lf::media {
+
+// The icon file of character `nombre` inside `folder`, or nothing when the
+// name cannot be a plain file name there (empty, a folder separator, a
+// leading ".", a control character): such a name never reaches the disk.
+std::optional<std::filesystem::path> iconFile(const std::filesystem::path& folder, const std::string& nombre);
+
+// Writes `bytes` to `file` through a synced temporary file in the same
+// folder. False, with `error` set, when it cannot; the old file then stays.
+bool writeFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                         std::string* error = nullptr);
+
+// The whole file, or nothing (with `error` set) when it cannot be read.
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& file,
+                                                       std::string* error = nullptr);
+
+}  // namespace lf::media
