@@ -6,10 +6,13 @@
 //                       SDL_RenderGeometry call a frame
 //   Scene/Composed      the game's path: each character composed once into
 //                       one texture, then drawn as one quad a frame
+//   Scene/ComposedShared the same with the composed pictures in one shared
+//                       texture (one batch; the choice on GPU renderers)
 //   Scene/Layers        the renderer drawing every layer each frame (batched)
 //   Scene/OneChanging   the composed scene with one character changing
 //                       every frame (its picture is composed again)
-// Each reports frames per second ("fps").
+// Each reports frames per second ("fps") of real time, since a GPU renderer
+// draws while the processor waits.
 
 #include <benchmark/benchmark.h>
 
@@ -169,6 +172,7 @@ void drawFrames(benchmark::State& state, Scene& scene, bool changeOne) {
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["drawCalls"] = f.stats().drawCalls;
+  state.counters["rebuilt"] = f.stats().composedRebuilt;
 }
 
 void BM_Baseline_OneGeometryCall(benchmark::State& state) {
@@ -216,6 +220,16 @@ void BM_Scene_Composed(benchmark::State& state) {
   drawFrames(state, *scene, false);
 }
 
+void BM_Scene_ComposedShared(benchmark::State& state) {
+  if (!window().frontend) return state.SkipWithError("no window");
+  SceneRenderer& renderer = window().frontend->sceneRenderer();
+  bool before = renderer.sharesComposedTextures();
+  renderer.setShareComposedTextures(true);
+  auto scene = makeScene(true);
+  drawFrames(state, *scene, false);
+  renderer.setShareComposedTextures(before);
+}
+
 void BM_Scene_Layers(benchmark::State& state) {
   if (!window().frontend) return state.SkipWithError("no window");
   auto scene = makeScene(false);
@@ -228,10 +242,11 @@ void BM_Scene_OneChanging(benchmark::State& state) {
   drawFrames(state, *scene, true);
 }
 
-BENCHMARK(BM_Baseline_OneGeometryCall)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Scene_Composed)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Scene_Layers)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Scene_OneChanging)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_OneGeometryCall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Scene_Composed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Scene_ComposedShared)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Scene_Layers)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Scene_OneChanging)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -91,6 +91,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextEngine& text)
     : renderer_(renderer), text_(text), textures_(renderer), batcher_(renderer) {
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = makeTexture(renderer_, white, 1, 1);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) shareComposites_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 Affine SceneRenderer::rootPlacement(const GameObject& root) const {
@@ -103,6 +105,14 @@ Affine SceneRenderer::rootPlacement(const GameObject& root) const {
 }
 
 void SceneRenderer::draw(Engine& engine, WindowSize size) {
+  // The shared texture of composed pictures filled up last frame (some went
+  // to textures of their own) while much of it holds pictures no longer
+  // shown: start it afresh and compose them all again.
+  if (compositeAtlas_ && (compositeAtlas_->refused() > 0 || composites_.empty()) && compositeAtlasWasteful()) {
+    compositeAtlas_->reset();
+    // Pictures that went to textures of their own move in too.
+    for (auto& [object, c] : composites_) c.place.reset(), c.contentKey = 0;
+  }
   canvas_ = CanvasTransform(size);
   stats_ = {};
   batcher_.resetCount();
@@ -323,10 +333,20 @@ std::optional<Rect> SceneRenderer::subtreeBounds(GameObject& object, const Affin
   return bounds;
 }
 
+bool SceneRenderer::compositeAtlasWasteful() const {
+  long used = 0;
+  for (const auto& [object, c] : composites_)
+    if (c.place) used += long(c.place->w + 2) * (c.place->h + 2);
+  return used < compositeAtlas_->allocatedArea() * 3 / 4;
+}
+
 bool SceneRenderer::rebuildComposite(GameObject& object, Composite& c, float scale) {
   std::optional<Rect> bounds = subtreeBounds(object, Affine{});
   c.texture.reset();
-  if (!bounds || bounds->width <= 0 || bounds->height <= 0) return false;
+  if (!bounds || bounds->width <= 0 || bounds->height <= 0) {
+    c.place.reset();
+    return false;
+  }
   scale = std::min(scale, kMaxCompositeSide / std::max(bounds->width, bounds->height));
   int w = std::max(1, int(std::ceil(bounds->width * scale))), h = std::max(1, int(std::ceil(bounds->height * scale)));
   TexturePtr target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h));
@@ -360,8 +380,20 @@ bool SceneRenderer::rebuildComposite(GameObject& object, Composite& c, float sca
     if (a == 0 || a == 255) continue;
     for (int k = 0; k < 3; ++k) px[i + k] = uint8_t(std::min(255, (px[i + k] * 255 + a / 2) / a));
   }
-  c.texture = makeTexture(renderer_, px.data(), w, h);
   c.bounds = *bounds;
+  c.width = w, c.height = h;
+  if (!compositeAtlas_ && shareComposites_) {
+    SDL_RendererInfo info;
+    int side = 2048;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
+      side = std::min(side, std::min(info.max_texture_width, info.max_texture_height));
+    compositeAtlas_ = std::make_unique<CompositeAtlas>(renderer_, side);
+  }
+  if (!shareComposites_) c.place.reset();
+  else if (!c.place || c.place->w < w || c.place->h < h) c.place = compositeAtlas_->allocate(w, h);
+  if (c.place && compositeAtlas_->upload(*c.place, px.data(), w, h)) return true;
+  c.place.reset();
+  c.texture = makeTexture(renderer_, px.data(), w, h);
   return c.texture != nullptr;
 }
 
@@ -376,12 +408,19 @@ void SceneRenderer::drawComposed(GameObject& object, const Context& ctx) {
   if (c.object.get() != &object) c = Composite{};
   c.object = &object;
   c.used = true;
-  bool stale = !c.texture || c.contentKey != key || std::fabs(c.scale - scale) > 0.01f * scale;
+  bool stale = (!c.texture && !c.place) || c.contentKey != key || std::fabs(c.scale - scale) > 0.01f * scale;
   if (stale) {
     c.contentKey = key;
     rebuildComposite(object, c, scale);
     c.scale = scale;
     ++stats_.composedRebuilt;
+  }
+  if (c.place) {
+    float side = float(compositeAtlas_->side());
+    Rect uv{c.place->x / side, c.place->y / side, c.width / side, c.height / side};
+    ++stats_.composedDrawn;
+    drawTextured(compositeAtlas_->texture(), c.bounds, uv, ctx, Color{1, 1, 1, 1});
+    return;
   }
   if (!c.texture) return;
   ++stats_.composedDrawn;

@@ -3,7 +3,8 @@
 // order, each subtree in sibling order with tint, alpha, canvas-group alpha,
 // fills, masks (clip rectangles), rotation, scale and mirroring. Triangles
 // sharing a texture go out in one call; composed groups are drawn from a
-// cached texture rebuilt only when their content changes.
+// cached picture rebuilt only when their content changes; the pictures
+// share one texture, so a scene of characters is drawn in one batch.
 
 #include <SDL.h>
 
@@ -16,6 +17,7 @@
 #include "platform/core/graphics.h"
 #include "platform/sdl/affine.h"
 #include "platform/sdl/batcher.h"
+#include "platform/sdl/composite_atlas.h"
 #include "platform/sdl/text_engine.h"
 #include "platform/sdl/texture_store.h"
 #include "platform/ui/canvas.h"
@@ -35,6 +37,11 @@ class SceneRenderer {
   // Clears the target and draws every root of `engine` for a window of `size`.
   void draw(Engine& engine, WindowSize size);
   const FrameStats& stats() const { return stats_; }
+  // Composed pictures share one texture (one batch for all characters) on
+  // renderers where draw calls cost; the software renderer keeps them apart,
+  // where small textures draw faster than places in a big one.
+  void setShareComposedTextures(bool share) { shareComposites_ = share; }
+  bool sharesComposedTextures() const { return shareComposites_; }
   TextureStore& textures() { return textures_; }
 
  private:
@@ -48,8 +55,10 @@ class SceneRenderer {
     Ref<GameObject> object;
     uint64_t contentKey = 0;
     float scale = 0;
-    TexturePtr texture;
-    Rect bounds;  // local units covered by the texture
+    TexturePtr texture;               // its own texture, when the shared one had no room
+    std::optional<SDL_Rect> place;    // else its place in the shared texture
+    int width = 0, height = 0;        // pixels of the picture
+    Rect bounds;  // local units covered by the picture
     bool used = false;
   };
 
@@ -59,6 +68,8 @@ class SceneRenderer {
   void drawText(const GameObject& object, const Text& text, const Context& ctx);
   void drawComposed(GameObject& object, const Context& ctx);
   bool rebuildComposite(GameObject& object, Composite& c, float scale);
+  // True when much of the shared composed texture holds pictures no longer drawn.
+  bool compositeAtlasWasteful() const;
   void drawTextured(SDL_Texture* texture, Rect local, Rect uv, const Context& ctx, Color color);
   std::optional<Rect> subtreeBounds(GameObject& object, const Affine& toGroup);
   Affine rootPlacement(const GameObject& root) const;
@@ -71,6 +82,8 @@ class SceneRenderer {
   CanvasTransform canvas_;
   FrameStats stats_;
   std::map<const GameObject*, Composite> composites_;
+  std::unique_ptr<CompositeAtlas> compositeAtlas_;
+  bool shareComposites_ = true;
   struct TextTextures {
     TexturePtr fill, outline;
     int x = 0, y = 0, fillW = 0, fillH = 0, outlineW = 0, outlineH = 0, outlinePx = 0;

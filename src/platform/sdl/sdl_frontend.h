@@ -59,6 +59,7 @@ class SdlFrontend : public Frontend {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   TextEngine& text() { return *text_; }
+  SceneRenderer& sceneRenderer() { return *scene_; }
 
   // Idle waiting (for tests and scripts that step frames as fast as they can).
   void setWaitWhenIdle(bool wait) { waitWhenIdle_ = wait; }

@@ -31,6 +31,9 @@ class RenderTest : public testing::SceneFixture {
     SceneFixture::SetUp();
     // A full-canvas backdrop so every test knows the colour behind its objects.
     solid(nullptr, "Backdrop", {-540, -960, 1080, 1920}, kBackdrop);
+    // Composed pictures share one texture, as on a GPU (the software
+    // renderer alone would keep them apart; both ways are tested below).
+    frontend().sceneRenderer().setShareComposedTextures(true);
   }
   // Mean colour of the middle of a canvas rectangle (its edges are left out,
   // where pixels are partly covered).
@@ -420,17 +423,84 @@ TEST_F(RenderTest, ComposedCharacterFadesAsOnePictureWithoutComposingAgain) {
   }
 }
 
-TEST_F(RenderTest, ManyCharactersOfOneAtlasTakeFewDrawCalls) {
+struct ShareCase {
+  const char* name;
+  bool share;
+  int drawCalls;  // once composed: the backdrop fill, then the characters
+};
+
+class ManyCharacters : public RenderTest, public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(ManyCharacters, DrawFromTheirComposedPictures) {
+  frontend().sceneRenderer().setShareComposedTextures(GetParam().share);
   for (int i = 0; i < 25; ++i) {
     float x = -540 + (i % 5) * 216, y = -960 + (i / 5) * 384;
     character(*this, nullptr, numbered("C", i), {x, y, 200, 360})->addComponent<ComposedGroup>();
   }
-  draw();
+  RgbaImage first = draw();
   EXPECT_EQ(frontend().stats().composedRebuilt, 25);
+  RgbaImage second = draw();
+  EXPECT_EQ(frontend().stats().composedRebuilt, 0);
+  EXPECT_EQ(frontend().stats().drawCalls, GetParam().drawCalls);
+  // Both frames alike: drawing from the composed pictures changes nothing.
+  for (int i : {0, 12, 24}) {
+    Rect r{-540 + (i % 5) * 216 + 60.0f, -960 + (i / 5) * 384 + 120.0f, 80, 120};
+    expectNear(middleOf(second, r), middleOf(first, r), 2, numbered("character ", i));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ManyCharacters,
+                         ::testing::Values(ShareCase{"one_shared_texture", true, 2},
+                                           ShareCase{"a_texture_each", false, 26}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, CharactersBeyondTheSharedTextureStillDraw) {
+  // Full-canvas characters: only a few fit the shared texture, the rest get
+  // textures of their own; all are drawn, and nothing is composed again
+  // while nothing changes.
+  std::vector<GameObject*> all;
+  for (int i = 0; i < 12; ++i) {
+    GameObject* c = character(*this, nullptr, numbered("Big", i), {-540, -960, 1080, 1920});
+    c->addComponent<ComposedGroup>();
+    c->child(0)->getComponent<Image>()->setColor({i / 11.0f, 0.5f, 1 - i / 11.0f, 1});
+    all.push_back(c);
+  }
+  RgbaImage stacked = draw();
+  EXPECT_EQ(frontend().stats().composedDrawn, 12);
   draw();
   EXPECT_EQ(frontend().stats().composedRebuilt, 0);
-  // Once composed: the backdrop, then one quad per character.
-  EXPECT_EQ(frontend().stats().drawCalls, 26);
+  // Each one alone looks as it does on top of the stack.
+  for (int shown : {0, 11}) {
+    for (GameObject* c : all) c->setActive(c == all[shown]);
+    RgbaImage alone = draw();
+    if (shown == 11)
+      for (Rect r : {Rect{-40, -40, 80, 80}, Rect{-40, 880, 80, 60}})
+        expectNear(middleOf(stacked, r), middleOf(alone, r), 3, "top of the stack");
+    EXPECT_GT(testing::differingPixels(alone, {0, 0, alone.width, alone.height}, bytes(kBackdrop)),
+              alone.width * alone.height / 2)
+        << "character " << shown;
+  }
+}
+
+TEST_F(RenderTest, ComposedPicturesKeepToTheirOwnPlace) {
+  // Two characters share the composed texture: neither shows the other's colours.
+  GameObject* a = character(*this, nullptr, "A", {-500, -300, 450, 600});
+  GameObject* b = character(*this, nullptr, "B", {50, -300, 450, 600});
+  for (GameObject* c : {a, b}) c->addComponent<ComposedGroup>();
+  b->child(0)->getComponent<Image>()->setColor({0, 1, 0, 1});
+  RgbaImage frame = draw();
+  saveToScreens(frame, "composed_pair");
+  auto green = [&](Box box) {
+    int n = 0;
+    for (int y = box.y; y < box.y + box.h; ++y)
+      for (int x = box.x; x < box.x + box.w; ++x) {
+        Rgba p = testing::pixelAt(frame, x, y);
+        n += p.g > 200 && p.r < 100;
+      }
+    return n;
+  };
+  EXPECT_EQ(green(pixelsOf({-520, -320, 490, 640})), 0);
+  EXPECT_GT(green(pixelsOf({30, -320, 490, 640})), 100);
 }
 
 // --- The frame and the window ---------------------------------------------
