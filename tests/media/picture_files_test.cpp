@@ -1,0 +1,169 @@
+// JPEG pictures and the icon files: encoding keeps what a picture shows,
+// damaged bytes are refused, names never leave the data folder, and a file
+// is replaced whole or not at all.
+
+#include "media/picture_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "media/jpeg.h"
+
+namespace lf::media {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path freshFolder(const std::string& name) {
+  fs::path dir = fs::path(LF_TEST_TMP_ROOT) / "media" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Four flat quarters: red top-left, green top-right, blue bottom-left, white bottom-right.
+PixelImage quarters(int w, int h) {
+  PixelImage img{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = &img.rgba[(std::size_t(y) * w + x) * 4];
+      bool right = x >= w / 2, bottom = y >= h / 2;
+      p[0] = (!bottom && !right) || (bottom && right) ? 255 : 0;
+      p[1] = (!bottom && right) || (bottom && right) ? 255 : 0;
+      p[2] = bottom ? 255 : 0;
+      p[3] = 255;
+    }
+  return img;
+}
+
+void expectNear(const PixelImage& img, int x, int y, int r, int g, int b) {
+  const std::uint8_t* p = &img.rgba[(std::size_t(y) * img.width + x) * 4];
+  EXPECT_NEAR(p[0], r, 12) << x << "," << y;
+  EXPECT_NEAR(p[1], g, 12) << x << "," << y;
+  EXPECT_NEAR(p[2], b, 12) << x << "," << y;
+  EXPECT_EQ(p[3], 255);
+}
+
+TEST(Jpeg, RoundTripKeepsSizeAndColours) {
+  PixelImage img = quarters(64, 48);
+  std::string error;
+  auto bytes = encodeJpeg(img, kJpegQuality, &error);
+  ASSERT_TRUE(bytes) << error;
+  ASSERT_GT(bytes->size(), 4u);
+  EXPECT_EQ((*bytes)[0], 0xFF);
+  EXPECT_EQ((*bytes)[1], 0xD8);
+  auto back = decodeJpeg(*bytes, &error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(back->width, 64);
+  EXPECT_EQ(back->height, 48);
+  // Rows stay top to bottom: the first row is red and green, the last blue and white.
+  expectNear(*back, 8, 8, 255, 0, 0);
+  expectNear(*back, 56, 8, 0, 255, 0);
+  expectNear(*back, 8, 40, 0, 0, 255);
+  expectNear(*back, 56, 40, 255, 255, 255);
+}
+
+TEST(Jpeg, RefusesWhatIsNoPicture) {
+  auto good = encodeJpeg(quarters(32, 32));
+  ASSERT_TRUE(good);
+  std::vector<std::uint8_t> cut(good->begin(), good->begin() + std::ptrdiff_t(good->size() / 2));
+  std::vector<std::uint8_t> text = {'<', 'i', 'n', 't', '>', '1', '<', '/', 'i', 'n', 't', '>'};
+  struct Case {
+    const char* caso;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {{"empty", {}}, {"text", text}, {"cut in half", cut}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caso);
+    std::string error;
+    EXPECT_FALSE(decodeJpeg(c.bytes, &error));
+    EXPECT_FALSE(error.empty());
+  }
+  std::string error;
+  EXPECT_FALSE(encodeJpeg(PixelImage{}, kJpegQuality, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(IconFile, NamesStayInsideTheFolder) {
+  const fs::path folder = "/data/lf";
+  struct Case {
+    const char* nombre;
+    const char* file;  // null: refused
+  } cases[] = {
+      {"Mia", "Mia.JPG"},
+      {"Cuerpo", "Cuerpo.JPG"},
+      {"Ana María", "Ana María.JPG"},
+      {"猫ちゃん", "猫ちゃん.JPG"},
+      {"", nullptr},
+      {"../prefs", nullptr},
+      {"a/b", nullptr},
+      {"a\\b", nullptr},
+      {".hidden", nullptr},
+      {"..", nullptr},
+      {"tab\there", nullptr},
+      {"line\nbreak", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nombre);
+    auto file = iconFile(folder, c.nombre);
+    if (!c.file) {
+      EXPECT_FALSE(file);
+      continue;
+    }
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->parent_path(), folder);
+    EXPECT_EQ(file->filename().string(), c.file);
+  }
+}
+
+std::string contents(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(WriteFileAtomically, ReplacesWholeAndLeavesNoTemporaryFile) {
+  fs::path dir = freshFolder("atomic");
+  fs::path file = dir / "Mia.JPG";
+  std::vector<std::uint8_t> first = {1, 2, 3}, second = {9, 8, 7, 6, 5};
+  std::string error;
+  ASSERT_TRUE(writeFileAtomically(file, first, &error)) << error;
+  ASSERT_TRUE(writeFileAtomically(file, second, &error)) << error;
+  EXPECT_EQ(contents(file), std::string("\x09\x08\x07\x06\x05"));
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(dir)) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+  auto read = readWholeFile(file, &error);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, second);
+}
+
+TEST(WriteFileAtomically, FailureKeepsTheOldFile) {
+  fs::path dir = freshFolder("atomic_fail");
+  fs::path file = dir / "Mia.JPG";
+  std::vector<std::uint8_t> old = {4, 2};
+  ASSERT_TRUE(writeFileAtomically(file, old));
+  // A folder standing where the new file should go cannot be replaced by a file.
+  fs::path blocked = dir / "Bea.JPG";
+  fs::create_directories(blocked / "inside");
+  std::string error;
+  EXPECT_FALSE(writeFileAtomically(blocked, old, &error));
+  EXPECT_NE(error.find("Bea.JPG"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_directory(blocked));
+  // No folder at all.
+  EXPECT_FALSE(writeFileAtomically(dir / "missing" / "x.JPG", old, &error));
+  EXPECT_EQ(contents(file), std::string("\x04\x02"));
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(dir)) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 2);  // Mia.JPG and the folder, no temporary leftovers
+  EXPECT_FALSE(readWholeFile(dir / "nothing.JPG", &error));
+}
+
+}  // namespace
+}  // namespace lf::media

@@ -1,0 +1,200 @@
+// The icon capture in a running engine: the panels are hidden until the end
+// of the frame, the icon is the screen's square at the icon area (right way
+// up), it is kept without the gallery's permission, the notice comes after
+// it, and icons read back with a stand-in for missing or damaged files.
+
+#include "media/png_uploader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "i18n/idioma.h"
+#include "media/jpeg.h"
+#include "media/screen.h"
+#include "platform/services/log.h"
+#include "platform/services/test_devices.h"
+
+namespace lf {
+
+// Stands in for the editor, which the notice's close button calls by name.
+class ControlJuego : public Behaviour {
+  LF_BEHAVIOUR(ControlJuego)
+ public:
+  static void describe(TypeBuilder<ControlJuego>& t) { t.operation("cambioMenu", &ControlJuego::cambioMenu); }
+  void cambioMenu(std::string valor) { comandos.push_back(valor); }
+  std::vector<std::string> comandos;
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 1080 x 1920 screen whose pixel at (x, y), lower-left origin, has red x / 5
+// and green y / 8, blue 0: every read can be checked against where it came from.
+PixelImage pantalla(const media::PixelArea& a) {
+  PixelImage img{a.width, a.height, std::vector<std::uint8_t>(std::size_t(a.width) * a.height * 4)};
+  for (int row = 0; row < a.height; ++row) {
+    int y = a.y + a.height - 1 - row;
+    for (int col = 0; col < a.width; ++col) {
+      std::uint8_t* p = &img.rgba[(std::size_t(row) * a.width + col) * 4];
+      p[0] = std::uint8_t((a.x + col) / 5);
+      p[1] = std::uint8_t(y / 8);
+      p[2] = 0;
+      p[3] = 255;
+    }
+  }
+  return img;
+}
+
+struct Fixture {
+  Engine engine;
+  log::Capture log;
+  TestDeviceSet devices = installTestDevices();
+  fs::path folder;
+  GameObject* botones;
+  GameObject* principal;
+  GameObject* objetos;
+  GameObject* aviso;
+  PNGUploader* uploader;
+  ControlJuego* control;
+
+  explicit Fixture(const std::string& name) {
+    log::setStderr(false);
+    IDIOMA::setFolder(fs::path(LF_TEST_ASSET_ROOT) / "lang");
+    folder = fs::path(LF_TEST_TMP_ROOT) / "media" / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    media::setDataFolder(folder);
+    media::setScreenSource({[] { return media::ScreenSize{1080, 1920}; }, pantalla});
+    registerBehaviour<PNGUploader>();
+    registerBehaviour<ControlJuego>();
+    botones = engine.createObject("botones");
+    principal = engine.createObject("principal");
+    objetos = engine.createObject("objetosItems");
+    objetos->setActive(false);
+    aviso = engine.createObject("panelConfirmacion");
+    aviso->setActive(false);
+    for (const char* t : {"texto1", "texto2"}) engine.createObject(t, aviso)->addComponent<Text>();
+    engine.createObject("btnCerrar", aviso)->addComponent<Button>();
+    control = engine.createObject("ControlJuego")->addComponent<ControlJuego>();
+    uploader = engine.createObject("PNGUploader")->addComponent<PNGUploader>();
+    uploader->botones = botones;
+    uploader->principal = principal;
+    uploader->objetosItems = objetos;
+    uploader->infoGuardado = aviso;
+    engine.frame(0.02f);
+  }
+  ~Fixture() {
+    media::setScreenSource({});
+    media::setDataFolder({});
+    devices.gallery = nullptr;
+    lf::devices().reset();
+  }
+  std::string texto(const char* name) { return aviso->findChild(name)->getComponent<Text>()->text; }
+};
+
+TEST(PNGUploaderIcon, HidesPanelsThenKeepsTheIconAndShowsTheNotice) {
+  Fixture f("icon");
+  f.devices.gallery->permission = Permission::Denied;  // icons do not need it
+  f.uploader->capturarImagen("icon", "Mia");
+  EXPECT_FALSE(f.botones->activeSelf());
+  EXPECT_FALSE(f.principal->activeSelf());
+  EXPECT_TRUE(f.objetos->activeSelf());
+  EXPECT_FALSE(f.aviso->activeSelf());
+  EXPECT_FALSE(fs::exists(f.folder / "Mia.JPG"));
+  EXPECT_TRUE(f.uploader->capturando());
+
+  f.engine.frame(0.02f);
+  EXPECT_FALSE(f.uploader->capturando());
+  EXPECT_TRUE(f.botones->activeSelf());
+  EXPECT_TRUE(f.principal->activeSelf());
+  EXPECT_FALSE(f.objetos->activeSelf());
+  EXPECT_TRUE(f.aviso->activeSelf());
+  EXPECT_EQ(f.texto("texto1"), "CHARACTER SAVED!");
+  EXPECT_EQ(f.texto("texto2"), "Your character has been saved successfully.");
+
+  std::ifstream in(f.folder / "Mia.JPG", std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto icon = media::decodeJpeg(bytes);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->width, 270);
+  EXPECT_EQ(icon->height, 270);
+  // The icon's lower-left pixel is the screen's (415, 1376), its top-right (684, 1645).
+  auto at = [&](int col, int row) { return &icon->rgba[(std::size_t(row) * icon->width + col) * 4]; };
+  EXPECT_NEAR(at(2, 267)[0], 417 / 5, 3);
+  EXPECT_NEAR(at(2, 267)[1], 1378 / 8, 3);
+  EXPECT_NEAR(at(267, 2)[0], 682 / 5, 3);
+  EXPECT_NEAR(at(267, 2)[1], 1643 / 8, 3);
+  EXPECT_TRUE(f.devices.gallery->saved.empty());
+}
+
+TEST(PNGUploaderIcon, ClosingTheNoticeLeavesTheEditorOnce) {
+  Fixture f("close");
+  Button* cerrar = f.aviso->findChild("btnCerrar")->getComponent<Button>();
+  int antes = 0;
+  cerrar->onClick.addListener([&] { ++antes; });
+  f.uploader->capturarImagen("icon", "Mia");
+  f.engine.frame(0.02f);
+  cerrar->press();
+  EXPECT_EQ(antes, 0);  // the code-added handler is gone
+  ASSERT_EQ(f.control->comandos.size(), 1u);
+  EXPECT_EQ(f.control->comandos[0], "exit1");
+  // A second icon does not stack a second handler.
+  f.uploader->capturarImagen("icon", "Bea");
+  f.engine.frame(0.02f);
+  cerrar->press();
+  EXPECT_EQ(f.control->comandos.size(), 2u);
+}
+
+TEST(PNGUploaderIcon, NamesThatCannotBeFilesWriteNothing) {
+  for (const char* nombre : {"../prefs", "a/b", ".oculto", ""}) {
+    SCOPED_TRACE(nombre);
+    Fixture f("unsafe/datos");
+    f.uploader->capturarImagen("icon", nombre);
+    f.engine.frame(0.02f);
+    EXPECT_TRUE(f.log.contains("cannot name a file"));
+    int entries = 0;
+    for (auto& e : fs::recursive_directory_iterator(f.folder.parent_path())) entries += e.path().extension() == ".JPG";
+    EXPECT_EQ(entries, 0);
+  }
+}
+
+TEST(PNGUploaderIcon, ReadsIconsBackWithAStandInWhenMissingOrDamaged) {
+  Fixture f("read");
+  auto faltante = makeSprite("faltante", std::make_shared<PixelImage>(PixelImage{1, 1, {0, 0, 0, 255}}));
+  f.uploader->iconoFaltante = faltante;
+  f.uploader->capturarImagen("icon", "Mia");
+  f.engine.frame(0.02f);
+  {
+    std::ofstream out(f.folder / "Roto.JPG", std::ios::binary);
+    out << "not a picture";
+  }
+  SpritePtr mia = f.uploader->colocarIcono("Mia");
+  ASSERT_TRUE(mia && mia->pixels);
+  EXPECT_EQ(mia->pixels->width, 270);
+  EXPECT_EQ(mia->pivot.x, 0);
+  EXPECT_EQ(mia->pivot.y, 0);
+  EXPECT_EQ(f.uploader->colocarIcono("Nadie"), faltante);
+  EXPECT_EQ(f.uploader->colocarIcono("Roto"), faltante);
+  EXPECT_TRUE(f.log.contains("the icon of \"Roto\" cannot be read"));
+  EXPECT_EQ(f.uploader->colocarIcono("../Mia"), faltante);
+
+  f.uploader->borrarIcono("Mia");
+  EXPECT_FALSE(fs::exists(f.folder / "Mia.JPG"));
+  EXPECT_EQ(f.uploader->colocarIcono("Mia"), faltante);
+}
+
+TEST(PNGUploaderIcon, WithoutAScreenTheNoticeStillComesAndNoFileIsMade) {
+  Fixture f("noscreen");
+  media::setScreenSource({});
+  f.uploader->capturarImagen("icon", "Mia");
+  f.engine.frame(0.02f);
+  EXPECT_TRUE(f.aviso->activeSelf());
+  EXPECT_FALSE(fs::exists(f.folder / "Mia.JPG"));
+  EXPECT_TRUE(f.log.contains("nothing on screen"));
+}
+
+}  // namespace
+}  // namespace lf
