@@ -237,6 +237,22 @@ TEST(MoverCapa, MenusToggle) {
   EXPECT_TRUE(menu->activeSelf());
 }
 
+TEST(MoverCapa, TheStagesLayerMenuMovesTheOpenPanelsLayer) {
+  test::EditorScene s;
+  GameObject* menu = s.capas->menu.get();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->name(), "MenuCapas");
+  EXPECT_FALSE(menu->activeSelf());
+  s.capas->mostrarMenu();
+  ASSERT_TRUE(menu->activeInHierarchy());
+  abrirPanel(s.engine, "cabelloAtras");
+  menu->findChild("BotonCapaArriba")->getComponent<Button>()->press();
+  menu->findChild("BotonCapaArriba")->getComponent<Button>()->press();
+  EXPECT_EQ(s.capa("cabelloAtras").siblingIndex(), 3);
+  menu->findChild("BotonCapaAbajo")->getComponent<Button>()->press();
+  EXPECT_EQ(s.capa("cabelloAtras").siblingIndex(), 2);
+}
+
 // The registry survives scene loads; after another scene, the main scene's
 // new character is the one every lookup finds, and there is still one registry.
 TEST(MoverCapa, MainSceneLoadedAgainRegistersItsNewCharacter) {
