@@ -156,6 +156,36 @@ TEST_F(RenderTest, OutlineAndShadowDrawAroundTheLetters) {
   EXPECT_GT(black, white / 4);
 }
 
+TEST_F(RenderTest, ShadowFallsBelowAndRightOfTheLetters) {
+  const Rect area{-400, -100, 800, 200};
+  Text* t = box(nullptr, "Label", area)->addComponent<Text>();
+  t->text = "Lantern";
+  t->fontSize = 90;
+  t->color = {1, 1, 1, 1};
+  t->alignment = TextAlignment::MiddleCenter;
+  t->shadow = true;
+  t->shadowColor = {0, 0, 0, 1};
+  t->shadowDistance = {8, -8};
+  RgbaImage frame = draw();
+  saveToScreens(frame, "label_shadow");
+  Box b = pixelsOf(area);
+  int x0[2] = {1 << 30, 1 << 30}, y1[2] = {-1, -1}, count[2] = {0, 0};  // 0 white, 1 black
+  for (int y = b.y; y < b.y + b.h; ++y)
+    for (int x = b.x; x < b.x + b.w; ++x) {
+      Rgba p = testing::pixelAt(frame, x, y);
+      int k = p.r > 225 && p.g > 225 && p.b > 225 ? 0 : p.r < 30 && p.g < 30 && p.b < 30 ? 1 : -1;
+      if (k < 0) continue;
+      ++count[k];
+      x0[k] = std::min(x0[k], x);
+      y1[k] = std::max(y1[k], y);
+    }
+  ASSERT_GT(count[0], 200);
+  ASSERT_GT(count[1], 50);
+  // 8 units at half scale: the shadow's left and bottom edges sit about 4 px right of and below the letters'.
+  EXPECT_NEAR(x0[1] - x0[0], 4, 2);
+  EXPECT_NEAR(y1[1] - y1[0], 4, 2);
+}
+
 // --- Colour, alpha and canvas groups ---------------------------------------
 
 struct BlendCase {
