@@ -56,6 +56,7 @@ void ControlJuego::describe(TypeBuilder<ControlJuego>& t) {
   t.operation("rotarObjetoActivo", &ControlJuego::rotarObjetoActivo);
   t.operation("reestablecerPersonaje", &ControlJuego::reestablecerPersonaje);
   t.operation("colocarLaila", &ControlJuego::colocarLaila);
+  describeLibrary(t);
 }
 
 ControlJuego* ControlJuego::instance() {

@@ -7,6 +7,7 @@
 // Its scene object is named "ControlJuego"; other controllers find it by
 // that name or through instance().
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -69,6 +70,51 @@ class ControlJuego : public SingleInstance<ControlJuego> {
 
   // True while the scene of several characters is shown.
   bool modoEscena();
+
+  // Character library ----------------------------------------------------
+  // Saving under a name (with the overwrite and bad-name questions), new,
+  // example, reset and random looks, the list of saved characters, loading
+  // and deleting, and the confirmation panel they ask through. Bodies in
+  // editor/library/.
+  static void describeLibrary(TypeBuilder<ControlJuego>& t);
+  // The confirmation panel; its child "Panel" holds "texto1" and "texto2",
+  // and somewhere inside it the button "btnConfirmar".
+  Ref<GameObject> panelConfirmar;
+  Ref<InputField> inputNombre;
+  Ref<GameObject> btnRename;
+  // The library panel; its child "PANELpersonaje" holds the list entries.
+  Ref<GameObject> panelPersonajeCargar;
+  // Template of one entry: "txtNombre", "btnCargar", "btnBorrar", "otro/icon".
+  Ref<GameObject> prefabPersonajePanel;
+  Ref<GameObject> pposicion;
+  Ref<GameObject> ObjetosDrag;
+  Ref<Behaviour> controlFondo;
+  Ref<Behaviour> uploader;
+  // The highlighted category button and the open panel's category (shared
+  // with the item panels).
+  Ref<GameObject> btnCategoriaActual;
+  std::string ActivePanel;
+  // The save request: asks for a name, asks before overwriting, or saves.
+  void solicitudGuardar();
+  void guardarPersonaje(bool overr);
+  void renamePersonaje();
+  // True when a character may not be called `input` (see library/nombres.h).
+  static bool hasSpecialChar(std::string input);
+  void CrearNuevoPersonaje();
+  void CrearPersonajeEjemplo();
+  void RestRandomPersonaje(std::string tipo);
+  void restrandom(std::string tipo);
+  void generadorRandomDos();
+  void cargarPersonajes();
+  void cargarPersonaje(std::string nombrePersonaje);
+  void borrarPersonajePantalla(std::string nombre);
+  void borrarPersonaje(std::string nombre);
+  // Shows the confirmation panel with `titulo` (unchanged when null) and
+  // `mensaje`, the name input and rename button as asked, and makes
+  // `accion` the confirm button's one action.
+  void preguntar(const std::string* titulo, const std::string& mensaje, bool conNombre, bool conRename,
+                 std::function<void()> accion);
+  // -------------------------------------------------------------------------
 
   void awake() override;
   void start() override;

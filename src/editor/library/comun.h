@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers the character library shares: the language record, calls
+// into controllers that may not be in the scene, showing objects.
+
+#include <string>
+#include <string_view>
+
+#include "i18n/idioma.h"
+#include "platform/core/core.h"
+
+namespace lf::biblioteca {
+
+// The texts of the language in use (English before the language
+// controller has started).
+const IDIOMA& textos();
+
+// The first live behaviour of the registered type `tipo`, or null.
+Behaviour* controlador(std::string_view tipo);
+// Runs `operacion` on it; false (quietly) when there is no such controller.
+bool llamar(std::string_view tipo, std::string_view operacion, const Args& args = {});
+
+void mostrar(GameObject* o, bool shown);
+
+// The text component of the descendant `nombre` of `padre`, or null.
+Text* textoEn(GameObject* padre, std::string_view nombre);
+
+}  // namespace lf::biblioteca

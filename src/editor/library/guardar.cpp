@@ -1,0 +1,132 @@
+// Saving the edited character under a name, through the confirmation panel.
+
+#include <exception>
+
+#include "data/manager/manejador_datos.h"
+#include "editor/control_juego.h"
+#include "editor/library/comun.h"
+#include "editor/library/nombres.h"
+#include "media/png_uploader.h"
+#include "platform/services/log.h"
+
+namespace lf {
+
+using biblioteca::mostrar;
+using biblioteca::textos;
+
+bool ControlJuego::hasSpecialChar(std::string input) {
+  return biblioteca::rechazoDe(input) != biblioteca::Rechazo::Ninguno;
+}
+
+void ControlJuego::preguntar(const std::string* titulo, const std::string& mensaje, bool conNombre, bool conRename,
+                             std::function<void()> accion) {
+  if (!panelConfirmar) {
+    log::error("ControlJuego: panelConfirmar es NULL :: Asignar en el inspector");
+    return;
+  }
+  mostrar(panelConfirmar.get(), true);
+  GameObject* panel = panelConfirmar->findChild("Panel");
+  if (!panel) panel = panelConfirmar.get();
+  if (titulo)
+    if (Text* t = biblioteca::textoEn(panel, "texto1")) t->text = *titulo;
+  if (Text* t = biblioteca::textoEn(panel, "texto2")) t->text = mensaje;
+  if (inputNombre) mostrar(&inputNombre->gameObject(), conNombre);
+  mostrar(btnRename.get(), conRename);
+  GameObject* confirmar = panelConfirmar->findDescendant("btnConfirmar");
+  if (!confirmar) confirmar = engine().find("btnConfirmar");
+  Button* boton = confirmar ? confirmar->getComponent<Button>() : nullptr;
+  if (!boton) {
+    log::error("ControlJuego: no button \"btnConfirmar\" in the confirmation panel");
+    return;
+  }
+  boton->onClick.removeAllListeners();
+  boton->onClick.addListener(std::move(accion));
+}
+
+void ControlJuego::solicitudGuardar() {
+  mostrar(ObjetosDrag.get(), false);
+  const auto& t = textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER;
+  if (!personaje.Name) {
+    preguntar(&t[0], t[1], true, false, [this] { guardarPersonaje(false); });
+    return;
+  }
+  std::optional<Personaje> guardado;
+  try {
+    guardado = manager ? manager->Cargar(*personaje.Name) : std::nullopt;
+  } catch (const std::exception& e) {
+    // A damaged record under that name is still a name taken.
+    log::error("ControlJuego: the saved \"", *personaje.Name, "\" cannot be read: ", e.what());
+    guardado = Personaje();
+  }
+  if (guardado) {
+    preguntar(&t[4], t[3], false, true, [this] { guardarPersonaje(true); });
+    return;
+  }
+  guardarPersonaje(false);
+}
+
+void ControlJuego::renamePersonaje() {
+  personaje.Name.reset();
+  solicitudGuardar();
+}
+
+void ControlJuego::guardarPersonaje(bool overr) {
+  if (GameObject* pc = engine().find("PositionController")) {
+    const BehaviourType* type = BehaviourRegistry::find("PositionController");
+    if (auto* b = type ? static_cast<Behaviour*>(pc->getComponent(*type)) : nullptr) b->call("quitarRecuadro");
+  }
+  const OptionalText nombreAntes = personaje.Name;
+  if (!personaje.Name && inputNombre && !inputNombre->text.empty()) personaje.Name = inputNombre->text;
+
+  GameObject* panel = panelConfirmar ? panelConfirmar->findChild("Panel") : nullptr;
+  if (!panel) panel = panelConfirmar.get();
+  auto mensaje = [&](const std::string& texto) {
+    if (Text* t = biblioteca::textoEn(panel, "texto2")) t->text = texto;
+  };
+
+  if (!personaje.Name || hasSpecialChar(*personaje.Name)) {
+    personaje.Name.reset();
+    mensaje(textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[2]);
+    return;
+  }
+  const std::string nombre = *personaje.Name;
+  if (inputNombre) inputNombre->setText("");
+  if (!manager) {
+    log::error("ControlJuego: no data manager; \"", nombre, "\" is not saved");
+    personaje.Name = nombreAntes;
+    return;
+  }
+  bool existe = false;
+  try {
+    existe = manager->Cargar(nombre).has_value();
+  } catch (const std::exception&) {
+    existe = true;  // damaged, but taken
+  }
+  if (existe && !overr) {
+    solicitudGuardar();
+    return;
+  }
+
+  biblioteca::llamar("ZoomPersonaje", "PersonajeCuerpo");
+  construirPersonaje();
+  // Stored first: the "saved" notice that the icon brings must be true.
+  try {
+    manager->guardar(personaje, nombre);
+  } catch (const std::exception& e) {
+    log::error("ControlJuego: \"", nombre, "\" could not be saved: ", e.what());
+    personaje.Name = nombreAntes;
+    mostrar(panelConfirmar.get(), true);
+    mensaje("The character could not be saved: " + std::string(e.what()));
+    return;
+  }
+  mostrar(panelConfirmar.get(), false);
+  auto* fotos = dynamic_cast<PNGUploader*>(uploader.get());
+  if (!fotos) fotos = PNGUploader::instance();
+  if (fotos)
+    fotos->capturarImagen("icon", nombre);
+  else
+    log::warn("ControlJuego: no picture controller; \"", nombre, "\" has no icon");
+  personaje.Name.reset();
+}
+
+}  // namespace lf

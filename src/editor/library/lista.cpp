@@ -1,0 +1,180 @@
+// The list of saved characters: building its entries, loading one for
+// editing and deleting one (record, list entry, icon file and scene copy).
+
+#include <exception>
+
+#include "data/manager/manejador_datos.h"
+#include "editor/control_juego.h"
+#include "editor/library/comun.h"
+#include "media/png_uploader.h"
+#include "platform/services/log.h"
+#include "platform/ui/event_system.h"
+
+namespace lf {
+
+using biblioteca::mostrar;
+using biblioteca::textos;
+
+namespace {
+
+PNGUploader* fotosDe(ControlJuego& c) {
+  if (auto* u = dynamic_cast<PNGUploader*>(c.uploader.get())) return u;
+  return PNGUploader::instance();
+}
+
+bool alFondo(ControlJuego& c, std::string_view operacion, const Args& args = {}) {
+  if (c.controlFondo) return c.controlFondo->call(operacion, args);
+  return biblioteca::llamar("ControlFondo", operacion, args);
+}
+
+Button* botonEn(GameObject* entrada, std::string_view nombre) {
+  GameObject* o = entrada->findDescendant(nombre);
+  return o ? o->getComponent<Button>() : nullptr;
+}
+
+}  // namespace
+
+void ControlJuego::describeLibrary(TypeBuilder<ControlJuego>& t) {
+  t.field("panelConfirmar", &ControlJuego::panelConfirmar);
+  t.field("inputNombre", &ControlJuego::inputNombre);
+  t.field("btnRename", &ControlJuego::btnRename);
+  t.field("panelPersonajeCargar", &ControlJuego::panelPersonajeCargar);
+  t.field("prefabPersonajePanel", &ControlJuego::prefabPersonajePanel);
+  t.field("pposicion", &ControlJuego::pposicion);
+  t.field("ObjetosDrag", &ControlJuego::ObjetosDrag);
+  t.field("controlFondo", &ControlJuego::controlFondo);
+  t.field("uploader", &ControlJuego::uploader);
+  t.operation("solicitudGuardar", &ControlJuego::solicitudGuardar);
+  t.operation("guardarPersonaje", &ControlJuego::guardarPersonaje);
+  t.operation("renamePersonaje", &ControlJuego::renamePersonaje);
+  t.operation("CrearNuevoPersonaje", &ControlJuego::CrearNuevoPersonaje);
+  t.operation("CrearPersonajeEjemplo", &ControlJuego::CrearPersonajeEjemplo);
+  t.operation("RestRandomPersonaje", &ControlJuego::RestRandomPersonaje);
+  t.operation("restrandom", &ControlJuego::restrandom);
+  t.operation("generadorRandomDos", &ControlJuego::generadorRandomDos);
+  t.operation("cargarPersonajes", &ControlJuego::cargarPersonajes);
+  t.operation("cargarPersonaje", &ControlJuego::cargarPersonaje);
+  t.operation("borrarPersonajePantalla", &ControlJuego::borrarPersonajePantalla);
+  t.operation("borrarPersonaje", &ControlJuego::borrarPersonaje);
+}
+
+void ControlJuego::cargarPersonajes() {
+  if (btnCategoriaActual && !ActivePanel.empty())
+    biblioteca::llamar("botonSeleccion", "devolverBotonSeleccionado", Args{ActivePanel, false});
+  EventSystem* events = EventSystem::current();
+  btnCategoriaActual = events ? events->selected() : nullptr;
+  if (btnCategoriaActual && btnCategoriaActual->name() == "btnPersonaje") {
+    ActivePanel = "personaje";
+    biblioteca::llamar("botonSeleccion", "devolverBotonSeleccionado", Args{ActivePanel, true});
+  } else {
+    ActivePanel.clear();
+  }
+  mostrar(ObjetosDrag.get(), true);
+  if (GameObject* panel = engine().findWithTag("pnlElemento")) panel->setActive(false);
+  mostrar(pposicion.get(), false);
+
+  std::vector<std::string> nombres;
+  try {
+    nombres = manager ? manager->ObtenerPersonajes() : std::vector<std::string>{};
+  } catch (const std::exception& e) {
+    log::error("ControlJuego: the list of saved characters cannot be read: ", e.what());
+  }
+  if (!panelPersonajeCargar) {
+    log::error("ControlJuego: panelPersonajeCargar es NULL :: Asignar en el inspector");
+    return;
+  }
+  mostrar(panelPersonajeCargar.get(), true);
+  if (nombres.empty()) return;
+  GameObject* lista = panelPersonajeCargar->findDescendant("PANELpersonaje");
+  if (!lista || !prefabPersonajePanel) {
+    log::error("ControlJuego: the library panel has no \"PANELpersonaje\" or no entry template");
+    return;
+  }
+  for (GameObject* hijo : lista->children())
+    if (hijo->siblingIndex() > 1) engine().destroy(hijo);
+
+  PNGUploader* fotos = fotosDe(*this);
+  for (const std::string& nombre : nombres) {
+    GameObject* entrada = engine().instantiate(*prefabPersonajePanel, lista);
+    entrada->setName(nombre + "Panel");
+    entrada->setActive(true);
+    if (Text* t = biblioteca::textoEn(entrada, "txtNombre")) t->text = nombre;
+    GameObject* otro = entrada->findDescendant("otro");
+    GameObject* icono = otro ? otro->findDescendant("icon") : nullptr;
+    if (Image* image = icono ? icono->getComponent<Image>() : nullptr; image && fotos)
+      image->setSprite(fotos->colocarIcono(nombre));
+    if (Button* b = botonEn(entrada, "btnCargar")) b->onClick.addListener([this, nombre] { cargarPersonaje(nombre); });
+    if (Button* b = botonEn(entrada, "btnBorrar"))
+      b->onClick.addListener([this, nombre] { borrarPersonajePantalla(nombre); });
+    if (Button* b = icono ? icono->getComponent<Button>() : nullptr)
+      b->onClick.addListener([this, nombre] {
+        if (!alFondo(*this, "CargarPersonajeMulti", Args{nombre}))
+          log::warn("ControlJuego: no scene controller to place \"", nombre, "\"");
+      });
+  }
+}
+
+void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
+  biblioteca::llamar("UIManagerDressUp", "verEditorMulti", Args{std::string("editor")});
+  reestablecerPersonaje();
+  std::optional<Personaje> guardado;
+  try {
+    guardado = manager ? manager->Cargar(nombrePersonaje) : std::nullopt;
+  } catch (const std::exception& e) {
+    log::error("ControlJuego: the saved \"", nombrePersonaje, "\" cannot be read: ", e.what());
+  }
+  if (guardado) {
+    personaje = *guardado;
+    // The record keeps its name, so saving it again asks before overwriting.
+    if (!personaje.Name) personaje.Name = nombrePersonaje;
+    colocarPersonaje(personaje);
+  } else {
+    log::warn("ControlJuego: no saved character \"", nombrePersonaje, "\"; the editor shows the default look");
+  }
+  if (GameObject* panel = engine().findWithTag("pnlElemento")) panel->setActive(false);
+  if (!alFondo(*this, "QuitarFondo")) {
+    ponerItem("fondo", "mascara", false);
+    ponerItem("piso", "mascara", false);
+  }
+}
+
+void ControlJuego::borrarPersonajePantalla(std::string nombre) {
+  const auto& t = textos().CONFIRMATION_PANEL;
+  preguntar(&t[0], t[1], false, false, [this, nombre] { borrarPersonaje(nombre); });
+}
+
+void ControlJuego::borrarPersonaje(std::string nombre) {
+  mostrar(panelConfirmar.get(), false);
+  if (!manager) {
+    log::error("ControlJuego: no data manager; \"", nombre, "\" is not deleted");
+    return;
+  }
+  try {
+    manager->borrar(nombre);
+  } catch (const std::exception& e) {
+    log::error("ControlJuego: \"", nombre, "\" could not be deleted: ", e.what());
+    return;
+  }
+  log::info("BORRAR ESTE PERSONAJE PERMANENTEMENTE");
+  if (PNGUploader* fotos = fotosDe(*this)) fotos->borrarIcono(nombre);
+  if (panelPersonajeCargar)
+    if (GameObject* entrada = panelPersonajeCargar->findDescendant(nombre + "Panel")) engine().destroy(entrada);
+  // That character's own copy leaves the scene, whichever was placed last.
+  modoEscena();
+  if (escenaPersonajes)
+    if (GameObject* copia = escenaPersonajes->findChild(nombre)) engine().destroy(copia);
+  if (!alFondo(*this, "ActualizarEscenaPersonajes", Args{nombre, std::string("borrar")})) {
+    // Without the scene controller the stored scene is updated here.
+    try {
+      std::optional<Personajes> escena = manager->CargarPersonajes();
+      if (escena && escena->PersonajesLista &&
+          std::erase_if(*escena->PersonajesLista, [&](const auto& p) { return p.first == nombre; }) > 0)
+        manager->guardarPersonajes(*escena);
+    } catch (const std::exception& e) {
+      log::error("ControlJuego: the stored scene cannot be updated: ", e.what());
+    }
+  }
+  cargarPersonajes();
+}
+
+}  // namespace lf
