@@ -1,0 +1,232 @@
+// The game's own scene files, loaded headless through the scene list: the
+// first start, the language switch reaching the minigame scenes, and the
+// music and sound switches across scene loads.
+
+#include <gtest/gtest.h>
+
+#include "audio/audio_manager.h"
+#include "data/manager/manejador_datos.h"
+#include "data/xml/helper.h"
+#include "i18n/idioma_controller.h"
+#include "platform/scenedata/scene_loader.h"
+#include "platform/services/log.h"
+#include "platform/services/test_devices.h"
+#include "platform/store/memory_store.h"
+#include "scenes/scene_list.h"
+#include "shell/registro_shell.h"
+#include "shell/shell_controllers.h"
+#include "shell/ui_manager_dress_up.h"
+
+namespace lf {
+namespace {
+
+constexpr float kStep = 0.02f;
+const std::filesystem::path kAssets = LF_TEST_ASSET_ROOT;
+
+class ShellScenesTest : public ::testing::Test {
+ protected:
+  MemoryStore store;
+  std::unique_ptr<ManejadorDatos> datos;
+  Engine engine;
+  SilentAudioBackend* audio = nullptr;
+  TestDeviceSet devices = installTestDevices();
+  scenedata::SceneLoader loader{{kAssets, [] { return 1920.0f / 1080.0f; }}};
+  log::Capture captured;
+
+  void SetUp() override {
+    log::setStderr(false);
+    datos = prepareGameData(store, kAssets);
+    auto backend = std::make_unique<SilentAudioBackend>();
+    audio = backend.get();
+    engine.setAudio(std::move(backend));
+    engine.resources().setRoot(kAssets);
+    scenes::registerTypes();
+    scenes::registerScenes(engine, loader);
+  }
+  void TearDown() override {
+    for (const std::string& line : captured.lines())
+      EXPECT_EQ(line.find("error"), std::string::npos) << line;
+  }
+
+  void run(float seconds) {
+    for (float t = 0; t < seconds; t += kStep) engine.frame(kStep);
+  }
+  // Starts the game on scene 0 and lets the intro play out.
+  void startGame() {
+    ASSERT_TRUE(engine.scenes().loadNow(0));
+    run(2.6f);
+  }
+  void loadScene(int index) {
+    engine.scenes().load(index);
+    run(0.1f);
+    ASSERT_EQ(engine.scenes().activeIndex(), index);
+  }
+  GameObject* object(const std::string& name) {
+    for (GameObject* o : engine.allObjects(true))
+      if (o->name() == name) return o;
+    ADD_FAILURE() << "no object " << name << " in scene " << engine.scenes().activeName();
+    return engine.createObject("missing " + name);
+  }
+  bool shown(const std::string& name) { return object(name)->activeInHierarchy(); }
+  std::string text(const std::string& name) {
+    Text* t = object(name)->getComponent<Text>();
+    return t ? t->text : "(no text)";
+  }
+  void press(const std::string& name) { object(name)->getComponent<Button>()->press(); }
+  AudioSource& music() { return *object("backgroundMusic")->getComponent<AudioSource>(); }
+  std::string pictureOf(const std::string& name) {
+    Image* image = object(name)->getComponent<Image>();
+    return image && image->sprite ? image->sprite->name : "";
+  }
+  int storedLanguage() { return Helper::Deserialize<int>(*store.getText("ESTA_BLECER_IDIOMA")); }
+};
+
+TEST_F(ShellScenesTest, FirstStartShowsTheIntroThenTheMenuInEnglishWithMusic) {
+  ASSERT_TRUE(engine.scenes().loadNow(0));
+  engine.frame(kStep);
+  EXPECT_TRUE(shown("LogoPanel"));
+  EXPECT_EQ(storedLanguage(), INGLES);
+  run(2.6f);
+  EXPECT_FALSE(shown("LogoPanel"));
+  EXPECT_FALSE(introScript::Instance()->fjoin);
+  for (const char* name : {"PanelStart", "PanelBackground", "Personajes"}) EXPECT_TRUE(shown(name)) << name;
+  for (const char* name : {"PanelPrincipal", "PanelPartesEditor", "PanelPartesMulti", "BotonesMulti", "BotonesEditor",
+                           "BotonesColor", "Personaje", "PanelTienda", "PanelParaCaptura"})
+    EXPECT_FALSE(shown(name)) << name;
+  EXPECT_EQ(text("TextoDressUp"), "Dress up");
+  EXPECT_EQ(text("TextoMascotas"), "Pet collector");
+  EXPECT_EQ(text("TextoMusica"), "Music");
+  EXPECT_EQ(text("IdiomaTexto"), "English");
+  EXPECT_EQ(store.getInt("ESTA_BLECER_MUSICA"), 0);
+  EXPECT_EQ(store.getInt("ESTA_BLECER_SONIDO"), 0);
+  EXPECT_TRUE(music().isPlaying());
+  EXPECT_EQ(pictureOf("BotonMusica"), "botones_12");
+  EXPECT_EQ(devices.storagePermission->requests, 0);  // granted already on this device
+}
+
+TEST_F(ShellScenesTest, ASwitchToJapaneseReachesTheLabelsAndTheMinigameScenes) {
+  startGame();
+  const std::string opacity = text("TextoOpacidad"), colour = text("TextoColor");
+  IdiomaController::instance()->cambiarIdioma(JAPONES);
+  IDIOMA ja(JAPONES);
+  EXPECT_EQ(storedLanguage(), JAPONES);
+  EXPECT_EQ(text("TextoEditor0"), ja.DATOS_DE_LAYOUT_EDITOR[0]);
+  EXPECT_EQ(text("TextoEditor11"), ja.DATOS_DE_LAYOUT_EDITOR[11]);
+  EXPECT_EQ(text("TextoOpacidad"), opacity) << "label 3 of the editor keeps its text";
+  EXPECT_EQ(text("TextoColor"), colour) << "label 4 of the editor keeps its text";
+  EXPECT_EQ(text("TextoDressUp"), ja.DATOS_MENU[4]);
+  EXPECT_EQ(text("TituloTienda"), ja.DATOS_TIENDA[1]);
+  EXPECT_EQ(text("TituloAjustes"), ja.DATOS_DE_CONFIGURACION[0]);
+  // A panel's labels take the language when the panel is shown.
+  UIManagerDressUp::Instance()->AbrirPanelRecompenzazDressup();
+  run(0.1f);
+  EXPECT_EQ(text("TextoRecompensa"), ja.DATOS_REGALO[3]);
+
+  for (auto [index, title] : {std::pair{1, 3}, std::pair{2, 5}}) {
+    loadScene(index);
+    EXPECT_EQ(text("SombraTitulo"), ja.DATOS_MENU[title]);
+    EXPECT_EQ(text("Titulo"), ja.DATOS_MENU[title]) << "the title's front copy follows its shadow";
+    EXPECT_EQ(text("TextoVolver"), ja.DATOS_MINIJUEGO_BURBUJAS[2]);
+    press("BotonVolver");
+    run(0.1f);
+    ASSERT_EQ(engine.scenes().activeIndex(), 0);
+    EXPECT_TRUE(shown("PanelStart"));
+    EXPECT_FALSE(shown("LogoPanel")) << "the intro played again";
+    EXPECT_EQ(text("TextoDressUp"), ja.DATOS_MENU[4]);
+  }
+}
+
+TEST_F(ShellScenesTest, MusicRunsOnAcrossScenesAndStaysOffOnceTurnedOff) {
+  startGame();
+  VoiceId voice = music().voice();
+  loadScene(1);
+  loadScene(0);
+  run(0.6f);
+  EXPECT_EQ(music().voice(), voice) << "the music restarted on a scene load";
+  EXPECT_EQ(engine.findObjectsOfType<AudioManager>(true).size(), 1u);
+  EXPECT_EQ(engine.findObjectsOfType<BgMusicManager>(true).size(), 1u);
+
+  press("BotonMusica");
+  EXPECT_EQ(store.getInt("ESTA_BLECER_MUSICA"), 1);
+  EXPECT_FALSE(music().isPlaying());
+  EXPECT_EQ(pictureOf("BotonMusica"), "botones_13");
+  loadScene(2);
+  EXPECT_FALSE(music().isPlaying());
+  loadScene(0);
+  run(0.6f);
+  EXPECT_FALSE(music().isPlaying());
+  EXPECT_EQ(pictureOf("BotonMusica"), "botones_13");
+  EXPECT_EQ(pictureOf("BotonSonido"), "botones_12");
+  press("BotonMusica");
+  EXPECT_TRUE(music().isPlaying());
+  EXPECT_EQ(pictureOf("BotonMusica"), "botones_12");
+}
+
+TEST_F(ShellScenesTest, WithSoundsOffButtonsClickSilentlyWhileTheMusicPlays) {
+  startGame();
+  auto clicks = [&] { return std::count(audio->played().begin(), audio->played().end(), "click"); };
+  press("BotonAjustes");
+  EXPECT_EQ(clicks(), 1);
+  EXPECT_TRUE(shown("PanelAjustes"));
+  press("BotonSonido");
+  EXPECT_EQ(store.getInt("ESTA_BLECER_SONIDO"), 1);
+  EXPECT_EQ(pictureOf("BotonSonido"), "botones_13");
+  long before = clicks();
+  press("BotonCerrarAjustes");
+  EXPECT_FALSE(shown("PanelAjustes"));
+  press("BotonDressUp");
+  EXPECT_EQ(clicks(), before);
+  EXPECT_TRUE(music().isPlaying());
+}
+
+TEST_F(ShellScenesTest, AStoredLanguageOutsideTheSevenShowsEnglishAndIsLeftAsItIs) {
+  const std::string damaged = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<int>9</int>";
+  store.setText("ESTA_BLECER_IDIOMA", damaged);
+  startGame();
+  EXPECT_EQ(text("TextoDressUp"), "Dress up");
+  EXPECT_EQ(text("IdiomaTexto"), "English");
+  EXPECT_EQ(*store.getText("ESTA_BLECER_IDIOMA"), damaged);
+  loadScene(1);
+  EXPECT_EQ(text("TextoVolver"), "Back");
+}
+
+TEST_F(ShellScenesTest, TheMenuButtonsLeadWhereTheySay) {
+  startGame();
+  press("BotonDressUp");
+  run(0.6f);
+  EXPECT_TRUE(shown("BotonesMulti"));
+  EXPECT_FALSE(shown("PanelStart"));
+  press("BotonPersonajeNuevo");
+  EXPECT_TRUE(UIManagerDressUp::Instance()->esEditor);
+  EXPECT_TRUE(shown("Personaje"));
+  press("BotonEditor0");  // EXIT
+  EXPECT_FALSE(UIManagerDressUp::Instance()->esEditor);
+  EXPECT_TRUE(shown("BotonesMulti"));
+  press("BotonInicio");
+  run(0.6f);
+  EXPECT_TRUE(shown("PanelStart"));
+
+  press("BotonRegalos");
+  EXPECT_TRUE(shown("PanelRecompenzazDressup"));
+  EXPECT_EQ(text("TextoReclamar"), "CLOSE");
+  press("BotonReclamar");
+  run(0.6f);
+  EXPECT_FALSE(shown("PanelRecompenzazDressup"));
+
+  press("BotonIniciarSesion");
+  EXPECT_TRUE(shown("PanelSesion"));
+  press("BotonCerrarSesion");
+  EXPECT_FALSE(shown("PanelSesion"));
+
+  press("BotonGacha");
+  run(0.1f);
+  EXPECT_EQ(engine.scenes().activeIndex(), 1);
+  press("BotonVolver");
+  run(0.1f);
+  press("BotonMascotas");
+  run(0.1f);
+  EXPECT_EQ(engine.scenes().activeIndex(), 2);
+}
+
+}  // namespace
+}  // namespace lf
