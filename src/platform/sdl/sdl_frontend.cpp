@@ -16,6 +16,8 @@ namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
 // How long an idle frame waits for input before the game's timers run again.
 constexpr int kIdleWaitMs = 50;
+// Shortest frame when the renderer does not wait for the display.
+constexpr double kFrameCap = 1.0 / 60;
 
 std::optional<Key> keyOf(const SDL_KeyboardEvent& k) {
   bool ctrl = (k.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
@@ -84,7 +86,11 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(const FrontendOptions& options, s
   }
   if (!f->renderer_) return fail("cannot make a renderer");
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(f->renderer_, &info) == 0) log::info("window: drawing with ", info.name);
+  if (SDL_GetRendererInfo(f->renderer_, &info) == 0) {
+    log::info("window: drawing with ", info.name);
+    // The software renderer claims vsync but never waits for a display.
+    f->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_StopTextInput();
   f->text_ = std::make_unique<TextEngine>(options.assets / "fonts");
@@ -269,6 +275,11 @@ float SdlFrontend::frameSeconds() {
   // Nothing was drawn last frame: wait for input (or the next timer tick)
   // instead of spinning; vsync paces the frames that do draw.
   if (waitWhenIdle_ && !drewLast_ && !dirty_) SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+  // Without vsync (software drawing) animation is held to 60 frames a second.
+  if (waitWhenIdle_ && drewLast_ && !vsync_) {
+    double spent = double(SDL_GetPerformanceCounter() - lastTick_) / double(SDL_GetPerformanceFrequency());
+    if (spent < kFrameCap) SDL_Delay(Uint32((kFrameCap - spent) * 1000));
+  }
   Uint64 now = SDL_GetPerformanceCounter();
   float seconds = float(double(now - lastTick_) / double(SDL_GetPerformanceFrequency()));
   lastTick_ = now;

@@ -85,6 +85,7 @@ class SdlFrontend : public Frontend {
   bool drewLast_ = false;
   bool drewEver_ = false;
   bool waitWhenIdle_ = true;
+  bool vsync_ = false;
   bool textInput_ = false;
   std::optional<SDL_FingerID> finger_;  // the first finger while it is down
   bool mouseDown_ = false;
