@@ -373,6 +373,51 @@ TEST_F(RenderTest, TurnedPlainRectangleCoversOnlyItsTurnedShape) {
     expectNear(middleOf(frame, corner), bytes(kBackdrop), 2, "corner");
 }
 
+struct WorldCase {
+  const char* name;
+  Vector3 position;  // world units; the camera shows 10 above and below the centre
+  bool flipX;
+  Rgba left, right;
+};
+
+class WorldSprites : public RenderTest, public ::testing::WithParamInterface<WorldCase> {};
+
+TEST_P(WorldSprites, StandWhereTheCameraSeesThem) {
+  const WorldCase& c = GetParam();
+  GameObject* ball = engine().createObject("Ball");
+  ball->setLocalPosition(c.position);
+  SpriteRenderer* sprite = ball->addComponent<SpriteRenderer>();
+  // 64 pixels at 32 pixels a unit: two world units across.
+  auto pixels = std::make_shared<PixelImage>();
+  pixels->width = pixels->height = 64;
+  pixels->rgba.resize(64 * 64 * 4);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      uint8_t* p = &pixels->rgba[(size_t(y) * 64 + x) * 4];
+      p[0] = x < 32 ? 255 : 0, p[1] = x < 32 ? 0 : 255, p[2] = 0, p[3] = 255;
+    }
+  sprite->sprite = makeSprite("ball", pixels, 32, {0.5f, 0.5f});
+  sprite->color = {1, 1, 1, 1};
+  sprite->flipX = c.flipX;
+  // World objects draw under the canvas: make the backdrop see-through.
+  canvas()->child(0)->getComponent<Image>()->color.a = 0;
+  RgbaImage frame = draw();
+  saveToScreens(frame, std::string("world_") + c.name);
+  // 1920 canvas units show 20 world units: 96 canvas units a world unit.
+  Vector2 centre{c.position.x * 96, c.position.y * 96};
+  expectNear(middleOf(frame, {centre.x - 80, centre.y - 20, 40, 40}), c.left, 6, std::string(c.name) + " left");
+  expectNear(middleOf(frame, {centre.x + 40, centre.y - 20, 40, 40}), c.right, 6, std::string(c.name) + " right");
+  // Nothing drawn two units away.
+  EXPECT_LT(testing::differingPixels(frame, pixelsOf({centre.x + 200, centre.y - 20, 40, 40}),
+                                     testing::pixelAt(frame, 2, 2)), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorldSprites,
+                         ::testing::Values(WorldCase{"centre", {0, 0, 0}, false, kRed, kGreen},
+                                           WorldCase{"right_and_up", {2, 3, 0}, false, kRed, kGreen},
+                                           WorldCase{"flipped", {-2, -4, 0}, true, kGreen, kRed}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RenderTest, LaterSiblingsDrawOnTop) {
   const Rect area{-200, -200, 400, 400};
   Image* red = solid(nullptr, "Red", area, {1, 0, 0, 1});
