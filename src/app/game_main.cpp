@@ -23,6 +23,20 @@
 #include "platform/store/data_dir.h"
 #include "platform/store/sqlite_store.h"
 #include "scenes/scene_list.h"
+
+// Parts of the program that join when their libraries are in the build.
+#if __has_include("platform/config/settings.h")
+#include "platform/config/settings.h"
+#define LF_HAVE_SETTINGS 1
+#endif
+#if __has_include("data/manager/manejador_datos.h")
+#include "data/manager/manejador_datos.h"
+#define LF_HAVE_DATA_MANAGER 1
+#endif
+#if __has_include("platform/desktop/desktop_devices.h")
+#include "platform/desktop/desktop_devices.h"
+#define LF_HAVE_DESKTOP 1
+#endif
 #include "data/manager/manejador_datos.h"
 #include "shell/registro_shell.h"
 
@@ -112,10 +126,33 @@ int main(int argc, char** argv) {
   // The data manager, the language files and the settings the controllers read.
   std::unique_ptr<lf::ManejadorDatos> datos = lf::prepareGameData(*store, assets);
 
+#ifdef LF_HAVE_SETTINGS
+  lf::Settings::setCurrent(lf::Settings::load(lf::Settings::defaultFile()));
+#endif
+#ifdef LF_HAVE_DATA_MANAGER
+  // The one data manager over the store; controllers reach it as Instance().
+  lf::ManejadorDatos dataManager(*store);
+#endif
+
   lf::FrontendOptions frontendOptions{size, fullscreen, assets};
   lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless, scriptFile.has_value());
   if (!choice.note.empty()) std::cerr << "lanternfay: " << choice.note << "\n";
   lf::Frontend& frontend = *choice.frontend;
+
+#ifdef LF_HAVE_DESKTOP
+  // A player's run uses the desktop's gallery, browser and dialogs; scripted
+  // and headless runs keep the test services, so they touch nothing outside
+  // their data folder.
+  if (frontend.drawsPixels() && !script) {
+    lf::desktop::DesktopOptions desktop;
+#ifdef LF_HAVE_SETTINGS
+    desktop.storeAddress = lf::Settings::current().text("links.review", "");
+#endif
+    desktop.setClipboard = [&frontend](const std::string& text) { frontend.setClipboardText(text); };
+    desktop.toast = [](const std::string& text) { lf::log::info(text); };
+    lf::desktop::installDesktopDevices(desktop);
+  }
+#endif
 
   lf::scenedata::SceneLoader loader({assets, [&frontend] { return frontend.windowSize().ratio(); }});
   lf::GameLoop loop(frontend);
