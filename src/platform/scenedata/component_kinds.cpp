@@ -245,38 +245,38 @@ std::string readOneBinding(BoundCall& call, const nlohmann::json& entry,
   nlohmann::json args = nlohmann::json::array();
   std::optional<bool> passValue;
   bool hasTarget = false;
-  std::string spec;
+  std::string callName;
   if (entry.is_string()) {
-    spec = entry.get<std::string>();
+    callName = entry.get<std::string>();
   } else if (entry.is_object()) {
     for (auto& [key, value] : entry.items()) {
-      if (key == "call" && value.is_string()) spec = value.get<std::string>();
+      if (key == "call" && value.is_string()) callName = value.get<std::string>();
       else if (key == "target") hasTarget = true;
       else if (key == "args" && value.is_array()) args = value;
       else if (key == "passValue" && value.is_boolean()) passValue = value.get<bool>();
       else return "unknown or malformed binding setting \"" + key + "\"";
     }
-    if (spec.empty()) return "a binding needs \"call\": \"Type.operation\"";
+    if (callName.empty()) return "a binding needs \"call\": \"Type.operation\"";
   } else {
     return "a binding is \"Type.operation\" or {\"call\": ...}";
   }
-  auto dot = spec.find('.');
-  if (dot == std::string::npos || dot == 0 || dot + 1 == spec.size())
-    return "binding \"" + spec + "\" is not \"Type.operation\"";
-  call.typeName = spec.substr(0, dot);
-  call.operation = spec.substr(dot + 1);
+  auto dot = callName.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == callName.size())
+    return "binding \"" + callName + "\" is not \"Type.operation\"";
+  call.typeName = callName.substr(0, dot);
+  call.operation = callName.substr(dot + 1);
   const BehaviourType* type = BehaviourRegistry::find(call.typeName);
-  if (!type) return "binding \"" + spec + "\": no behaviour type \"" + call.typeName + "\"";
+  if (!type) return "binding \"" + callName + "\": no behaviour type \"" + call.typeName + "\"";
   const OperationInfo* op = type->findOperation(call.operation);
   if (!op)
-    return "binding \"" + spec + "\": " + call.typeName + " has no operation \"" + call.operation + "\"";
+    return "binding \"" + callName + "\": " + call.typeName + " has no operation \"" + call.operation + "\"";
 
   if (hasTarget) {
     GameObject* object = nullptr;
     if (auto err = lf::detail::readObject(object, entry["target"], ctx); !err.empty())
-      return "binding \"" + spec + "\": target: " + err;
+      return "binding \"" + callName + "\": target: " + err;
     if (!object->getComponent(*type))
-      return "binding \"" + spec + "\": target \"" + object->name() + "\" has no " + call.typeName;
+      return "binding \"" + callName + "\": target \"" + object->name() + "\" has no " + call.typeName;
     call.target = object;
   }
 
@@ -284,7 +284,7 @@ std::string readOneBinding(BoundCall& call, const nlohmann::json& entry,
   for (std::size_t i = 0; i < args.size(); ++i) {
     ArgValue v;
     if (auto err = readArg(v, args[i], ctx); !err.empty())
-      return "binding \"" + spec + "\": argument " + std::to_string(i) + ": " + err;
+      return "binding \"" + callName + "\": argument " + std::to_string(i) + ": " + err;
     fixed.push(std::move(v));
   }
   Args sample;
@@ -292,10 +292,10 @@ std::string readOneBinding(BoundCall& call, const nlohmann::json& entry,
   // A plain binding whose operation takes exactly the control's value gets it.
   bool pass = passValue.value_or(args.empty() && !op->params.empty() && op->params.size() == valueKinds.size() &&
                                  op->accepts(sample));
-  if (pass && !args.empty()) return "binding \"" + spec + "\": passValue and args exclude each other";
+  if (pass && !args.empty()) return "binding \"" + callName + "\": passValue and args exclude each other";
   const Args& given = pass ? sample : fixed;
   if (given.size() != op->params.size() || !op->accepts(given)) {
-    return "binding \"" + spec + "\": " + call.operation + " takes " + kindsText(op->params) + ", given " +
+    return "binding \"" + callName + "\": " + call.operation + " takes " + kindsText(op->params) + ", given " +
            (pass ? "the control's value " + kindsText(valueKinds) : std::to_string(given.size()) + " argument(s)");
   }
   call.passValue = pass;

@@ -154,7 +154,7 @@ class Build {
     if (auto c = o.find("components"); c != o.end()) {
       if (!c->is_array()) fail(path, "components: expected a list");
       else
-        for (const json& spec : *c) addComponent(*object, spec, path);
+        for (const json& entry : *c) addComponent(*object, entry, path);
     }
     applyTransform(*object, o, path);
 
@@ -238,14 +238,14 @@ class Build {
     }
   }
 
-  void addComponent(GameObject& object, const json& spec, const std::string& path) {
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+  void addComponent(GameObject& object, const json& entry, const std::string& path) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
       fail(path, "a component is {\"type\": \"Name\", settings...}");
       return;
     }
-    std::string type = spec["type"].get<std::string>();
+    std::string type = entry["type"].get<std::string>();
     Pending p;
-    p.settings = &spec;
+    p.settings = &entry;
     p.objectPath = path;
     p.typeName = type;
     if (const ComponentKind* kind = findComponentKind(type)) {
