@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/core/audio.h"
 #include "platform/sdl/mixer_backend.h"
@@ -279,6 +281,53 @@ TEST(MixerBackend, MissingClipsFailQuietlyAndVoicesStayConsistent) {
   audio->setVolume(12345, 0.5f);
   audio->stop(12345);
   EXPECT_FALSE(audio->isPlaying(12345));
+}
+
+// A short tone as a WAV file (SDL_mixer reads WAV for effects and music alike).
+void writeTone(const std::filesystem::path& file, double seconds) {
+  const int rate = 22050, samples = int(rate * seconds);
+  std::vector<int16_t> pcm(samples);
+  for (int i = 0; i < samples; ++i) pcm[i] = int16_t(8000 * std::sin(i * 2 * 3.14159 * 440 / rate));
+  auto u32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [](std::ofstream& o, uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream o(file, std::ios::binary);
+  o.write("RIFF", 4), u32(o, 36 + samples * 2), o.write("WAVEfmt ", 8), u32(o, 16), u16(o, 1), u16(o, 1);
+  u32(o, rate), u32(o, rate * 2), u16(o, 2), u16(o, 16), o.write("data", 4), u32(o, samples * 2);
+  o.write(reinterpret_cast<const char*>(pcm.data()), samples * 2);
+}
+
+TEST(MixerBackend, VoicesPlayPauseResumeAndStop) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  auto dir = std::filesystem::path(LF_TEST_TMP_ROOT) / "window" / "audio";
+  writeTone(dir / "tone.wav", 3.0);
+  std::unique_ptr<AudioBackend> audio = makeAudioBackend(dir);
+  auto* mixer = dynamic_cast<MixerBackend*>(audio.get());
+  if (!mixer) GTEST_SKIP() << "no sound device, not even the dummy one";
+  VoiceId effect = mixer->play("tone.wav", false, 0.5f);
+  ASSERT_NE(effect, 0);
+  EXPECT_TRUE(mixer->isPlaying(effect));
+  mixer->pause(effect);
+  EXPECT_FALSE(mixer->isPlaying(effect));
+  mixer->resume(effect);
+  EXPECT_TRUE(mixer->isPlaying(effect));
+  mixer->setVolume(effect, 0);  // muted, still playing
+  EXPECT_TRUE(mixer->isPlaying(effect));
+  mixer->stop(effect);
+  EXPECT_FALSE(mixer->isPlaying(effect));
+
+  // Looping clips are the music: a new piece replaces the one playing.
+  VoiceId first = mixer->play("tone.wav", true, 1);
+  ASSERT_NE(first, 0);
+  EXPECT_TRUE(mixer->isPlaying(first));
+  VoiceId second = mixer->play("tone.wav", true, 1);
+  ASSERT_NE(second, 0);
+  EXPECT_FALSE(mixer->isPlaying(first));
+  EXPECT_TRUE(mixer->isPlaying(second));
+  mixer->stop(first);  // an old voice: the music goes on
+  EXPECT_TRUE(mixer->isPlaying(second));
+  mixer->stop(second);
+  EXPECT_FALSE(mixer->isPlaying(second));
 }
 
 TEST(MixerBackend, NoSoundDeviceMeansTheSilentBackend) {
