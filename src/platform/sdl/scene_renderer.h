@@ -1,10 +1,11 @@
 #pragma once
 // Draws the engine's object tree with SDL: world objects and canvases in
 // order, each subtree in sibling order with tint, alpha, canvas-group alpha,
-// fills, masks (clip rectangles), rotation, scale and mirroring. Triangles
-// sharing a texture go out in one call; composed groups are drawn from a
-// cached picture rebuilt only when their content changes; the pictures
-// share one texture, so a scene of characters is drawn in one batch.
+// fills, masks (rectangles the triangles are cut to), rotation, scale and
+// mirroring. Triangles sharing a texture go out in one call, plain
+// rectangles as fills; composed groups are drawn from a cached picture
+// rebuilt only when their content changes (on GPU renderers the pictures
+// share one texture, so a scene of characters is drawn in one batch).
 
 #include <SDL.h>
 
