@@ -109,6 +109,10 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   void cargarPersonaje(std::string nombrePersonaje);
   void borrarPersonajePantalla(std::string nombre);
   void borrarPersonaje(std::string nombre);
+  // The close buttons of the library panel and of the confirmation panel
+  // (which also shows the sticker layer again).
+  void cerrarBiblioteca();
+  void cerrarPanelConfirmar();
   // Shows the confirmation panel with `titulo` (unchanged when null) and
   // `mensaje`, the name input and rename button as asked, and makes
   // `accion` the confirm button's one action.

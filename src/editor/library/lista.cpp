@@ -56,6 +56,15 @@ void ControlJuego::describeLibrary(TypeBuilder<ControlJuego>& t) {
   t.operation("cargarPersonaje", &ControlJuego::cargarPersonaje);
   t.operation("borrarPersonajePantalla", &ControlJuego::borrarPersonajePantalla);
   t.operation("borrarPersonaje", &ControlJuego::borrarPersonaje);
+  t.operation("cerrarBiblioteca", &ControlJuego::cerrarBiblioteca);
+  t.operation("cerrarPanelConfirmar", &ControlJuego::cerrarPanelConfirmar);
+}
+
+void ControlJuego::cerrarBiblioteca() { mostrar(panelPersonajeCargar.get(), false); }
+
+void ControlJuego::cerrarPanelConfirmar() {
+  mostrar(panelConfirmar.get(), false);
+  mostrar(ObjetosDrag.get(), true);
 }
 
 void ControlJuego::cargarPersonajes() {
