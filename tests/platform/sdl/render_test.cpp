@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/sdl/composed_group.h"
+#include "platform/services/log.h"
 #include "support/scene_fixture.h"
 
 namespace lf::sdl {
@@ -417,6 +418,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorldSprites,
                                            WorldCase{"right_and_up", {2, 3, 0}, false, kRed, kGreen},
                                            WorldCase{"flipped", {-2, -4, 0}, true, kGreen, kRed}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, UnreadableAtlasShowsTheCheckerAndSaysWhichFile) {
+  log::Capture logged;
+  auto sheet = std::make_shared<Sheet>();
+  sheet->path = "Sprites/nowhere/nowhere";
+  sheet->atlasFile = (std::filesystem::path(LF_TEST_TMP_ROOT) / "window" / "nowhere.png").string();
+  sheet->atlasWidth = sheet->atlasHeight = 64;
+  Sprite s;
+  s.name = "nowhere_0";
+  s.rect = {0, 0, 64, 64};
+  s.box = {64, 64};
+  s.sheet = sheet.get();
+  sheet->sprites.push_back(s);
+  const Rect area{-200, -200, 400, 400};
+  solid(nullptr, "Missing", area, {1, 1, 1, 1})->sprite = SpritePtr(sheet, &sheet->sprites[0]);
+  RgbaImage frame = draw();
+  saveToScreens(frame, "missing_atlas");
+  EXPECT_TRUE(logged.contains("nowhere.png"));
+  // The checker's magenta squares show where the picture should be.
+  int magenta = 0;
+  Box b = pixelsOf(area);
+  for (int y = b.y; y < b.y + b.h; ++y)
+    for (int x = b.x; x < b.x + b.w; ++x) {
+      Rgba p = testing::pixelAt(frame, x, y);
+      magenta += p.r > 180 && p.g < 40 && p.b > 180;
+    }
+  EXPECT_GT(magenta, b.w * b.h / 4);
+}
 
 TEST_F(RenderTest, LaterSiblingsDrawOnTop) {
   const Rect area{-200, -200, 400, 400};
