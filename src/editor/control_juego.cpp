@@ -57,6 +57,7 @@ void ControlJuego::describe(TypeBuilder<ControlJuego>& t) {
   t.operation("reestablecerPersonaje", &ControlJuego::reestablecerPersonaje);
   t.operation("colocarLaila", &ControlJuego::colocarLaila);
   describeLibrary(t);
+  describePanels(t);
 }
 
 ControlJuego* ControlJuego::instance() {
@@ -79,6 +80,7 @@ void ControlJuego::start() {
   // The main menu opens first.
   llamar("UIManagerDressUp", "abrirMain");
   manager = ManejadorDatos::HasInstance() ? &ManejadorDatos::Instance() : nullptr;
+  leerCatalogo();
   categorias = cat::edicion();
   moverCapa* mc = capas();
   if (!mc) return;

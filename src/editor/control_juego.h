@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/records/item_individual.h"
+#include "data/records/paquete.h"
 #include "data/records/personaje.h"
 #include "editor/categorias.h"
 #include "platform/core/core.h"
@@ -118,6 +120,42 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   // `accion` the confirm button's one action.
   void preguntar(const std::string* titulo, const std::string& mensaje, bool conNombre, bool conRename,
                  std::function<void()> accion);
+  // -------------------------------------------------------------------------
+
+  // Item panels and unlocking ----------------------------------------------
+  // The one item panel filled with a category's choices from the entry pool,
+  // putting a pressed choice on, moving the open part, and unlocking items
+  // and packs. Bodies in editor/panels/.
+  static void describePanels(TypeBuilder<ControlJuego>& t);
+  // The catalogue items that are unlocked and still locked, and the packs.
+  std::vector<ItemIndividual> itemsCompra;
+  std::vector<ItemIndividual> itemNoComprados;
+  std::vector<Paquete> paquetes;
+  // The one item panel, the colour panel and the store panel.
+  Ref<GameObject> PrefabPanel;
+  Ref<GameObject> panelColor;
+  Ref<GameObject> tienda;
+  // Splits the stored catalogue into itemsCompra and itemNoComprados.
+  void leerCatalogo();
+  void ConstruirPanelCategoria(std::string categoria);
+  void cargarElementosTema(std::string categoria);
+  // One entry of the open panel (from the pool).
+  void ponerElementoTema(const std::string& categoria, int i, bool compra, SpritePtr sp);
+  // The action of an entry: the pressed choice on the edited character.
+  void CambiarItem(std::string categoria);
+  void seDebeOcultarPanelColor(std::string nombreCategoria);
+  // 0 down, 1 up, anything else back to the part's initial height.
+  void moverItem(int arriba);
+  void mostrarTienda();
+  // One catalogue item (a name holding "Compra") or every locked item of a pack.
+  void comprar(std::string id);
+  // Tints the entry of what the character wears in `categoria`.
+  void marcarElegido(const std::string& categoria);
+  // The picture family of a category's free items, and its catalogue category.
+  static std::string familiaLibre(const std::string& categoria);
+  static std::string categoriaCatalogo(const std::string& categoria, bool conCuernos);
+  // True while the single-character editor is shown.
+  bool editorMostrado();
   // -------------------------------------------------------------------------
 
   void awake() override;

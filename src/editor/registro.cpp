@@ -2,6 +2,7 @@
 
 #include "editor/control_juego.h"
 #include "editor/mover_capa.h"
+#include "editor/panels/registro_panels.h"
 #include "editor/partes_ref.h"
 #include "editor/vista_previa.h"
 #include "platform/scenedata/component_kinds.h"
@@ -14,6 +15,7 @@ void registerEditorBehaviours() {
   registerBehaviour<moverCapa>();
   registerBehaviour<ControlJuego>();
   registerBehaviour<VistaPreviaEditor>();
+  registerPanelsBehaviours();
   // Each character is drawn as one composed picture; scene data marks its root.
   if (!scenedata::findComponentKind("ComposedGroup"))
     scenedata::registerComponentKind(scenedata::KindBuilder<ComposedGroup>("ComposedGroup").done());

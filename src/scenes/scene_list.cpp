@@ -19,6 +19,7 @@
 #endif
 #if LF_HAVE_EDITOR
 #include "editor/registro.h"
+#include "tools/registro_tools.h"
 #endif
 #if LF_HAVE_SHELL
 #include "shell/registro_shell.h"
@@ -58,6 +59,7 @@ void registerTypes() {
 #endif
 #if LF_HAVE_EDITOR
   registerEditorBehaviours();
+  registerToolsBehaviours();
 #endif
 #if LF_HAVE_SHELL
   registerShellBehaviours();

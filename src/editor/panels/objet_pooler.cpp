@@ -1,0 +1,57 @@
+#include "editor/panels/objet_pooler.h"
+
+#include "platform/services/log.h"
+
+namespace lf {
+
+void ObjetPooler::describe(TypeBuilder<ObjetPooler>& t) {
+  t.field("pooledObject", &ObjetPooler::pooledObject);
+  t.field("pooledAmount", &ObjetPooler::pooledAmount);
+  t.field("willGrow", &ObjetPooler::willGrow);
+  t.field("parent", &ObjetPooler::parent);
+  t.field("basicImg", &ObjetPooler::basicImg);
+}
+
+void ObjetPooler::start() {
+  if (!pooledObject) log::error("pooledObject es NULL :: Asignar en el inspector");
+  if (!parent) log::error("parent es NULL :: Asignar en el inspector");
+  for (int i = 0; i < pooledAmount; ++i)
+    if (GameObject* e = crear()) e->setActive(false);
+}
+
+GameObject* ObjetPooler::crear() {
+  if (!pooledObject || !parent) return nullptr;
+  GameObject* e = engine().instantiate(*pooledObject, parent.get());
+  pooledObjects.emplace_back(e);
+  return e;
+}
+
+void ObjetPooler::setParentName(std::string newTheme) {
+  if (!parent) return;
+  parent->setName("PANEL" + newTheme);
+  if (GameObject* arriba = parent->parent())
+    if (ScrollRect* scroll = arriba->getComponentInParent<ScrollRect>()) scroll->setNormalizedPosition({0, 1});
+  for (const Ref<GameObject>& e : pooledObjects)
+    if (e) e->setActive(false);
+}
+
+GameObject* ObjetPooler::getPooledObject(const std::string&) {
+  for (const Ref<GameObject>& e : pooledObjects) {
+    if (!e || e->activeSelf()) continue;
+    e->setActive(true);
+    if (Image* image = e->getComponent<Image>()) {
+      image->setSprite(basicImg);
+      image->preserveAspect = false;
+    }
+    return e.get();
+  }
+  if (!willGrow) return nullptr;
+  GameObject* e = crear();
+  if (e) {
+    e->setActive(true);
+    if (Image* image = e->getComponent<Image>()) image->setSprite(basicImg);
+  }
+  return e;
+}
+
+}  // namespace lf
