@@ -1,0 +1,323 @@
+// The character library: the refused names (a case per kind), the naming,
+// overwrite and rename questions, saving twice, a store that fails, the
+// list with icons, loading and deleting (record, list, icon file and the
+// character's own scene copy).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "biblioteca_fixture.h"
+#include "data/xml/helper.h"
+#include "editor/library/nombres.h"
+#include "platform/store/save_store.h"
+
+namespace lf {
+namespace {
+
+namespace fs = std::filesystem;
+using biblioteca::Rechazo;
+
+const std::string kMalNombre = "Empty names or special chars are not allowed";
+
+struct NombreCase {
+  std::string nombre;
+  Rechazo porque;
+};
+
+const NombreCase kNombres[] = {
+    {"", Rechazo::Vacio},
+    {"   ", Rechazo::SoloEspacios},
+    {"cuerpo", Rechazo::Reservado},
+    {"manos", Rechazo::Reservado},
+    {"sellos", Rechazo::Reservado},
+    {"Monedas", Rechazo::ClaveFija},
+    {"personajes", Rechazo::ClaveFija},
+    {"GuardarJuego", Rechazo::ClaveFija},
+    {"Personaje", Rechazo::ObjetoDeEscena},
+    {"personaje_ejemplo", Rechazo::ObjetoDeEscena},
+    {"ControlJuego", Rechazo::ObjetoDeEscena},
+    {"PositionController", Rechazo::ObjetoDeEscena},
+    {"IdiomaController", Rechazo::ObjetoDeEscena},
+    {"ObjetosDrag", Rechazo::ObjetoDeEscena},
+    {"btnConfirmar", Rechazo::ObjetoDeEscena},
+    {"texto1", Rechazo::ObjetoDeEscena},
+    {"texto2", Rechazo::ObjetoDeEscena},
+    {"pantalones", Rechazo::ObjetoDeEscena},
+    {"miObjetoDrag3", Rechazo::Sticker},
+    {"TextoDrag", Rechazo::Sticker},
+    {"a/b", Rechazo::Separador},
+    {"..\\prefs", Rechazo::Separador},
+    {"tab\tname", Rechazo::Control},
+    {"bell\x07", Rechazo::Control},
+    {"c1\xC2\x85", Rechazo::Control},
+    {".oculto", Rechazo::Punto},
+    {std::string(41, 'a'), Rechazo::Largo},
+    // Accepted: case matters, spaces inside, long but not too long, any script.
+    {"Cuerpo", Rechazo::Ninguno},
+    {"Mia", Rechazo::Ninguno},
+    {" Mia ", Rechazo::Ninguno},
+    {"Ana María", Rechazo::Ninguno},
+    {std::string(40, 'a'), Rechazo::Ninguno},
+    {[] { std::string s; for (int i = 0; i < 40; ++i) s += "猫"; return s; }(), Rechazo::Ninguno},
+    {[] { std::string s; for (int i = 0; i < 41; ++i) s += "猫"; return s; }(), Rechazo::Largo},
+    {"Mia.v2", Rechazo::Ninguno},
+};
+
+TEST(BibliotecaNombres, EachKindOfRefusedName) {
+  for (const NombreCase& c : kNombres) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(biblioteca::rechazoDe(c.nombre), c.porque);
+    EXPECT_EQ(ControlJuego::hasSpecialChar(c.nombre), c.porque != Rechazo::Ninguno);
+  }
+}
+
+TEST(BibliotecaNombres, TheTableHoldsEveryCategoryAndNoDuplicates) {
+  std::set<std::string_view> vistos;
+  for (const auto& r : biblioteca::nombresRechazados()) EXPECT_TRUE(vistos.insert(r.nombre).second) << r.nombre;
+  for (const std::string& c : categorias::edicion()) EXPECT_TRUE(ControlJuego::hasSpecialChar(c)) << c;
+}
+
+TEST(BibliotecaGuardar, RefusedNamesStoreNothingAndKeepThePanelOpen) {
+  test::BibliotecaScene b("refused");
+  for (const NombreCase& c : kNombres) {
+    // The name field itself takes no more than 40 characters.
+    if (c.porque == Rechazo::Ninguno || c.porque == Rechazo::Largo) continue;
+    SCOPED_TRACE(c.nombre);
+    b.control->solicitudGuardar();
+    EXPECT_EQ(b.mensaje(), "Give your character a name:");
+    b.confirmarCon(c.nombre);
+    EXPECT_EQ(b.mensaje(), kMalNombre);
+    EXPECT_TRUE(b.confirmar->activeSelf());
+    EXPECT_FALSE(b.control->personaje.Name);
+    if (!c.nombre.empty() && biblioteca::rechazoDe(c.nombre) != Rechazo::ClaveFija) {
+      EXPECT_FALSE(b.tieneClave(c.nombre));
+    }
+  }
+  b.frame();
+  EXPECT_TRUE(b.datos->ObtenerPersonajes().empty());
+  EXPECT_FALSE(b.aviso->activeSelf());
+  EXPECT_EQ(b.datos->obtenerMondeas(), 100);  // the fixed key was not overwritten
+  // The player can type another name and confirm again.
+  b.confirmarCon("Cuerpo");
+  b.frame();
+  EXPECT_EQ(b.datos->ObtenerPersonajes(), std::vector<std::string>{"Cuerpo"});
+}
+
+TEST(BibliotecaGuardar, NewCharacterIsNamedStoredThenIconAndNotice) {
+  test::BibliotecaScene b("new");
+  b.control->ponerItem("gorro", "gorro_3", false);
+  b.control->solicitudGuardar();
+  EXPECT_TRUE(b.confirmar->activeSelf());
+  EXPECT_EQ(b.titulo(), "Are you sure?");
+  EXPECT_EQ(b.mensaje(), "Give your character a name:");
+  EXPECT_TRUE(b.nombreVisible());
+  EXPECT_FALSE(b.renameVisible());
+  EXPECT_FALSE(b.control->ObjetosDrag->activeSelf());
+
+  b.confirmarCon("Mia");
+  // Stored at once; the icon and the notice follow at the end of the frame.
+  EXPECT_FALSE(b.confirmar->activeSelf());
+  ASSERT_TRUE(b.tieneClave("Mia"));
+  EXPECT_FALSE(b.aviso->activeSelf());
+  EXPECT_FALSE(b.control->personaje.Name);
+  EXPECT_EQ(b.control->inputNombre->text, "");
+  b.frame();
+  EXPECT_TRUE(b.aviso->activeSelf());
+  EXPECT_EQ(b.aviso->findChild("texto1")->getComponent<Text>()->text, "CHARACTER SAVED!");
+  EXPECT_TRUE(fs::exists(b.folder / "Mia.JPG"));
+
+  std::optional<Personaje> mia = b.datos->Cargar("Mia");
+  ASSERT_TRUE(mia && mia->Elementos);
+  EXPECT_EQ(mia->Name, OptionalText("Mia"));
+  bool conGorro = false;
+  for (const Elemento& e : *mia->Elementos) conGorro |= e.Categoria == OptionalText("gorro") && e.Nombre == OptionalText("gorro_3");
+  EXPECT_TRUE(conGorro);
+  EXPECT_EQ(b.datos->obtenerContador(), 0);  // the first save creates the counter
+
+  // Saving again without reloading asks for a name again.
+  b.control->solicitudGuardar();
+  EXPECT_EQ(b.mensaje(), "Give your character a name:");
+  EXPECT_TRUE(b.nombreVisible());
+  b.confirmarCon("Bea");
+  b.frame();
+  EXPECT_EQ(b.datos->ObtenerPersonajes(), (std::vector<std::string>{"Mia", "Bea"}));
+}
+
+TEST(BibliotecaGuardar, LoadedCharacterAsksBeforeOverwritingAndRenameKeepsTheOld) {
+  test::BibliotecaScene b("overwrite");
+  b.control->ponerItem("gorro", "gorro_3", false);
+  b.guardarNuevo("Mia");
+  b.control->cargarPersonaje("Mia");
+  EXPECT_EQ(b.s->picture("gorro"), "gorro_3");
+  EXPECT_EQ(b.control->personaje.Name, OptionalText("Mia"));
+
+  b.control->ponerItem("gorro", "gorro_5", false);
+  b.control->solicitudGuardar();
+  EXPECT_EQ(b.titulo(), "ALREADY EXISTS");
+  EXPECT_EQ(b.mensaje(), "You will lose the existing character if you overwrite.");
+  EXPECT_FALSE(b.nombreVisible());
+  EXPECT_TRUE(b.renameVisible());
+  EXPECT_EQ(b.datos->Cargar("Mia")->Elementos, Personaje(*b.datos->Cargar("Mia")).Elementos);
+  b.pulsarConfirmar();
+  b.frame();
+  auto gorroDe = [&](const std::string& n) {
+    std::optional<Personaje> p = b.datos->Cargar(n);
+    for (const Elemento& e : *p->Elementos)
+      if (e.Categoria == OptionalText("gorro")) return e.Nombre.value_or("");
+    return std::string();
+  };
+  EXPECT_EQ(gorroDe("Mia"), "gorro_5");
+
+  // Rename: a new name is asked and the old record stays.
+  b.control->cargarPersonaje("Mia");
+  b.control->ponerItem("gorro", "gorro_7", false);
+  b.control->solicitudGuardar();
+  b.confirmar->findDescendant("btnRename")->getComponent<Button>()->press();
+  EXPECT_EQ(b.mensaje(), "Give your character a name:");
+  EXPECT_TRUE(b.nombreVisible());
+  EXPECT_FALSE(b.renameVisible());
+  b.confirmarCon("Mia2");
+  b.frame();
+  EXPECT_EQ(gorroDe("Mia"), "gorro_5");
+  EXPECT_EQ(gorroDe("Mia2"), "gorro_7");
+  EXPECT_EQ(b.datos->ObtenerPersonajes(), (std::vector<std::string>{"Mia", "Mia2"}));
+
+  // Typing a taken name for a new character asks too, and declining keeps it.
+  b.control->CrearNuevoPersonaje();
+  b.control->solicitudGuardar();
+  b.confirmarCon("Mia");
+  EXPECT_EQ(b.titulo(), "ALREADY EXISTS");
+  EXPECT_EQ(gorroDe("Mia"), "gorro_5");
+}
+
+// A store whose every write of one key fails, as a full disk would.
+class StoreQueFalla : public MemoryStore {
+ public:
+  void setText(std::string_view key, std::string_view value) override {
+    if (key == "Mia") throw StoreError("disk full");
+    MemoryStore::setText(key, value);
+  }
+};
+
+TEST(BibliotecaGuardar, AFailedStoreShowsAnErrorAndNoSavedNotice) {
+  test::BibliotecaScene b("fails", std::make_unique<StoreQueFalla>());
+  b.control->solicitudGuardar();
+  b.confirmarCon("Mia");
+  b.frame();
+  EXPECT_TRUE(b.confirmar->activeSelf());
+  EXPECT_NE(b.mensaje().find("could not be saved"), std::string::npos) << b.mensaje();
+  EXPECT_FALSE(b.aviso->activeSelf());
+  EXPECT_FALSE(fs::exists(b.folder / "Mia.JPG"));
+  EXPECT_TRUE(b.datos->ObtenerPersonajes().empty());
+  EXPECT_FALSE(b.control->personaje.Name);
+  EXPECT_TRUE(b.s->log.contains("disk full"));
+}
+
+TEST(BibliotecaLista, EntriesWithNamesIconsAndActions) {
+  test::BibliotecaScene b("list");
+  // With nothing saved the panel opens and its old entries stay.
+  GameObject* viejo = b.s->engine.createObject("viejaEntrada", b.lista);
+  b.control->cargarPersonajes();
+  EXPECT_TRUE(b.control->panelPersonajeCargar->activeSelf());
+  b.frame();
+  EXPECT_EQ(b.entradas(), std::vector<std::string>{"viejaEntrada"});
+  (void)viejo;
+
+  b.guardarNuevo("Mia");
+  b.control->ponerItem("gorro", "gorro_2", false);
+  b.guardarNuevo("Bea");
+  fs::remove(b.folder / "Bea.JPG");  // an icon lost: a stand-in is shown
+  b.control->cargarPersonajes();
+  b.frame();
+  ASSERT_EQ(b.entradas(), (std::vector<std::string>{"MiaPanel", "BeaPanel"}));
+  EXPECT_EQ(b.lista->child(0)->name(), "btnNuevo");
+  EXPECT_EQ(b.lista->child(1)->name(), "btnEjemplo");
+  GameObject* mia = b.lista->findChild("MiaPanel");
+  EXPECT_EQ(mia->findDescendant("txtNombre")->getComponent<Text>()->text, "Mia");
+  Image* icono = mia->findDescendant("icon")->getComponent<Image>();
+  ASSERT_TRUE(icono->sprite && icono->sprite->pixels);
+  EXPECT_EQ(icono->sprite->pixels->width, 270);
+  Image* iconoBea = b.lista->findChild("BeaPanel")->findDescendant("icon")->getComponent<Image>();
+  ASSERT_TRUE(iconoBea->sprite);
+  EXPECT_FALSE(iconoBea->sprite->pixels);
+
+  // Load through the entry's button, closing the library.
+  b.control->CrearNuevoPersonaje();
+  b.lista->findChild("BeaPanel")->findDescendant("btnCargar")->getComponent<Button>()->press();
+  EXPECT_EQ(b.s->picture("gorro"), "gorro_2");
+  EXPECT_EQ(b.control->personaje.Name, OptionalText("Bea"));
+  EXPECT_FALSE(b.control->panelPersonajeCargar->activeSelf());
+
+  // Rebuilding keeps one entry per name.
+  b.control->cargarPersonajes();
+  b.frame();
+  b.control->cargarPersonajes();
+  b.frame();
+  EXPECT_EQ(b.entradas(), (std::vector<std::string>{"MiaPanel", "BeaPanel"}));
+}
+
+TEST(BibliotecaLista, DeletingRemovesRecordEntryIconAndItsOwnSceneCopy) {
+  test::BibliotecaScene b("delete");
+  b.guardarNuevo("Mia");
+  b.guardarNuevo("Bea");
+  Personajes escena;
+  escena.PersonajesLista = PlacedCharacters{{"Mia", {1, 2, 0}}, {"Bea", {3, 4, 0}}};
+  escena.Fondo = "fondo_2";
+  b.datos->guardarPersonajes(escena);
+  b.s->mostrarEscena(true);
+  GameObject& copiaMia = b.s->copiaEnEscena("Mia");
+  GameObject& copiaBea = b.s->copiaEnEscena("Bea");  // placed last
+  b.s->capas->personajeActual = &copiaBea;
+  b.control->cargarPersonajes();
+  b.frame();
+
+  b.lista->findChild("MiaPanel")->findDescendant("btnBorrar")->getComponent<Button>()->press();
+  EXPECT_EQ(b.titulo(), "Are you sure?");
+  EXPECT_EQ(b.mensaje(), "this action can not be undone.");
+  EXPECT_FALSE(b.nombreVisible());
+  EXPECT_FALSE(b.renameVisible());
+  EXPECT_TRUE(b.tieneClave("Mia"));  // nothing before confirming
+  b.pulsarConfirmar();
+  b.frame();
+  EXPECT_FALSE(b.confirmar->activeSelf());
+  EXPECT_FALSE(b.tieneClave("Mia"));
+  EXPECT_EQ(b.datos->ObtenerPersonajes(), std::vector<std::string>{"Bea"});
+  EXPECT_FALSE(fs::exists(b.folder / "Mia.JPG"));
+  EXPECT_TRUE(fs::exists(b.folder / "Bea.JPG"));
+  EXPECT_EQ(b.entradas(), std::vector<std::string>{"BeaPanel"});
+  EXPECT_EQ(b.s->escena->findChild("Mia"), nullptr);
+  EXPECT_EQ(b.s->escena->findChild("Bea"), &copiaBea);
+  (void)copiaMia;
+  std::optional<Personajes> guardada = b.datos->CargarPersonajes();
+  ASSERT_TRUE(guardada && guardada->PersonajesLista);
+  EXPECT_EQ(guardada->PersonajesLista->size(), 1u);
+  EXPECT_EQ(guardada->PersonajesLista->front().first, "Bea");
+  EXPECT_EQ(guardada->Fondo, OptionalText("fondo_2"));
+  EXPECT_TRUE(b.s->log.contains("BORRAR ESTE PERSONAJE PERMANENTEMENTE"));
+}
+
+TEST(BibliotecaLooks, NewExampleAndResetThroughTheQuestion) {
+  test::BibliotecaScene b("looks");
+  b.control->ponerItem("fondo", "fondo_2", false);
+  b.control->CrearPersonajeEjemplo();
+  EXPECT_EQ(b.s->picture("gorro"), "gorro_1");
+  EXPECT_EQ(b.s->picture(*b.s->capas->obtenerItem("fondo")), "mascara");
+  b.control->RestRandomPersonaje("rest");
+  EXPECT_EQ(b.titulo(), "Are you sure?");
+  EXPECT_EQ(b.mensaje(), "this action can not be undone.");
+  EXPECT_EQ(b.s->picture("gorro"), "gorro_1");  // not before confirming
+  b.pulsarConfirmar();
+  EXPECT_FALSE(b.confirmar->activeSelf());
+  EXPECT_EQ(b.s->picture("gorro"), "mascara");
+  // The confirm button carries only the latest question's action.
+  b.control->RestRandomPersonaje("random");
+  b.pulsarConfirmar();
+  b.control->ponerItem("gorro", "gorro_4", false);
+  b.pulsarConfirmar();  // panel hidden: a stray press does nothing
+  EXPECT_EQ(b.s->picture("gorro"), "gorro_4");
+}
+
+}  // namespace
+}  // namespace lf
