@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop_devices.h"
 
+#include "platform/core/engine.h"
 #include "platform/desktop/addresses.h"
+#include "platform/desktop/picture_list_panel.h"
 #include "platform/desktop/xdg_dirs.h"
 #include "platform/services/log.h"
 #include "platform/services/main_thread.h"
@@ -77,12 +79,15 @@ void DesktopImagePicker::pickImage(std::string title,
     if (done) mainThread().post([done, file] { done(file); });
   };
   if (tool_ == DialogTool::None) {
-    if (!list_) {
-      log::warn("picker: no file dialog (zenity or kdialog) and no picture list; nothing chosen");
+    // Without a dialog tool: the list given, else the game's own overlay.
+    ListPicker list = list_;
+    if (!list && Engine::currentOrNull()) list = inGamePictureList(Engine::current());
+    if (!list) {
+      log::warn("picker: no file dialog (zenity or kdialog) and no game to show a picture list in; nothing chosen");
       answer(std::nullopt);
       return;
     }
-    list_(std::make_shared<PictureBrowser>(pictures_), answer);
+    list(std::make_shared<PictureBrowser>(pictures_), answer);
     return;
   }
   if (busy()) {

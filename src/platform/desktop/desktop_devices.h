@@ -2,8 +2,8 @@
 // The device services on a Linux desktop:
 //   gallery      pictures go to <Pictures>/<album> ($XDG_PICTURES_DIR, else
 //                user-dirs.dirs, else ~/Pictures); reading is always allowed
-//   image picker zenity or kdialog when installed, else the in-game list
-//                the game shows through `pickFromList`
+//   image picker zenity or kdialog when installed, else an in-game list of
+//                the Pictures folder (`pickFromList`, or the built-in overlay)
 //   share        opens the written picture with the desktop's handler
 //                (xdg-open); without one, its path goes to the clipboard
 //                and a toast says so
@@ -46,7 +46,8 @@ struct DesktopOptions {
   // The front-end's clipboard and a short message shown to the player.
   std::function<void(const std::string&)> setClipboard;
   std::function<void(const std::string&)> toast;
-  // Used when no dialog tool exists. Without it, picking answers nothing.
+  // Used when no dialog tool exists; without it, the built-in overlay of
+  // picture_list_panel.h in the running game.
   ListPicker pickFromList;
 };
 

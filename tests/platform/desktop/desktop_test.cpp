@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/core/engine.h"
 #include "platform/desktop/addresses.h"
 #include "platform/desktop/album.h"
 #include "platform/desktop/desktop_devices.h"
@@ -470,11 +471,18 @@ TEST_F(DesktopServices, PickerWithoutADialogUsesTheInGameList) {
   ASSERT_TRUE(*answer);
   EXPECT_EQ((*answer)->filename(), "cat.png");
 
+  // No list and no game running: nothing can be chosen, and the answer says so.
+  ASSERT_EQ(Engine::currentOrNull(), nullptr);
   DesktopImagePicker bare(dir / "Pictures", DialogTool::None, nullptr);
   answer.reset();
   bare.pickImage("Choose", [&](std::optional<fs::path> p) { answer = p; });
   ASSERT_TRUE(pumpUntil([&] { return answer.has_value(); }));
   EXPECT_FALSE(*answer);
+  // With a game running, its own overlay shows the list.
+  Engine engine;
+  answer.reset();
+  bare.pickImage("Choose", [&](std::optional<fs::path> p) { answer = p; });
+  EXPECT_NE(engine.find("PictureList"), nullptr);
 }
 
 TEST_F(DesktopServices, ReviewPermissionAndVibration) {
