@@ -35,7 +35,7 @@ void introScript::start() {
 }
 
 void introScript::onDestroy() {
-  if (sceneLoaded_ && Instance() == this) engine().scenes().sceneLoaded.remove(sceneLoaded_);
+  if (sceneLoaded_) engine().scenes().sceneLoaded.remove(sceneLoaded_);
   sceneLoaded_ = 0;
 }
 

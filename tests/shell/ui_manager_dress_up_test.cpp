@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -244,9 +245,9 @@ TEST_F(UIManagerDressUpTest, PanelsCloseByTheirAnimationAndHideHalfASecondLater)
   startOnMenu();
   for (const PanelCase& p : kPanels) {
     SCOPED_TRACE(p.panel);
-    (ui->*p.open)();
+    std::invoke(p.open, ui);
     EXPECT_TRUE(shown(p.panel));
-    (ui->*p.close)();
+    std::invoke(p.close, ui);
     EXPECT_EQ(panelAnimations.at(p.panel)->lastTrigger(), "isClose");
     run(0.4f);
     EXPECT_TRUE(shown(p.panel)) << "hidden before its closing animation had its time";
@@ -259,14 +260,14 @@ TEST_F(UIManagerDressUpTest, ReopeningAClosingPanelKeepsItOpen) {
   startOnMenu();
   for (const PanelCase& p : kPanels) {
     SCOPED_TRACE(p.panel);
-    (ui->*p.open)();
-    (ui->*p.close)();
+    std::invoke(p.open, ui);
+    std::invoke(p.close, ui);
     run(0.3f);
-    (ui->*p.open)();
+    std::invoke(p.open, ui);
     run(1.0f);
     EXPECT_TRUE(shown(p.panel));
     // Closed again, it still hides.
-    (ui->*p.close)();
+    std::invoke(p.close, ui);
     run(0.6f);
     EXPECT_FALSE(shown(p.panel));
   }
@@ -275,7 +276,7 @@ TEST_F(UIManagerDressUpTest, ReopeningAClosingPanelKeepsItOpen) {
 TEST_F(UIManagerDressUpTest, PanelsOpenOverAnyScreenWithoutChangingIt) {
   startOnMenu();
   ui->verEditorMulti("editor");
-  for (const PanelCase& p : kPanels) (ui->*p.open)();
+  for (const PanelCase& p : kPanels) std::invoke(p.open, ui);
   run(0.6f);
   EXPECT_TRUE(ui->esEditor);
   for (const std::string& name : kEditor.shown) EXPECT_TRUE(shown(name)) << name;
