@@ -33,6 +33,10 @@
 #include "data/manager/manejador_datos.h"
 #define LF_HAVE_DATA_MANAGER 1
 #endif
+#if __has_include("media/screen.h")
+#include "media/screen.h"
+#define LF_HAVE_MEDIA 1
+#endif
 #if __has_include("platform/desktop/desktop_devices.h")
 #include "platform/desktop/desktop_devices.h"
 #define LF_HAVE_DESKTOP 1
@@ -138,6 +142,18 @@ int main(int argc, char** argv) {
   lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless, scriptFile.has_value());
   if (!choice.note.empty()) std::cerr << "lanternfay: " << choice.note << "\n";
   lf::Frontend& frontend = *choice.frontend;
+#ifdef LF_HAVE_MEDIA
+  // Pictures the game takes of its own screen, and where it keeps them.
+  lf::media::setDataFolder(data);
+  lf::media::setScreenSource({[&frontend] {
+                                lf::WindowSize s = frontend.windowSize();
+                                return lf::media::ScreenSize{s.width, s.height};
+                              },
+                              [&frontend](const lf::media::PixelArea& a) {
+                                return frontend.readPixels(lf::Rect{float(a.x), float(a.y), float(a.width),
+                                                                    float(a.height)});
+                              }});
+#endif
 
 #ifdef LF_HAVE_DESKTOP
   // A player's run uses the desktop's gallery, browser and dialogs; scripted

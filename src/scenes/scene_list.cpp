@@ -19,6 +19,7 @@
 #endif
 #if LF_HAVE_EDITOR
 #include "editor/registro.h"
+#include "media/png_uploader.h"
 #include "tools/registro_tools.h"
 #endif
 #if LF_HAVE_SHELL
@@ -59,6 +60,7 @@ void registerTypes() {
 #endif
 #if LF_HAVE_EDITOR
   registerEditorBehaviours();
+  registerMediaBehaviours();
   registerToolsBehaviours();
 #endif
 #if LF_HAVE_SHELL

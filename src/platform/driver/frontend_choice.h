@@ -41,6 +41,7 @@ class FixedStepFrontend : public Frontend {
   std::string clipboardText() override { return inner_->clipboardText(); }
   void setClipboardText(const std::string& text) override { inner_->setClipboardText(text); }
   void setTextInput(bool active, Rect area) override { inner_->setTextInput(active, area); }
+  PixelImage readPixels(Rect area) override { return inner_->readPixels(area); }
 
  private:
   std::unique_ptr<Frontend> inner_;

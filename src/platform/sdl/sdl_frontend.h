@@ -46,7 +46,7 @@ class SdlFrontend : public Frontend {
   // Pixels of the last drawn frame inside `area`, given with a lower-left
   // origin (x, y of its lower-left corner, in drawing pixels), rows top to
   // bottom. Empty when nothing was drawn yet or the area is outside.
-  PixelImage readPixels(Rect area);
+  PixelImage readPixels(Rect area) override;
   // The whole last frame.
   RgbaImage readFrame();
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/services/pixel_image.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input_event.h"
 
@@ -54,6 +55,9 @@ class Frontend {
   // An input field took or lost focus: show or hide the input method over
   // `area` (window pixels).
   virtual void setTextInput(bool active, Rect area) { (void)active; (void)area; }
+  // Pixels of the last drawn frame inside `area` (lower-left origin, drawing
+  // pixels), rows top to bottom; empty where nothing is drawn.
+  virtual PixelImage readPixels(Rect area) { (void)area; return {}; }
 };
 
 }  // namespace lf
