@@ -73,6 +73,14 @@ void OrdenBotonesController::start() {
   WindowSize window = events ? events->canvas().window() : WindowSize{};
   proporcion = float(window.height) / float(window.width > 0 ? window.width : 1);
   tamIdeal = tamIdealPara(proporcion);
+  if (!personaje) {
+    // Unset in the scene: the edited character's root.
+    for (GameObject* o : engine().allObjects(true))
+      if (o->name() == "Personaje") {
+        personaje = o;
+        break;
+      }
+  }
   esTabletoSmartphone();
   disparar(botones, CABEZA, "abrir");
   contar(tamanoCategoria(ALL));

@@ -120,6 +120,14 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   }
   if (categoria == "letras" || categoria == "personaje") return;
   if (!PrefabPanel) {
+    // Unset in the scene: the panel template's copy, tagged like every item panel.
+    for (GameObject* o : engine().allObjects(true))
+      if (o->compareTag("pnlElemento")) {
+        PrefabPanel = o;
+        break;
+      }
+  }
+  if (!PrefabPanel) {
     log::error("PrefabPanel es NULL :: Asignar en el inspector");
     return;
   }
