@@ -8,7 +8,17 @@
 #include "i18n/idioma.h"
 #include "platform/core/core.h"
 
+namespace lf {
+class ControlJuego;
+}
+
 namespace lf::biblioteca {
+
+// Fills the library's scene references that the scene left unset with the
+// objects of the same names ("panelConfirmar", "inputNombre", "btnRename",
+// "panelPersonajeCargar", "pposicion", "ObjetosDrag"), the entry template
+// "Prefabs/Library/EntradaPersonaje" and the picture controller.
+void enlazar(ControlJuego& c);
 
 // The texts of the language in use (English before the language
 // controller has started).

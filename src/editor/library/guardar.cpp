@@ -20,6 +20,7 @@ bool ControlJuego::hasSpecialChar(std::string input) {
 
 void ControlJuego::preguntar(const std::string* titulo, const std::string& mensaje, bool conNombre, bool conRename,
                              std::function<void()> accion) {
+  biblioteca::enlazar(*this);
   if (!panelConfirmar) {
     log::error("ControlJuego: panelConfirmar es NULL :: Asignar en el inspector");
     return;
@@ -44,6 +45,7 @@ void ControlJuego::preguntar(const std::string* titulo, const std::string& mensa
 }
 
 void ControlJuego::solicitudGuardar() {
+  biblioteca::enlazar(*this);
   mostrar(ObjetosDrag.get(), false);
   const auto& t = textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER;
   if (!personaje.Name) {
@@ -71,6 +73,7 @@ void ControlJuego::renamePersonaje() {
 }
 
 void ControlJuego::guardarPersonaje(bool overr) {
+  biblioteca::enlazar(*this);
   if (GameObject* pc = engine().find("PositionController")) {
     const BehaviourType* type = BehaviourRegistry::find("PositionController");
     if (auto* b = type ? static_cast<Behaviour*>(pc->getComponent(*type)) : nullptr) b->call("quitarRecuadro");

@@ -60,14 +60,19 @@ void ControlJuego::describeLibrary(TypeBuilder<ControlJuego>& t) {
   t.operation("cerrarPanelConfirmar", &ControlJuego::cerrarPanelConfirmar);
 }
 
-void ControlJuego::cerrarBiblioteca() { mostrar(panelPersonajeCargar.get(), false); }
+void ControlJuego::cerrarBiblioteca() {
+  biblioteca::enlazar(*this);
+  mostrar(panelPersonajeCargar.get(), false);
+}
 
 void ControlJuego::cerrarPanelConfirmar() {
+  biblioteca::enlazar(*this);
   mostrar(panelConfirmar.get(), false);
   mostrar(ObjetosDrag.get(), true);
 }
 
 void ControlJuego::cargarPersonajes() {
+  biblioteca::enlazar(*this);
   if (btnCategoriaActual && !ActivePanel.empty())
     biblioteca::llamar("botonSeleccion", "devolverBotonSeleccionado", Args{ActivePanel, false});
   EventSystem* events = EventSystem::current();
@@ -153,6 +158,7 @@ void ControlJuego::borrarPersonajePantalla(std::string nombre) {
 }
 
 void ControlJuego::borrarPersonaje(std::string nombre) {
+  biblioteca::enlazar(*this);
   mostrar(panelConfirmar.get(), false);
   if (!manager) {
     log::error("ControlJuego: no data manager; \"", nombre, "\" is not deleted");

@@ -59,6 +59,7 @@ void ControlJuego::RestRandomPersonaje(std::string tipo) {
 }
 
 void ControlJuego::restrandom(std::string tipo) {
+  biblioteca::enlazar(*this);
   mostrar(panelConfirmar.get(), false);
   if (tipo == "rest")
     reestablecerPersonaje();
