@@ -48,20 +48,6 @@ void tintPicture(Picture& picture, Tint tint) {
   }
 }
 
-Image imageOf(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  Image image;
-  image.width = cairo_image_surface_get_width(surface);
-  image.height = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface) / 4;
-  const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
-  for (int y = 0; y < image.height; ++y) {
-    image.pixels.insert(image.pixels.end(), data + static_cast<size_t>(y) * stride,
-                        data + static_cast<size_t>(y) * stride + image.width);
-  }
-  return image;
-}
-
 }  // namespace
 
 const std::vector<std::string>& layerOrder() {

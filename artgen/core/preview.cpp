@@ -28,21 +28,6 @@ bool endsWithNumber(const std::string& name, size_t& underscore) {
                      [](unsigned char c) { return std::isdigit(c); });
 }
 
-std::string encodeSurface(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  Image image;
-  image.width = cairo_image_surface_get_width(surface);
-  image.height = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface) / 4;
-  const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
-  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-  for (int y = 0; y < image.height; ++y) {
-    std::copy_n(data + static_cast<size_t>(y) * stride, image.width,
-                image.pixels.begin() + static_cast<long>(y) * image.width);
-  }
-  return encodePng(image);
-}
-
 void label(cairo_t* cr, double x, double y, double width, const std::string& text) {
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 12);
@@ -108,7 +93,7 @@ void drawContactSheet(const std::filesystem::path& file, const std::string& titl
     cairo_restore(cr);
     label(cr, x, y + cellH, cellW, entries[i].name);
   }
-  writeIfChanged(file, encodeSurface(surface));
+  writeIfChanged(file, encodePng(imageOf(surface)));
 }
 
 }  // namespace

@@ -138,4 +138,19 @@ Picture thumbnail(const Picture& layer, Region region) {
   return thumbnail(layer.name, {&layer}, region);
 }
 
+Image imageOf(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  Image image;
+  image.width = cairo_image_surface_get_width(surface);
+  image.height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface) / 4;
+  const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y) {
+    std::copy_n(data + static_cast<size_t>(y) * stride, image.width,
+                image.pixels.begin() + static_cast<long>(y) * image.width);
+  }
+  return image;
+}
+
 }  // namespace artgen

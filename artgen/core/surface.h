@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/art.h"
+#include "core/png.h"
 
 namespace artgen {
 
@@ -65,5 +66,8 @@ int boxPixels(double units, double pixelsPerUnit);
 // Paints `picture` where it belongs in its box; cr's user space must be in the
 // picture's box units (as in a Draw callback of a same-sized box).
 void paintPicture(cairo_t* cr, const Picture& picture, double alpha = 1);
+
+// A copy of an image surface's pixels, row padding dropped.
+Image imageOf(cairo_surface_t* surface);
 
 }  // namespace artgen
