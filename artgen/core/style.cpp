@@ -22,6 +22,19 @@ void insideShape(cairo_t* cr, const Shape& shape, Paint paint) {
   cairo_restore(cr);
 }
 
+// Calls `at(x, y, row)` on a grid of triangles covering `area` with a margin of
+// one `spacing`: every other row shifted by half a step, rows sqrt(3)/2 apart.
+template <typename At>
+void staggeredGrid(Area area, double spacing, At at) {
+  int row = 0;
+  for (double y = area.y; y < area.y + area.h + spacing; y += spacing * 0.866, ++row) {
+    const double shift = (row % 2) ? spacing / 2 : 0;
+    for (double x = area.x - spacing + shift; x < area.x + area.w + spacing; x += spacing) {
+      at(x, y, row);
+    }
+  }
+}
+
 }  // namespace
 
 Rgb mix(Rgb a, Rgb b, double t) {
@@ -303,14 +316,10 @@ void stripes(cairo_t* cr, const Shape& shape, Area area, Rgb c, double width, do
 void dots(cairo_t* cr, const Shape& shape, Area area, Rgb c, double radius, double spacing) {
   insideShape(cr, shape, [&] {
     setColor(cr, c);
-    int row = 0;
-    for (double y = area.y; y < area.y + area.h + spacing; y += spacing * 0.866, ++row) {
-      const double shift = (row % 2) ? spacing / 2 : 0;
-      for (double x = area.x - spacing + shift; x < area.x + area.w + spacing; x += spacing) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y, radius, 0, 2 * kPi);
-      }
-    }
+    staggeredGrid(area, spacing, [&](double x, double y, int) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x, y, radius, 0, 2 * kPi);
+    });
     cairo_fill(cr);
   });
 }
@@ -344,13 +353,8 @@ void plaid(cairo_t* cr, const Shape& shape, Area area, Rgb c1, Rgb c2, double sp
 void stars(cairo_t* cr, const Shape& shape, Area area, Rgb c, double size, double spacing) {
   insideShape(cr, shape, [&] {
     setColor(cr, c);
-    int row = 0;
-    for (double y = area.y; y < area.y + area.h + spacing; y += spacing * 0.866, ++row) {
-      const double shift = (row % 2) ? spacing / 2 : 0;
-      for (double x = area.x - spacing + shift; x < area.x + area.w + spacing; x += spacing) {
-        star(cr, x, y, size / 2, size / 4.4, 5, row * 0.3);
-      }
-    }
+    staggeredGrid(area, spacing,
+                  [&](double x, double y, int row) { star(cr, x, y, size / 2, size / 4.4, 5, row * 0.3); });
     cairo_fill(cr);
   });
 }
@@ -358,13 +362,7 @@ void stars(cairo_t* cr, const Shape& shape, Area area, Rgb c, double size, doubl
 void hearts(cairo_t* cr, const Shape& shape, Area area, Rgb c, double size, double spacing) {
   insideShape(cr, shape, [&] {
     setColor(cr, c);
-    int row = 0;
-    for (double y = area.y; y < area.y + area.h + spacing; y += spacing * 0.866, ++row) {
-      const double shift = (row % 2) ? spacing / 2 : 0;
-      for (double x = area.x - spacing + shift; x < area.x + area.w + spacing; x += spacing) {
-        heart(cr, x, y, size);
-      }
-    }
+    staggeredGrid(area, spacing, [&](double x, double y, int) { heart(cr, x, y, size); });
     cairo_fill(cr);
   });
 }
