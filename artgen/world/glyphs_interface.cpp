@@ -10,14 +10,6 @@ namespace {
 constexpr double L = kGlyphLine;
 const Rgb kWhite = ui::white;
 
-void polygon(cairo_t* cr, std::initializer_list<double> xy) {
-  cairo_new_sub_path(cr);
-  auto it = xy.begin();
-  cairo_move_to(cr, it[0], it[1]);
-  for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr, it[i], it[i + 1]);
-  cairo_close_path(cr);
-}
-
 void close(cairo_t* cr) {
   // Both bands' outlines first, then both fills, so the crossing reads as one shape.
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -47,7 +39,7 @@ void arrowShape(cairo_t* cr, double angle) {
   cairo_rotate(cr, angle);
   cairo_translate(cr, -50, -50);
   // Points right.
-  polygon(cr, {22, 40, 52, 40, 52, 22, 80, 50, 52, 78, 52, 60, 22, 60});
+  polygonPath(cr, {22, 40, 52, 40, 52, 22, 80, 50, 52, 78, 52, 60, 22, 60});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, kWhite, L);
   cairo_restore(cr);
@@ -62,7 +54,7 @@ void back(cairo_t* cr) {
   cairo_new_path(cr);
   cairo_arc(cr, 52, 56, 22, -M_PI / 2, M_PI / 2);
   band(cr, 12, kWhite);
-  polygon(cr, {20, 34, 46, 18, 46, 50});
+  polygonPath(cr, {20, 34, 46, 18, 46, 50});
   fillOutline(cr, kWhite, L);
   cairo_rectangle(cr, 42, 29, 10, 10);
   fillOnly(cr, kWhite);
@@ -98,19 +90,19 @@ void pencil(cairo_t* cr) {
   cairo_save(cr);
   cairo_translate(cr, 50, 50);
   cairo_rotate(cr, -M_PI / 4);
-  polygon(cr, {-22, -10, 18, -10, 18, 10, -22, 10});
+  polygonPath(cr, {-22, -10, 18, -10, 18, 10, -22, 10});
   fillOutline(cr, ui::lemon, L);
   roundedRect(cr, 18, -10, 16, 20, 5);
   fillOutline(cr, ui::pink, L);
-  polygon(cr, {-22, -10, -40, 0, -22, 10});
+  polygonPath(cr, {-22, -10, -40, 0, -22, 10});
   fillOutline(cr, ui::cream, L);
-  polygon(cr, {-34, -3.5, -40, 0, -34, 3.5});
+  polygonPath(cr, {-34, -3.5, -40, 0, -34, 3.5});
   fillOnly(cr, outlineColor());
   cairo_restore(cr);
 }
 
 void bin(cairo_t* cr) {
-  polygon(cr, {26, 34, 74, 34, 69, 84, 31, 84});
+  polygonPath(cr, {26, 34, 74, 34, 69, 84, 31, 84});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, ui::mint, L);
   for (double x : {41.0, 50.0, 59.0}) {
@@ -162,7 +154,7 @@ void share(cairo_t* cr) {
   fillOutline(cr, ui::sky, L);
   cairo_move_to(cr, 50, 62); cairo_line_to(cr, 50, 26);
   band(cr, 10, kWhite);
-  polygon(cr, {34, 32, 50, 14, 66, 32});
+  polygonPath(cr, {34, 32, 50, 14, 66, 32});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, kWhite, L);
 }
@@ -172,7 +164,7 @@ void gallery(cairo_t* cr) {
   fillOutline(cr, kWhite, L);
   roundedRect(cr, 24, 30, 52, 40, 5);
   fillOnly(cr, lighter(ui::sky, 0.3));
-  polygon(cr, {24, 70, 42, 46, 56, 62, 64, 54, 76, 70});
+  polygonPath(cr, {24, 70, 42, 46, 56, 62, 64, 54, 76, 70});
   fillOnly(cr, ui::mint);
   circlePath(cr, 64, 40, 6);
   fillOnly(cr, ui::lemon);
@@ -199,15 +191,15 @@ void reset(cairo_t* cr) {
   band(cr, 11, kWhite);
   double a = -M_PI * 0.35;
   double x = 50 + 25 * std::cos(a), y = 52 + 25 * std::sin(a);
-  polygon(cr, {x - 12, y - 12, x + 14, y - 6, x + 2, y + 14});
+  polygonPath(cr, {x - 12, y - 12, x + 14, y - 6, x + 2, y + 14});
   fillOutline(cr, kWhite, L);
 }
 
 void mirror(cairo_t* cr) {
-  polygon(cr, {44, 24, 44, 76, 14, 76});
+  polygonPath(cr, {44, 24, 44, 76, 14, 76});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, kWhite, L);
-  polygon(cr, {56, 24, 56, 76, 86, 76});
+  polygonPath(cr, {56, 24, 56, 76, 86, 76});
   fillOutline(cr, ui::pink, L);
   double dash[] = {6, 6};
   cairo_set_dash(cr, dash, 2, 0);
@@ -219,7 +211,7 @@ void mirror(cairo_t* cr) {
 void layerStack(cairo_t* cr, double topY, Rgb top) {
   for (int i = 2; i >= 0; --i) {
     double y = topY + i * 13;
-    polygon(cr, {50, y, 80, y + 14, 50, y + 28, 20, y + 14});
+    polygonPath(cr, {50, y, 80, y + 14, 50, y + 28, 20, y + 14});
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     fillOutline(cr, i == 0 ? top : kWhite, L);
   }
@@ -231,7 +223,7 @@ void layerArrow(cairo_t* cr, bool up) {
   cairo_save(cr);
   cairo_translate(cr, 80, up ? 26 : 72);
   if (!up) cairo_scale(cr, 1, -1);
-  polygon(cr, {0, -16, 13, 0, 5, 0, 5, 14, -5, 14, -5, 0, -13, 0});
+  polygonPath(cr, {0, -16, 13, 0, 5, 0, 5, 14, -5, 14, -5, 0, -13, 0});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, ui::lemon, L);
   cairo_restore(cr);
@@ -326,7 +318,7 @@ void chest(cairo_t* cr) {
 }
 
 void play(cairo_t* cr) {
-  polygon(cr, {36, 24, 78, 50, 36, 76});
+  polygonPath(cr, {36, 24, 78, 50, 36, 76});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   setColor(cr, outlineColor()); cairo_set_line_width(cr, 12 + 2 * L); cairo_stroke_preserve(cr);
   setColor(cr, kWhite); cairo_set_line_width(cr, 12); cairo_stroke_preserve(cr);
@@ -334,7 +326,7 @@ void play(cairo_t* cr) {
 }
 
 void music(cairo_t* cr) {
-  polygon(cr, {38, 30, 74, 20, 74, 30, 38, 40});
+  polygonPath(cr, {38, 30, 74, 20, 74, 30, 38, 40});
   fillOutline(cr, kWhite, L);
   cairo_move_to(cr, 38, 34); cairo_line_to(cr, 38, 70);
   cairo_move_to(cr, 74, 24); cairo_line_to(cr, 74, 62);
@@ -346,7 +338,7 @@ void music(cairo_t* cr) {
 }
 
 void sound(cairo_t* cr) {
-  polygon(cr, {18, 40, 32, 40, 50, 24, 50, 76, 32, 60, 18, 60});
+  polygonPath(cr, {18, 40, 32, 40, 50, 24, 50, 76, 32, 60, 18, 60});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, kWhite, L);
   for (double r : {14.0, 26.0}) {
@@ -394,7 +386,7 @@ void language(cairo_t* cr) {
 void home(cairo_t* cr) {
   roundedRect(cr, 26, 46, 48, 36, 5);
   fillOutline(cr, kWhite, L);
-  polygon(cr, {16, 50, 50, 18, 84, 50});
+  polygonPath(cr, {16, 50, 50, 18, 84, 50});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, ui::pink, L);
   roundedRect(cr, 42, 58, 16, 24, 4);
@@ -466,7 +458,7 @@ void position(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 50, 50);
     cairo_rotate(cr, i * M_PI / 2);
-    polygon(cr, {0, -38, 12, -24, 5, -24, 5, -6, -5, -6, -5, -24, -12, -24});
+    polygonPath(cr, {0, -38, 12, -24, 5, -24, 5, -6, -5, -6, -5, -24, -12, -24});
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     fillOutline(cr, kWhite, 3.5);
     cairo_restore(cr);
@@ -498,16 +490,16 @@ void menu(cairo_t* cr) {
 }
 
 void catHead(cairo_t* cr, Rgb fur) {
-  polygon(cr, {22, 44, 26, 14, 46, 30});
+  polygonPath(cr, {22, 44, 26, 14, 46, 30});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, fur, L);
-  polygon(cr, {78, 44, 74, 14, 54, 30});
+  polygonPath(cr, {78, 44, 74, 14, 54, 30});
   fillOutline(cr, fur, L);
   ellipsePath(cr, 50, 54, 32, 28);
   fillOutline(cr, fur, L);
-  polygon(cr, {28, 36, 29, 22, 39, 31});
+  polygonPath(cr, {28, 36, 29, 22, 39, 31});
   fillOnly(cr, ui::pink);
-  polygon(cr, {72, 36, 71, 22, 61, 31});
+  polygonPath(cr, {72, 36, 71, 22, 61, 31});
   fillOnly(cr, ui::pink);
   for (double x : {38.0, 62.0}) {
     ellipsePath(cr, x, 52, 4.5, 6);
@@ -564,7 +556,7 @@ void sticker(cairo_t* cr) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, ui::pink, L);
   // Peeled corner.
-  polygon(cr, {70, 70, 84, 60, 80, 80});
+  polygonPath(cr, {70, 70, 84, 60, 80, 80});
   fillOutline(cr, kWhite, 3.5);
   sparkle(cr, 38, 42, 7);
 }
@@ -580,7 +572,7 @@ void download(cairo_t* cr) {
   band(cr, 9, kWhite);
   cairo_move_to(cr, 50, 18); cairo_line_to(cr, 50, 52);
   band(cr, 10, kWhite);
-  polygon(cr, {34, 48, 66, 48, 50, 66});
+  polygonPath(cr, {34, 48, 66, 48, 50, 66});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, kWhite, L);
 }
@@ -588,7 +580,7 @@ void download(cairo_t* cr) {
 void videoAd(cairo_t* cr) {
   roundedRect(cr, 14, 26, 72, 52, 12);
   fillOutline(cr, kWhite, L);
-  polygon(cr, {42, 38, 64, 52, 42, 66});
+  polygonPath(cr, {42, 38, 64, 52, 42, 66});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, ui::pinkDeep, 3.5);
   cairo_move_to(cr, 38, 26); cairo_line_to(cr, 30, 14);
@@ -650,7 +642,7 @@ void exitDoor(cairo_t* cr) {
   fillOnly(cr, outlineColor());
   cairo_move_to(cr, 50, 50); cairo_line_to(cr, 80, 50);
   band(cr, 8, kWhite);
-  polygon(cr, {72, 38, 88, 50, 72, 62});
+  polygonPath(cr, {72, 38, 88, 50, 72, 62});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, kWhite, 3.5);
 }
@@ -659,7 +651,7 @@ void speech(cairo_t* cr, Rgb fill) {
   cairo_new_path(cr);
   roundedRect(cr, 14, 20, 72, 50, 22);
   fillOutline(cr, fill, L);
-  polygon(cr, {30, 64, 26, 84, 46, 66});
+  polygonPath(cr, {30, 64, 26, 84, 46, 66});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, fill, L);
   roundedRect(cr, 18.5, 24.5, 63, 41, 18);
@@ -695,7 +687,7 @@ void rotate(cairo_t* cr) {
   band(cr, 10, kWhite);
   double a = M_PI * 0.9;
   double x = 50 + 26 * std::cos(a), y = 52 + 26 * std::sin(a);
-  polygon(cr, {x - 13, y - 4, x + 11, y - 4, x - 1, y + 16});
+  polygonPath(cr, {x - 13, y - 4, x + 11, y - 4, x - 1, y + 16});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, kWhite, L);
 }
@@ -725,7 +717,7 @@ void record(cairo_t* cr) {
 }
 
 void crown(cairo_t* cr) {
-  polygon(cr, {18, 72, 16, 32, 34, 50, 50, 24, 66, 50, 84, 32, 82, 72});
+  polygonPath(cr, {18, 72, 16, 32, 34, 50, 50, 24, 66, 50, 84, 32, 82, 72});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, ui::gold, L);
   roundedRect(cr, 18, 68, 64, 12, 4);

@@ -12,12 +12,9 @@ const Rgb kWhite = ui::white;
 const Rgb kHair = hex(0xf7b6d8);
 const Rgb kSkin = hex(0xffe3d3);
 
+// These glyphs' polygons are outlined with round corners.
 void polygon(cairo_t* cr, std::initializer_list<double> xy) {
-  cairo_new_sub_path(cr);
-  auto it = xy.begin();
-  cairo_move_to(cr, it[0], it[1]);
-  for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr, it[i], it[i + 1]);
-  cairo_close_path(cr);
+  polygonPath(cr, xy);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
 

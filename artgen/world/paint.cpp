@@ -56,6 +56,14 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
   cairo_close_path(cr);
 }
 
+void polygonPath(cairo_t* cr, std::initializer_list<double> xy) {
+  cairo_new_sub_path(cr);
+  auto it = xy.begin();
+  cairo_move_to(cr, it[0], it[1]);
+  for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr, it[i], it[i + 1]);
+  cairo_close_path(cr);
+}
+
 void heartPath(cairo_t* cr, double cx, double cy, double s) {
   // s is the heart's width; the point sits at cy + 0.45 s.
   cairo_new_sub_path(cr);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/random.h"
@@ -45,6 +46,8 @@ void circlePath(cairo_t* cr, double cx, double cy, double r);
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
               double rotation = 0);
+// A closed polygon through the points given as x0, y0, x1, y1, ...
+void polygonPath(cairo_t* cr, std::initializer_list<double> xy);
 void heartPath(cairo_t* cr, double cx, double cy, double size);
 // A four-point twinkle.
 void twinklePath(cairo_t* cr, double cx, double cy, double size);

@@ -20,14 +20,6 @@ namespace {
 
 constexpr double L = kGlyphLine;  // objects are drawn in the 100-unit glyph square
 
-void polygon(cairo_t* cr, std::initializer_list<double> xy) {
-  cairo_new_sub_path(cr);
-  auto it = xy.begin();
-  cairo_move_to(cr, it[0], it[1]);
-  for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr, it[i], it[i + 1]);
-  cairo_close_path(cr);
-}
-
 void dotEyes(cairo_t* cr, double cx, double cy, double gap, Rgb c) {
   for (double s : {-1.0, 1.0}) {
     ellipsePath(cr, cx + s * gap, cy, 3.6, 4.6);
@@ -53,11 +45,11 @@ void bat(cairo_t* cr) {
   fillOutline(cr, hex(0x6f5a8e), L);
   circlePath(cr, 50, 50, 15);
   fillOutline(cr, hex(0x8a74ab), L);
-  polygon(cr, {39, 42, 40, 28, 47, 37});
-  polygon(cr, {61, 42, 60, 28, 53, 37});
+  polygonPath(cr, {39, 42, 40, 28, 47, 37});
+  polygonPath(cr, {61, 42, 60, 28, 53, 37});
   fillOutline(cr, hex(0x8a74ab), L);
   dotEyes(cr, 50, 50, 6, ui::white);
-  polygon(cr, {46, 57, 48, 62, 50, 57});
+  polygonPath(cr, {46, 57, 48, 62, 50, 57});
   fillOnly(cr, ui::white);
 }
 
@@ -93,7 +85,7 @@ void skullBow(cairo_t* cr) {
     ellipsePath(cr, 50 + s * 12, 46, 7, 8);
     fillOnly(cr, hex(0x5b4a72));
   }
-  polygon(cr, {47, 58, 53, 58, 50, 53});
+  polygonPath(cr, {47, 58, 53, 58, 50, 53});
   fillOnly(cr, hex(0x5b4a72));
   for (double x : {42.0, 50.0, 58.0}) {
     cairo_move_to(cr, x, 66);
@@ -102,7 +94,7 @@ void skullBow(cairo_t* cr) {
   strokeOutline(cr, 2.5);
   // A pink bow on top.
   for (double s : {-1.0, 1.0}) {
-    polygon(cr, {68, 24, 68 + s * 14, 14, 68 + s * 14, 34});
+    polygonPath(cr, {68, 24, 68 + s * 14, 14, 68 + s * 14, 34});
     fillOutline(cr, ui::pink, 3.5);
   }
   circlePath(cr, 68, 24, 4);
@@ -277,10 +269,10 @@ void robot(cairo_t* cr) {
 }
 
 void bolt(cairo_t* cr) {
-  polygon(cr, {58, 10, 24, 56, 46, 56, 38, 90, 76, 40, 54, 40});
+  polygonPath(cr, {58, 10, 24, 56, 46, 56, 38, 90, 76, 40, 54, 40});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   gradientOutline(cr, hex(0xfff59a), hex(0xffc83a), 10, 90, L);
-  polygon(cr, {54, 20, 34, 50, 42, 50});
+  polygonPath(cr, {54, 20, 34, 50, 42, 50});
   fillOnly(cr, ui::white, 0.6);
 }
 
@@ -364,7 +356,7 @@ void note(cairo_t* cr) {
   cairo_move_to(cr, 40, 72); cairo_line_to(cr, 40, 22);
   cairo_line_to(cr, 76, 14); cairo_line_to(cr, 76, 64);
   band(cr, 6, hex(0x2d2a2e));
-  polygon(cr, {40, 22, 76, 14, 76, 26, 40, 34});
+  polygonPath(cr, {40, 22, 76, 14, 76, 26, 40, 34});
   fillOutline(cr, hex(0x2d2a2e), 3);
   for (auto [x, y] : {std::pair{32.0, 72.0}, {68.0, 64.0}}) {
     ellipsePath(cr, x, y, 11, 8.5);
@@ -376,10 +368,10 @@ void note(cairo_t* cr) {
 
 // ---- Princess ----
 void gem(cairo_t* cr) {
-  polygon(cr, {30, 30, 70, 30, 86, 46, 50, 88, 14, 46});
+  polygonPath(cr, {30, 30, 70, 30, 86, 46, 50, 88, 14, 46});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   gradientOutline(cr, hex(0xe3f7ff), hex(0x9fd2ff), 30, 88, L);
-  polygon(cr, {14, 46, 86, 46, 50, 88});
+  polygonPath(cr, {14, 46, 86, 46, 50, 88});
   fillOnly(cr, hex(0x7fbff2), 0.55);
   cairo_move_to(cr, 14, 46); cairo_line_to(cr, 86, 46);
   cairo_move_to(cr, 38, 30); cairo_line_to(cr, 32, 46); cairo_line_to(cr, 50, 88);
@@ -391,7 +383,7 @@ void gem(cairo_t* cr) {
 void rose(cairo_t* cr) {
   cairo_move_to(cr, 50, 58); cairo_curve_to(cr, 46, 72, 54, 80, 50, 94);
   band(cr, 5, hex(0x7fcf8a));
-  polygon(cr, {50, 76, 66, 66, 70, 76});
+  polygonPath(cr, {50, 76, 66, 66, 70, 76});
   fillOutline(cr, hex(0x9be0a6), 3);
   circlePath(cr, 50, 40, 24);
   fillOutline(cr, hex(0xff8fb8), L);
