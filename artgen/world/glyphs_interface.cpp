@@ -10,27 +10,18 @@ namespace {
 constexpr double L = kGlyphLine;
 const Rgb kWhite = ui::white;
 
+// Both bands go into one path, so both outlines are drawn before both fills and
+// the crossing reads as one shape.
 void close(cairo_t* cr) {
-  // Both bands' outlines first, then both fills, so the crossing reads as one shape.
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_move_to(cr, 28, 28); cairo_line_to(cr, 72, 72);
-    cairo_move_to(cr, 72, 28); cairo_line_to(cr, 28, 72);
-    if (pass == 0) { setColor(cr, outlineColor()); cairo_set_line_width(cr, 18 + 2 * L); }
-    else { setColor(cr, kWhite); cairo_set_line_width(cr, 18); }
-    cairo_stroke(cr);
-  }
+  cairo_move_to(cr, 28, 28); cairo_line_to(cr, 72, 72);
+  cairo_move_to(cr, 72, 28); cairo_line_to(cr, 28, 72);
+  band(cr, 18, kWhite);
 }
 
 void plus(cairo_t* cr) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_move_to(cr, 50, 24); cairo_line_to(cr, 50, 76);
-    cairo_move_to(cr, 24, 50); cairo_line_to(cr, 76, 50);
-    if (pass == 0) { setColor(cr, outlineColor()); cairo_set_line_width(cr, 18 + 2 * L); }
-    else { setColor(cr, kWhite); cairo_set_line_width(cr, 18); }
-    cairo_stroke(cr);
-  }
+  cairo_move_to(cr, 50, 24); cairo_line_to(cr, 50, 76);
+  cairo_move_to(cr, 24, 50); cairo_line_to(cr, 76, 50);
+  band(cr, 18, kWhite);
 }
 
 void arrowShape(cairo_t* cr, double angle) {
