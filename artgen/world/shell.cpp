@@ -329,26 +329,33 @@ void tutorialDrag(cairo_t* cr) {
   pointer(cr, 200, 280);
 }
 
-void settingsPanel(cairo_t* cr) {
+// A tall 800 x 1000 panel: a card shaded from `top` to `bottom` under a
+// scalloped `band` header, with the round `icon` button on its top edge.
+void headedPanel(cairo_t* cr, Rgb top, Rgb bottom, Rgb band, const char* icon) {
   const double w = 800, h = 1000;
   softShadow(cr, [&] { roundedRect(cr, 30, 70, w - 60, h - 100, 70); }, 0, 10, 16, 0.3);
   roundedRect(cr, 30, 60, w - 60, h - 100, 70);
-  gradientOutline(cr, hex(0xfbf7ff), hex(0xf1e8ff), 60, h - 40, 7);
+  gradientOutline(cr, top, bottom, 60, h - 40, 7);
   cairo_save(cr);
   roundedRect(cr, 30, 60, w - 60, h - 100, 70);
   cairo_clip(cr);
   cairo_rectangle(cr, 0, 0, w, 200);
-  setColor(cr, ui::lilac);
+  setColor(cr, band);
   cairo_fill(cr);
   for (double x = 50; x < w; x += 50) {
     circlePath(cr, x, 200, 25);
-    setColor(cr, ui::lilac);
+    setColor(cr, band);
     cairo_fill(cr);
   }
   cairo_restore(cr);
   roundedRect(cr, 30, 60, w - 60, h - 100, 70);
   strokeOutline(cr, 7);
-  roundAt(cr, w / 2, 64, 150, ui::white, "settings");
+  roundAt(cr, w / 2, 64, 150, ui::white, icon);
+}
+
+void settingsPanel(cairo_t* cr) {
+  const double w = 800;
+  headedPanel(cr, hex(0xfbf7ff), hex(0xf1e8ff), ui::lilac, "settings");
   const char* icons[] = {"music", "sound", "language"};
   const Rgb colours[] = {ui::pink, ui::sky, ui::mint};
   for (int i = 0; i < 3; ++i) {
@@ -360,25 +367,8 @@ void settingsPanel(cairo_t* cr) {
 }
 
 void termsPanel(cairo_t* cr) {
-  const double w = 800, h = 1000;
-  softShadow(cr, [&] { roundedRect(cr, 30, 70, w - 60, h - 100, 70); }, 0, 10, 16, 0.3);
-  roundedRect(cr, 30, 60, w - 60, h - 100, 70);
-  gradientOutline(cr, hex(0xf6fffb), hex(0xe6f8ef), 60, h - 40, 7);
-  cairo_save(cr);
-  roundedRect(cr, 30, 60, w - 60, h - 100, 70);
-  cairo_clip(cr);
-  cairo_rectangle(cr, 0, 0, w, 200);
-  setColor(cr, ui::mint);
-  cairo_fill(cr);
-  for (double x = 50; x < w; x += 50) {
-    circlePath(cr, x, 200, 25);
-    setColor(cr, ui::mint);
-    cairo_fill(cr);
-  }
-  cairo_restore(cr);
-  roundedRect(cr, 30, 60, w - 60, h - 100, 70);
-  strokeOutline(cr, 7);
-  roundAt(cr, w / 2, 64, 150, ui::white, "privacy");
+  const double w = 800;
+  headedPanel(cr, hex(0xf6fffb), hex(0xe6f8ef), ui::mint, "privacy");
   // The paper the terms are written on.
   cairo_save(cr);
   cairo_translate(cr, w / 2, 600);
