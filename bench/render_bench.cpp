@@ -22,7 +22,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/graphics.h"
-#include "platform/sdl/composed_group.h"
+#include "platform/core/composed_group.h"
 #include "platform/sdl/png_io.h"
 #include "platform/sdl/sdl_frontend.h"
 #include "platform/services/log.h"

@@ -6,7 +6,7 @@
 #include "editor/partes_ref.h"
 #include "editor/vista_previa.h"
 #include "platform/scenedata/component_kinds.h"
-#include "platform/sdl/composed_group.h"
+#include "platform/core/composed_group.h"
 
 namespace lf {
 

@@ -13,8 +13,8 @@
 #endif
 // The window draws a subtree marked with this as one picture; the marker
 // itself holds no settings and includes nothing of SDL.
-#if __has_include("platform/sdl/composed_group.h")
-#include "platform/sdl/composed_group.h"
+#if __has_include("platform/core/composed_group.h")
+#include "platform/core/composed_group.h"
 #define LF_HAVE_COMPOSED_GROUP 1
 #endif
 #if LF_HAVE_EDITOR

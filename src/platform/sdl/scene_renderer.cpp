@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/transform_math.h"
-#include "platform/sdl/composed_group.h"
+#include "platform/core/composed_group.h"
 #include "platform/services/log.h"
 #include "platform/ui/layout.h"
 

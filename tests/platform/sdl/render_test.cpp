@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "platform/sdl/composed_group.h"
+#include "platform/core/composed_group.h"
 #include "platform/services/log.h"
 #include "support/scene_fixture.h"
 
