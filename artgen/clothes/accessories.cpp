@@ -584,9 +584,7 @@ void drawBag(cairo_t* cr, const Item& it) {
 }  // namespace
 
 CategoryArt earringsArt() {
-  return {"aretes", 18, {190, 410, 180, 180}, [](const Item& it) {
-            return std::vector<Draw>{[it](cairo_t* cr) { drawEarrings(cr, it); }};
-          }};
+  return {"aretes", 18, {190, 410, 180, 180}, oneDrawing(drawEarrings)};
 }
 
 CategoryArt glassesArt() {
@@ -604,9 +602,7 @@ CategoryArt necklacesArt() {
 }
 
 CategoryArt bagsArt() {
-  return {"bolsa", 0, {140, 720, 400, 400}, [](const Item& it) {
-            return std::vector<Draw>{[it](cairo_t* cr) { drawBag(cr, it); }};
-          }};
+  return {"bolsa", 0, {140, 720, 400, 400}, oneDrawing(drawBag)};
 }
 
 }  // namespace artgen::clothes

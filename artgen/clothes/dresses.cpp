@@ -252,9 +252,7 @@ void drawDress(cairo_t* cr, const Item& it) {
 }
 
 CategoryArt dressesArt() {
-  return {"vestido", 18, {180, 560, 640, 820}, [](const Item& it) {
-            return std::vector<Draw>{[it](cairo_t* cr) { drawDress(cr, it); }};
-          }};
+  return {"vestido", 18, {180, 560, 640, 820}, oneDrawing(drawDress)};
 }
 
 }  // namespace artgen::clothes

@@ -538,9 +538,7 @@ void drawHeadwear(cairo_t* cr, const Item& it) {
 }
 
 CategoryArt headwearArt() {
-  return {"gorro", 18, {180, 0, 640, 420}, [](const Item& it) {
-            return std::vector<Draw>{[it](cairo_t* cr) { drawHeadwear(cr, it); }};
-          }};
+  return {"gorro", 18, {180, 0, 640, 420}, oneDrawing(drawHeadwear)};
 }
 
 }  // namespace artgen::clothes

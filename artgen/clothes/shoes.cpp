@@ -369,9 +369,7 @@ void drawShoes(cairo_t* cr, const Item& it) {
 }
 
 CategoryArt shoesArt() {
-  return {"zapatos", 18, {320, 1080, 360, 330}, [](const Item& it) {
-            return std::vector<Draw>{[it](cairo_t* cr) { drawShoes(cr, it); }};
-          }};
+  return {"zapatos", 18, {320, 1080, 360, 330}, oneDrawing(drawShoes)};
 }
 
 }  // namespace artgen::clothes

@@ -155,9 +155,7 @@ void drawSkirtItem(cairo_t* cr, const Item& it) {
 }
 
 CategoryArt skirtsArt() {
-  return {"falda", 23, a::kLowerBodyRegion, [](const Item& it) {
-            return std::vector<Draw>{[it](cairo_t* cr) { drawSkirtItem(cr, it); }};
-          }};
+  return {"falda", 23, a::kLowerBodyRegion, oneDrawing(drawSkirtItem)};
 }
 
 }  // namespace artgen::clothes

@@ -292,9 +292,7 @@ void drawSocks(cairo_t* cr, const Item& it) {
 }
 
 CategoryArt socksArt() {
-  return {"calcetines", 28, {240, 780, 520, 620}, [](const Item& it) {
-            return std::vector<Draw>{[it](cairo_t* cr) { drawSocks(cr, it); }};
-          }};
+  return {"calcetines", 28, {240, 780, 520, 620}, oneDrawing(drawSocks)};
 }
 
 }  // namespace artgen::clothes

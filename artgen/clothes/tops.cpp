@@ -562,9 +562,7 @@ void drawTop(cairo_t* cr, const Item& it) {
 }
 
 CategoryArt topsArt() {
-  return {"camiseta", 18, a::kUpperBodyRegion, [](const Item& it) {
-            return std::vector<Draw>{[it](cairo_t* cr) { drawTop(cr, it); }};
-          }};
+  return {"camiseta", 18, a::kUpperBodyRegion, oneDrawing(drawTop)};
 }
 
 }  // namespace artgen::clothes

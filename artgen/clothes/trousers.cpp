@@ -271,9 +271,7 @@ void drawTrousersItem(cairo_t* cr, const Item& it) {
 }
 
 CategoryArt trousersArt() {
-  return {"pantalones", 18, {220, 760, 560, 640}, [](const Item& it) {
-            return std::vector<Draw>{[it](cairo_t* cr) { drawTrousersItem(cr, it); }};
-          }};
+  return {"pantalones", 18, {220, 760, 560, 640}, oneDrawing(drawTrousersItem)};
 }
 
 }  // namespace artgen::clothes

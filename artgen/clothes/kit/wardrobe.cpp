@@ -2,6 +2,10 @@
 
 namespace artgen::clothes {
 
+std::function<std::vector<Draw>(const Item&)> oneDrawing(void (*draw)(cairo_t*, const Item&)) {
+  return [draw](const Item& it) { return std::vector<Draw>{[draw, it](cairo_t* cr) { draw(cr, it); }}; };
+}
+
 std::vector<Item> itemsOf(const CategoryArt& art, bool catalogue) {
   std::vector<Item> items;
   const int count = catalogue ? catalogueCount(art.category) : art.freeCount;

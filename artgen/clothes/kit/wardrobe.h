@@ -19,6 +19,9 @@ struct CategoryArt {
   std::function<std::vector<Draw>(const Item&)> pictures;
 };
 
+// `pictures` for a category whose items are one drawing each.
+std::function<std::vector<Draw>(const Item&)> oneDrawing(void (*draw)(cairo_t*, const Item&));
+
 void addCategory(Registry& registry, const CategoryArt& art);
 
 // The pictures of one item, rendered as character layers (named per sheet rules).
