@@ -66,12 +66,15 @@ class PanelsTest : public ::testing::Test {
     events->setSelected(boton);
     c->ConstruirPanelCategoria(categoria);
   }
-  // Presses the button of a shown entry.
+  // Presses the button of a shown entry (a layer may have the same name:
+  // "sueter_0" is also the sweater's second layer).
   void pulsar(const std::string& nombreBoton) {
-    GameObject* b = find(nombreBoton);
+    Button* b = nullptr;
+    for (GameObject* o : scene->engine.allObjects(false))
+      if (o->name() == nombreBoton && (b = o->getComponent<Button>())) break;
     ASSERT_NE(b, nullptr) << nombreBoton;
-    events->setSelected(b);
-    b->getComponent<Button>()->press();
+    events->setSelected(&b->gameObject());
+    b->press();
   }
   // Names of the shown entries in panel order.
   std::vector<std::string> entradas() {
