@@ -231,8 +231,12 @@ TEST_F(PanelsTest, SweaterEntriesDressTheHands) {
   EXPECT_EQ(scene->picture("manos"), PartesRef::current()->ManosMedias->name);
   EXPECT_NE(scene->picture("sueter_0"), "mascara");
   // The worn entry is tinted, the others are not.
-  Image* elegida = find("panelsueter_" + std::to_string(conMangas))->getComponent<Image>();
-  Image* otra = find("sueter_none")->parent()->getComponent<Image>();
+  // (The none entry and its button share one name; the entry comes first.)
+  GameObject* entrada = find("panelsueter_" + std::to_string(conMangas));
+  GameObject* ninguna = find("sueter_none");
+  ASSERT_TRUE(entrada && ninguna && ninguna->getComponent<Image>());
+  Image* elegida = entrada->getComponent<Image>();
+  Image* otra = ninguna->getComponent<Image>();
   EXPECT_NE(elegida->color, otra->color);
   pulsar("sueter_none");
   EXPECT_EQ(scene->picture("sueter"), "mascara");
