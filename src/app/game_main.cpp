@@ -3,6 +3,8 @@
 // script or check every scene and template file.
 #include <CLI/CLI.hpp>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -143,15 +145,25 @@ int main(int argc, char** argv) {
   if (!choice.note.empty()) std::cerr << "lanternfay: " << choice.note << "\n";
   lf::Frontend& frontend = *choice.frontend;
 #ifdef LF_HAVE_MEDIA
-  // Pictures the game takes of its own screen, and where it keeps them.
+  // Pictures the game takes of its own screen, and where it keeps them. The
+  // screen is the canvas area of the window: bars beside a letterboxed
+  // canvas are not part of the game's picture.
   lf::media::setDataFolder(data);
-  lf::media::setScreenSource({[&frontend] {
-                                lf::WindowSize s = frontend.windowSize();
-                                return lf::media::ScreenSize{s.width, s.height};
+  auto canvasArea = [&frontend] {
+    lf::WindowSize w = frontend.windowSize();
+    lf::Rect v = lf::CanvasTransform(w).viewport();
+    int x = int(std::lround(v.x)), width = int(std::lround(v.width)), height = int(std::lround(v.height));
+    int bottom = w.height - int(std::lround(v.y + v.height));
+    return std::array<int, 4>{x, bottom, width, height};
+  };
+  lf::media::setScreenSource({[canvasArea] {
+                                auto a = canvasArea();
+                                return lf::media::ScreenSize{a[2], a[3]};
                               },
-                              [&frontend](const lf::media::PixelArea& a) {
-                                return frontend.readPixels(lf::Rect{float(a.x), float(a.y), float(a.width),
-                                                                    float(a.height)});
+                              [&frontend, canvasArea](const lf::media::PixelArea& p) {
+                                auto a = canvasArea();
+                                return frontend.readPixels(lf::Rect{float(a[0] + p.x), float(a[1] + p.y),
+                                                                    float(p.width), float(p.height)});
                               }});
 #endif
 
