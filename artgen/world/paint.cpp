@@ -17,14 +17,9 @@ Rgb outlineColor() { return {style::kOutline.r, style::kOutline.g, style::kOutli
 
 double outlineFor(double size) { return std::max(2.0, size * 0.045); }
 
+// Rounded boxes, ellipses and stars are the clothing art's own shapes (core/style).
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min(r, std::min(w, h) / 2);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
+  style::roundedRect(cr, x, y, w, h, r);
 }
 
 void circlePath(cairo_t* cr, double cx, double cy, double r) {
@@ -34,26 +29,12 @@ void circlePath(cairo_t* cr, double cx, double cy, double r) {
 }
 
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_close_path(cr);
-  cairo_restore(cr);
+  style::ellipse(cr, cx, cy, rx, ry);
 }
 
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
               double rotation) {
-  cairo_new_sub_path(cr);
-  for (int i = 0; i < points * 2; ++i) {
-    double a = rotation - M_PI / 2 + i * M_PI / points;
-    double r = (i % 2 == 0) ? outer : inner;
-    double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-    if (i == 0) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
-  }
-  cairo_close_path(cr);
+  style::star(cr, cx, cy, outer, inner, points, rotation);
 }
 
 void polygonPath(cairo_t* cr, std::initializer_list<double> xy) {
