@@ -54,12 +54,7 @@ void carpet(cairo_t* cr) {
   ellipsePath(cr, W / 2, 1700, 420, 130);
   fillOutline(cr, hex(0xffc6dc), L);
   ellipsePath(cr, W / 2, 1700, 330, 96);
-  setColor(cr, ui::white, 0.8);
-  cairo_set_line_width(cr, 10);
-  double dash[] = {22, 18};
-  cairo_set_dash(cr, dash, 2, 0);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  dashedStroke(cr, ui::white, 10, 22, 18, 0.8);
   edge(cr);
 }
 
@@ -288,12 +283,7 @@ void ribbonBanner(cairo_t* cr) {
   cairo_curve_to(cr, 200, 62, 400, 62, 520, 80);
   cairo_move_to(cr, 80, 200);
   cairo_curve_to(cr, 200, 182, 400, 182, 520, 200);
-  setColor(cr, ui::white, 0.8);
-  cairo_set_line_width(cr, 4);
-  double dash[] = {14, 10};
-  cairo_set_dash(cr, dash, 2, 0);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  dashedStroke(cr, ui::white, 4, 14, 10, 0.8);
 }
 
 void notePaper(cairo_t* cr) {
@@ -358,12 +348,7 @@ void scallopLabel(cairo_t* cr) {
   ellipsePath(cr, 300, 150, 240, 105);
   fillOutline(cr, hex(0xfffaf0), TL);
   ellipsePath(cr, 300, 150, 226, 92);
-  setColor(cr, ui::peach);
-  cairo_set_line_width(cr, 3);
-  double dash[] = {10, 8};
-  cairo_set_dash(cr, dash, 2, 0);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  dashedStroke(cr, ui::peach, 3, 10, 8);
 }
 
 void chalkboard(cairo_t* cr) {
@@ -412,12 +397,7 @@ void ticket(cairo_t* cr) {
   cairo_close_path(cr);
   fillOutline(cr, ui::lilac, TL);
   cairo_rectangle(cr, 90, 70, 420, 160);
-  setColor(cr, ui::white, 0.9);
-  cairo_set_line_width(cr, 4);
-  double dash[] = {16, 10};
-  cairo_set_dash(cr, dash, 2, 0);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  dashedStroke(cr, ui::white, 4, 16, 10, 0.9);
   for (double x : {70.0, 530.0}) {
     starPath(cr, x, 150, 12, 5, 5);
     fillOnly(cr, ui::lemon);

@@ -56,12 +56,7 @@ void panelFrame(cairo_t* cr, double w, double h, Rgb rim, Rgb fill, bool header)
   roundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
   gradientOutline(cr, lighter(fill, 0.5), fill, m, h - m, line);
   roundedRect(cr, m + 14, m + 14, w - 2 * m - 28, h - 2 * m - 28, r - 12);
-  setColor(cr, rim);
-  cairo_set_line_width(cr, 6);
-  double dash[] = {18, 12};
-  cairo_set_dash(cr, dash, 2, 0);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  dashedStroke(cr, rim, 6, 18, 12);
   if (header) {
     cairo_save(cr);
     roundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);

@@ -86,6 +86,15 @@ void fillOnly(cairo_t* cr, Rgb fill, double alpha) {
   cairo_fill(cr);
 }
 
+void dashedStroke(cairo_t* cr, Rgb c, double width, double on, double off, double alpha) {
+  setColor(cr, c, alpha);
+  cairo_set_line_width(cr, width);
+  const double dash[] = {on, off};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 void gradientOutline(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double width) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);

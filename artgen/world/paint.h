@@ -58,6 +58,9 @@ void fillOutline(cairo_t* cr, Rgb fill, double width, double alpha = 1.0);
 void gradientOutline(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double width);
 void strokeOutline(cairo_t* cr, double width);
 void fillOnly(cairo_t* cr, Rgb fill, double alpha = 1.0);
+// Strokes the current path in dashes `on` long with gaps `off` (stitching,
+// seams), then turns dashing off again.
+void dashedStroke(cairo_t* cr, Rgb c, double width, double on, double off, double alpha = 1.0);
 
 // A soft drop shadow: `path` is called several times, each copy wider and fainter.
 void softShadow(cairo_t* cr, const std::function<void()>& path, double dx, double dy,

@@ -155,12 +155,7 @@ void namePlate(cairo_t* cr) {
   cairo_curve_to(cr, 300, 38, 500, 38, 690, 56);
   cairo_move_to(cr, 110, 146);
   cairo_curve_to(cr, 300, 128, 500, 128, 690, 146);
-  setColor(cr, ui::pinkDeep, 0.6);
-  cairo_set_line_width(cr, 4);
-  double dash[] = {16, 12};
-  cairo_set_dash(cr, dash, 2, 0);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  dashedStroke(cr, ui::pinkDeep, 4, 16, 12, 0.6);
 }
 
 void introFrame(cairo_t* cr, int k, int frames) {
