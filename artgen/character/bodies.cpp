@@ -8,6 +8,7 @@
 #include "character/anatomy.h"
 #include "character/body.h"
 #include "character/items.h"
+#include "character/paint.h"
 #include "core/random.h"
 
 namespace artgen::character {
@@ -160,21 +161,10 @@ void drawTail(cairo_t* cr, Tail tail) {
 
 void drawMarking(cairo_t* cr, Marking marking, const std::string& name) {
   Rng rng(name);
-  const auto mirrored = [&](auto paint) {
-    for (double side : {-1.0, 1.0}) {
-      cairo_save(cr);
-      if (side > 0) {
-        cairo_translate(cr, 1000, 0);
-        cairo_scale(cr, -1, 1);
-      }
-      paint();
-      cairo_restore(cr);
-    }
-  };
   switch (marking) {
     case Marking::None: break;
     case Marking::Freckles:
-      mirrored([&] {
+      mirrored(cr, [&](double) {
         cairo_new_path(cr);
         for (auto [x, y] : {std::pair{352.0, 462.0}, {372.0, 452.0}, {364.0, 478.0}, {390.0, 468.0},
                             {340.0, 480.0}}) {
@@ -186,7 +176,7 @@ void drawMarking(cairo_t* cr, Marking marking, const std::string& name) {
       });
       break;
     case Marking::RosyJoints:
-      mirrored([&] {
+      mirrored(cr, [&](double) {
         for (auto [x, y] : {std::pair{455.0, 1122.0}, {362.0, 770.0}}) {
           cairo_new_path(cr);
           style::ellipse(cr, x, y, 22, 12);
@@ -196,7 +186,7 @@ void drawMarking(cairo_t* cr, Marking marking, const std::string& name) {
       });
       break;
     case Marking::StarCheeks:
-      mirrored([&] {
+      mirrored(cr, [&](double) {
         cairo_new_path(cr);
         style::star(cr, 330, 470, 14, 6);
         style::setColor(cr, hex(0xffc94d));
@@ -232,7 +222,7 @@ void drawMarking(cairo_t* cr, Marking marking, const std::string& name) {
       break;
     }
     case Marking::PawFeet:
-      mirrored([&] {
+      mirrored(cr, [&](double) {
         cairo_new_path(cr);
         style::ellipse(cr, 450, 1384, 12, 8);
         for (double dx : {-16.0, 0.0, 16.0}) {
@@ -260,7 +250,7 @@ void drawMarking(cairo_t* cr, Marking marking, const std::string& name) {
         if (!onBody) continue;
         style::twinkle(cr, x, y, rng.range(8, 13), hex(0xffffff, 0.9));
       }
-      mirrored([&] { style::twinkle(cr, 335, 455, 12, hex(0xffffff, 0.95)); });
+      mirrored(cr, [&](double) { style::twinkle(cr, 335, 455, 12, hex(0xffffff, 0.95)); });
       break;
   }
 }
