@@ -12,6 +12,7 @@
 #include "data/xml/helper.h"
 #include "editor/library/nombres.h"
 #include "platform/store/save_store.h"
+#include "platform/ui/event_system.h"
 
 namespace lf {
 namespace {
@@ -317,6 +318,54 @@ TEST(BibliotecaLooks, NewExampleAndResetThroughTheQuestion) {
   b.control->ponerItem("gorro", "gorro_4", false);
   b.pulsarConfirmar();  // panel hidden: a stray press does nothing
   EXPECT_EQ(b.s->picture("gorro"), "gorro_4");
+}
+
+}  // namespace
+}  // namespace lf
+
+namespace lf {
+namespace {
+
+TEST(BibliotecaLista, OpeningHidesTheToolPanelsAndMarksTheLibraryButton) {
+  test::BibliotecaScene b("open");
+  Engine& e = b.s->engine;
+  GameObject* items = e.createObject("PanelItems");
+  items->setTag("pnlElemento");
+  GameObject* boton = e.createObject("btnPersonaje");
+  GameObject* otro = e.createObject("btnGorro");
+  b.control->ObjetosDrag->setActive(false);
+  EventSystem events(e);
+  events.setSelected(boton);
+  b.control->cargarPersonajes();
+  EXPECT_FALSE(items->activeSelf());
+  EXPECT_FALSE(b.control->pposicion->activeSelf());
+  EXPECT_TRUE(b.control->ObjetosDrag->activeSelf());
+  EXPECT_EQ(b.control->btnCategoriaActual.get(), boton);
+  EXPECT_EQ(b.control->ActivePanel, "personaje");
+  events.setSelected(otro);
+  b.control->cargarPersonajes();
+  EXPECT_EQ(b.control->ActivePanel, "");
+}
+
+TEST(BibliotecaLista, ADamagedRecordLoadsAsTheDefaultLookAndIsStillListed) {
+  test::BibliotecaScene b("damaged");
+  b.guardarNuevo("Mia");
+  b.store->setText("Roto", "<Personaje><Name>Roto");
+  b.datos->agregarpersonajes("Roto");
+  b.control->cargarPersonajes();
+  b.frame();
+  EXPECT_EQ(b.entradas(), (std::vector<std::string>{"MiaPanel", "RotoPanel"}));
+  b.control->ponerItem("gorro", "gorro_3", false);
+  b.control->cargarPersonaje("Roto");
+  EXPECT_EQ(b.s->picture("gorro"), "mascara");
+  EXPECT_FALSE(b.control->personaje.Name);
+  EXPECT_TRUE(b.s->log.contains("the saved \"Roto\" cannot be read"));
+  // Nothing stored was touched, and it can still be deleted.
+  EXPECT_EQ(std::get<std::string>(*b.store->get("Roto")), "<Personaje><Name>Roto");
+  b.control->borrarPersonaje("Roto");
+  b.frame();
+  EXPECT_FALSE(b.tieneClave("Roto"));
+  EXPECT_EQ(b.entradas(), std::vector<std::string>{"MiaPanel"});
 }
 
 }  // namespace
