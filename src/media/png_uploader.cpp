@@ -38,6 +38,11 @@ void comandoDelEditor(const std::string& valor) {
     log::warn("PNGUploader: no ControlJuego for \"", valor, "\"");
     return;
   }
+  // The editor's menu may not be part of this build yet.
+  if (!b->type().findOperation("cambioMenu")) {
+    log::info("PNGUploader: the editor has no menu command \"", valor, "\"");
+    return;
+  }
   b->call("cambioMenu", Args{valor});
 }
 
