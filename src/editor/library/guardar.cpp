@@ -93,6 +93,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
     return;
   }
   const std::string nombre = *personaje.Name;
+  const std::string escrito = inputNombre ? inputNombre->text : std::string();
   if (inputNombre) inputNombre->setText("");
   if (!manager) {
     log::error("ControlJuego: no data manager; \"", nombre, "\" is not saved");
@@ -118,6 +119,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
   } catch (const std::exception& e) {
     log::error("ControlJuego: \"", nombre, "\" could not be saved: ", e.what());
     personaje.Name = nombreAntes;
+    if (inputNombre) inputNombre->setText(escrito);
     mostrar(panelConfirmar.get(), true);
     mensaje("The character could not be saved: " + std::string(e.what()));
     return;

@@ -213,6 +213,7 @@ TEST(BibliotecaGuardar, AFailedStoreShowsAnErrorAndNoSavedNotice) {
   EXPECT_FALSE(fs::exists(b.folder / "Mia.JPG"));
   EXPECT_TRUE(b.datos->ObtenerPersonajes().empty());
   EXPECT_FALSE(b.control->personaje.Name);
+  EXPECT_EQ(b.control->inputNombre->text, "Mia");  // the player can confirm again
   EXPECT_TRUE(b.s->log.contains("disk full"));
 }
 
