@@ -1,6 +1,7 @@
 #include "platform/core/game_object.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/behaviour_type.h"
@@ -33,7 +34,11 @@ void GameObject::setActive(bool active) {
 }
 
 GameObject* GameObject::root() {
-  GameObject* o = this;
+  return const_cast<GameObject*>(std::as_const(*this).root());
+}
+
+const GameObject* GameObject::root() const {
+  const GameObject* o = this;
   while (o->parent_) o = o->parent_;
   return o;
 }

@@ -51,6 +51,7 @@ class GameObject final : public Object {
   // keepWorld keeps the world position, rotation and scale.
   void setParent(GameObject* parent, bool keepWorld = true);
   GameObject* root();
+  const GameObject* root() const;
   bool isChildOf(const GameObject* ancestor) const;  // true for itself too
 
   int childCount() const { return int(children_.size()); }

@@ -154,21 +154,25 @@ bool applyRectForRatio(GameObject& object, const RectAlternatives& alternatives,
   return true;
 }
 
+namespace {
+// The canvas at the top of `object`'s tree, or null for an object in the world.
+const GameObject* rootCanvas(const GameObject& object) {
+  const GameObject* root = object.root();
+  return root->hasRect() && root->getComponent<Canvas>() ? root : nullptr;
+}
+}  // namespace
+
 Vector2 canvasToObjectSpace(const GameObject& object, Vector2 canvas) {
-  const GameObject* root = &object;
-  while (root->parent()) root = root->parent();
-  if (root->hasRect() && root->getComponent<Canvas>()) {
-    Vector3 w = root->transformPoint({canvas.x, canvas.y, 0});
+  if (const GameObject* canvasRoot = rootCanvas(object)) {
+    Vector3 w = canvasRoot->transformPoint({canvas.x, canvas.y, 0});
     return {w.x, w.y};
   }
   return canvas * (2 * kWorldHalfHeight / kCanvasHeight);
 }
 
 Vector2 objectSpaceToCanvas(const GameObject& object, Vector2 world) {
-  const GameObject* root = &object;
-  while (root->parent()) root = root->parent();
-  if (root->hasRect() && root->getComponent<Canvas>()) {
-    Vector3 c = root->inverseTransformPoint({world.x, world.y, 0});
+  if (const GameObject* canvasRoot = rootCanvas(object)) {
+    Vector3 c = canvasRoot->inverseTransformPoint({world.x, world.y, 0});
     return {c.x, c.y};
   }
   return world * (kCanvasHeight / (2 * kWorldHalfHeight));

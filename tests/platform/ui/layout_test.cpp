@@ -169,5 +169,26 @@ TEST_F(UiScene, CameraCanvasSharesWorldCoordinates) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Canvas points convert to the world coordinates of an object's transform
+// through the canvas its tree hangs in, however deep; an object in no canvas
+// uses the fixed world scale.
+TEST_F(UiScene, CanvasPointsConvertThroughTheRootCanvas) {
+  GameObject* panel = box("Panel", {0, 0}, {600, 600});
+  GameObject* inner = box("Inner", {540, 200}, {100, 100}, panel);
+  GameObject* leaf = box("Leaf", {0, 0}, {10, 10}, inner);
+  layoutScene(engine);
+  const Vector2 world = canvasToObjectSpace(*leaf, {540, 200});
+  EXPECT_NEAR(world.x, leaf->position().x, 1e-4);
+  EXPECT_NEAR(world.y, leaf->position().y, 1e-4);
+  const Vector2 back = objectSpaceToCanvas(*leaf, world);
+  EXPECT_NEAR(back.x, 540, 1e-2);
+  EXPECT_NEAR(back.y, 200, 1e-2);
+
+  GameObject* loose = engine.createObject("Suelto");
+  const float unitsPerCanvas = 2 * kWorldHalfHeight / kCanvasHeight;
+  EXPECT_NEAR(canvasToObjectSpace(*loose, {540, 200}).x, 540 * unitsPerCanvas, 1e-4);
+  EXPECT_NEAR(objectSpaceToCanvas(*loose, {1, 2}).y, 2 / unitsPerCanvas, 1e-2);
+}
+
 }  // namespace
 }  // namespace lf
