@@ -91,7 +91,7 @@ void ControlJuego::mostrarTienda() {
   }
   // Without its own reference the store opens the way the store button does.
   if (Behaviour* ui = comportamiento(engine(), "UIManagerDressUp")) {
-    ui->call("abrirTienda");
+    ui->call("AbrirPanelTienda");
     return;
   }
   log::error("tienda es NULL :: Asignar en el inspector");
