@@ -143,6 +143,15 @@ void framedWindow(cairo_t* cr, double x, double y, double w, double h, Rgb frame
   fillOutline(cr, darker(frame, 0.15), line);
 }
 
+// The soft line where a floor meets the wall behind it.
+static void horizonLine(cairo_t* cr, double w, double horizon, double line) {
+  cairo_move_to(cr, 0, horizon);
+  cairo_line_to(cr, w, horizon);
+  setColor(cr, outlineColor(), 0.6);
+  cairo_set_line_width(cr, line);
+  cairo_stroke(cr);
+}
+
 void woodFloor(cairo_t* cr, double w, double horizon, double bottom, Rgb wood, double line) {
   cairo_rectangle(cr, 0, horizon, w, bottom - horizon);
   fillOnly(cr, wood);
@@ -159,11 +168,7 @@ void woodFloor(cairo_t* cr, double w, double horizon, double bottom, Rgb wood, d
   setColor(cr, darker(wood, 0.18));
   cairo_set_line_width(cr, line * 0.6);
   cairo_stroke(cr);
-  cairo_move_to(cr, 0, horizon);
-  cairo_line_to(cr, w, horizon);
-  setColor(cr, outlineColor(), 0.6);
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
+  horizonLine(cr, w, horizon, line);
 }
 
 void tileFloor(cairo_t* cr, double w, double horizon, double bottom, Rgb a, Rgb b, int columns,
@@ -190,11 +195,7 @@ void tileFloor(cairo_t* cr, double w, double horizon, double bottom, Rgb a, Rgb 
       cairo_stroke(cr);
     }
   }
-  cairo_move_to(cr, 0, horizon);
-  cairo_line_to(cr, w, horizon);
-  setColor(cr, outlineColor(), 0.6);
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
+  horizonLine(cr, w, horizon, line);
 }
 
 }  // namespace artgen::world
