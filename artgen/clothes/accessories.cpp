@@ -26,11 +26,7 @@ void charm(cairo_t* cr, Charm c, double x, double y, const Item& it) {
     case Charm::Hoop:
       cairo_new_path(cr);
       cairo_arc(cr, x, y + 18, 17, 0, 2 * kPi);
-      s::setOutline(cr, 11);
-      cairo_stroke_preserve(cr);
-      s::setColor(cr, mt);
-      cairo_set_line_width(cr, 5);
-      cairo_stroke(cr);
+      s::cord(cr, mt, 5, 11);
       break;
     case Charm::Heart: heartCharm(cr, x, y + 20, 26, m); break;
     case Charm::Star: starCharm(cr, x, y + 20, 28, m); break;
@@ -72,11 +68,7 @@ void charm(cairo_t* cr, Charm c, double x, double y, const Item& it) {
       for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
         s::ellipse(cr, x, y + 8 + i * 12, 4, 6);
-        s::setOutline(cr, 6);
-        cairo_stroke_preserve(cr);
-        s::setColor(cr, mt);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        s::cord(cr, mt, 2.5, 6);
       }
       heartCharm(cr, x, y + 50, 18, m);
       break;
@@ -160,11 +152,7 @@ void drawGlasses(cairo_t* cr, const GlassesDesign& d, const Item& it) {
     cairo_new_path(cr);
     cairo_move_to(cr, kCx + side * 160, y - 30);
     cairo_line_to(cr, kCx + side * 236, y - 40);
-    s::setOutline(cr, 14);
-    cairo_stroke_preserve(cr);
-    s::setColor(cr, frameColour);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    s::cord(cr, frameColour, 6, 14);
   }
   if (d.frame == Frame::Visor || d.frame == Frame::Shield) {
     const Shape visor = [&](cairo_t* k) {
@@ -212,11 +200,7 @@ void drawGlasses(cairo_t* cr, const GlassesDesign& d, const Item& it) {
     s::highlight(cr, l, cx - 26, y - 24, 30, 16, 0.65);
     cairo_new_path(cr);
     l(cr);
-    s::setOutline(cr, 16);
-    cairo_stroke_preserve(cr);
-    s::setColor(cr, frameColour);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
+    s::cord(cr, frameColour, 8, 16);
     if (d.neon) {
       cairo_new_path(cr);
       l(cr);
@@ -227,11 +211,7 @@ void drawGlasses(cairo_t* cr, const GlassesDesign& d, const Item& it) {
     cairo_new_path(cr);
     cairo_move_to(cr, a::kEyeLeft.x + 66, y - 16);
     cairo_curve_to(cr, kCx - 16, y - 30, kCx + 16, y - 30, anatomy::mirrorX(a::kEyeLeft.x) - 66, y - 16);
-    s::setOutline(cr, 14);
-    cairo_stroke_preserve(cr);
-    s::setColor(cr, frameColour);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    s::cord(cr, frameColour, 6, 14);
   } else {
     cairo_new_path(cr);
     cairo_move_to(cr, a::kEyeLeft.x - 40, y + 10);
@@ -283,19 +263,11 @@ void chainArc(cairo_t* cr, double depth, Rgb c, double width = 5, bool beads = f
     cairo_save(cr);
     const double dash[] = {0.1, 14};
     cairo_set_dash(cr, dash, 2, 0);
-    s::setOutline(cr, 14);
-    cairo_stroke_preserve(cr);
-    s::setColor(cr, c);
-    cairo_set_line_width(cr, 9);
-    cairo_stroke(cr);
+    s::cord(cr, c, 9, 14);
     cairo_restore(cr);
     return;
   }
-  s::setOutline(cr, width + 5);
-  cairo_stroke_preserve(cr);
-  s::setColor(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  s::cord(cr, c, width, width + 5);
 }
 
 void drawNecklace(cairo_t* cr, const NecklaceDesign& d, const Item& it) {
@@ -364,11 +336,7 @@ void drawNecklace(cairo_t* cr, const NecklaceDesign& d, const Item& it) {
       chokerBand(cr, 20, m);
       cairo_new_path(cr);
       cairo_arc(cr, kCx, 612, 14, 0, 2 * kPi);
-      s::setOutline(cr, 11);
-      cairo_stroke_preserve(cr);
-      s::setColor(cr, mt);
-      cairo_set_line_width(cr, 5);
-      cairo_stroke(cr);
+      s::cord(cr, mt, 5, 11);
       py = 634;
       break;
     case Neckwear::Collar:
@@ -406,22 +374,14 @@ void handle(cairo_t* cr, double x0, double x1, double top, double bottom, Rgb c)
   cairo_new_path(cr);
   cairo_move_to(cr, x0, bottom);
   cairo_curve_to(cr, x0, top, x1, top, x1, bottom);
-  s::setOutline(cr, 15);
-  cairo_stroke_preserve(cr);
-  s::setColor(cr, c);
-  cairo_set_line_width(cr, 8);
-  cairo_stroke(cr);
+  s::cord(cr, c, 8, 15);
 }
 
 void strap(cairo_t* cr, double x, double y, Rgb c) {
   cairo_new_path(cr);
   cairo_move_to(cr, anatomy::mirrorX(a::kShoulderLeft.x) - 26, a::kShoulderY - 4);
   cairo_curve_to(cr, 540, 720, 420, 820, x, y);
-  s::setOutline(cr, 15);
-  cairo_stroke_preserve(cr);
-  s::setColor(cr, c);
-  cairo_set_line_width(cr, 8);
-  cairo_stroke(cr);
+  s::cord(cr, c, 8, 15);
 }
 
 void drawBag(cairo_t* cr, const Item& it) {

@@ -249,11 +249,7 @@ void drawHat(cairo_t* cr, const HatDesign& d, const Item& it) {
         const double y = headTop(x, 36);
         if (t == -1) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
       }
-      s::setOutline(cr, 34);
-      cairo_stroke_preserve(cr);
-      s::setColor(cr, m);
-      cairo_set_line_width(cr, 22);
-      cairo_stroke(cr);
+      s::cord(cr, m, 22, 34);
       for (double side : {-1.0, 1.0}) {
         const double x = kCx + side * 252;
         cairo_new_path(cr);
@@ -277,11 +273,7 @@ void drawHat(cairo_t* cr, const HatDesign& d, const Item& it) {
       cairo_new_path(cr);
       cairo_move_to(cr, kCx + 130, 130);
       cairo_line_to(cr, kCx + 260, 260);
-      s::setOutline(cr, 14);
-      cairo_stroke_preserve(cr);
-      s::setColor(cr, mt);
-      cairo_set_line_width(cr, 7);
-      cairo_stroke(cr);
+      s::cord(cr, mt, 7, 14);
       sakura(cr, kCx + 140, 140, 40, m, ac);
       sakura(cr, kCx + 185, 118, 26, sc, ac);
       sakura(cr, kCx + 100, 176, 24, s::hex(0xffd0de), ac);
@@ -319,11 +311,7 @@ void drawHat(cairo_t* cr, const HatDesign& d, const Item& it) {
     case Kind::Halo: {
       cairo_new_path(cr);
       s::ellipse(cr, kCx, 64, 150, 32);
-      s::setOutline(cr, 24);
-      cairo_stroke_preserve(cr);
-      s::setColor(cr, (d.trims & kNeon) ? g : s::hex(0xffe27a));
-      cairo_set_line_width(cr, 13);
-      cairo_stroke(cr);
+      s::cord(cr, (d.trims & kNeon) ? g : s::hex(0xffe27a), 13, 24);
       pinX = kCx, pinY = 40;
       break;
     }

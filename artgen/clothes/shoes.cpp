@@ -101,11 +101,7 @@ void drawPair(cairo_t* cr, const ShoeDesign& d, const Item& it) {
         cairo_move_to(cr, 404, kFloor - d.sole - 18);
         cairo_curve_to(cr, 420, 1340, 440, 1340, 450, 1372);
         cairo_curve_to(cr, 460, 1340, 480, 1340, 494, kFloor - d.sole - 18);
-        s::setOutline(cr, 14);
-        cairo_stroke_preserve(cr);
-        s::setColor(cr, m);
-        cairo_set_line_width(cr, 8);
-        cairo_stroke(cr);
+        s::cord(cr, m, 8, 14);
         break;
       }
       case Kind::Slipper: {
@@ -200,11 +196,7 @@ void drawPair(cairo_t* cr, const ShoeDesign& d, const Item& it) {
       flat(cr, [&](cairo_t* k) { s::roundedRect(k, x0, y - 9, 80, 18, 4); }, s::hex(0x1f1b22));
       cairo_new_path(cr);
       s::roundedRect(cr, x0 + 8, y - 11, 18, 22, 3);
-      s::setOutline(cr, 3);
-      cairo_stroke_preserve(cr);
-      s::setColor(cr, mt);
-      cairo_set_line_width(cr, 4);
-      cairo_stroke(cr);
+      s::cord(cr, mt, 4, 3);
     }
     if (d.trims & kStuds) studRow(cr, 404, kFloor - d.sole - 8, 494, kFloor - d.sole - 8, 6, 5, mt);
     if (d.trims & kZip) zipper(cr, 480, d.topY + 20, 1340, mt);

@@ -57,11 +57,7 @@ void finish(cairo_t* cr, const SkirtCut& cut, const SkirtDesign& d, const Item& 
       cairo_new_path(cr);
       cairo_move_to(cr, kCx - 46, cut.topY + 6);
       cairo_line_to(cr, kCx - 52, a::kShoulderY + 4);
-      s::setOutline(cr, 15);
-      cairo_stroke_preserve(cr);
-      s::setColor(cr, sc);
-      cairo_set_line_width(cr, 8);
-      cairo_stroke(cr);
+      s::cord(cr, sc, 8, 15);
       button(cr, kCx - 46, cut.topY + 10, 8, ac);
     });
   }

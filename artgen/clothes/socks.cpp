@@ -169,11 +169,7 @@ void drawDesign(cairo_t* cr, const SockDesign& d, const Item& it) {
       cairo_new_path(cr);
       cairo_move_to(cr, legCentreX(top) - 14, top + 4);
       cairo_line_to(cr, legCentreX(top) - 18, a::kHipY + 30);
-      s::setOutline(cr, 11);
-      cairo_stroke_preserve(cr);
-      s::setColor(cr, (d.print == Print::Fishnet) ? s::hex(0x2d2a2e) : ac);
-      cairo_set_line_width(cr, 5);
-      cairo_stroke(cr);
+      s::cord(cr, (d.print == Print::Fishnet) ? s::hex(0x2d2a2e) : ac, 5, 11);
       stud(cr, legCentreX(top) - 14, top + 8, 6, it.metal);
     }
     if (d.trims & kBow) s::bow(cr, x0 + (x1 - x0) * 0.4, top + 10, 46, ac);

@@ -175,11 +175,7 @@ void drawDesign(cairo_t* cr, const PantsDesign& d, const Item& it) {
       cairo_new_path(cr);
       cairo_move_to(cr, kCx - 50, bottom);
       cairo_line_to(cr, kCx - 56, a::kShoulderY + 4);
-      s::setOutline(cr, 15);
-      cairo_stroke_preserve(cr);
-      s::setColor(cr, (d.trims & kBib) ? m : sc);
-      cairo_set_line_width(cr, 8);
-      cairo_stroke(cr);
+      s::cord(cr, (d.trims & kBib) ? m : sc, 8, 15);
       button(cr, kCx - 50, bottom + 6, 8, ac);
     });
   }

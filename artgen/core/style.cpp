@@ -81,6 +81,14 @@ void detailLine(cairo_t* cr, Rgb c, double width) {
   cairo_stroke(cr);
 }
 
+void cord(cairo_t* cr, Rgb c, double width, double outlineWidth) {
+  setOutline(cr, outlineWidth);
+  cairo_stroke_preserve(cr);
+  setColor(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void celShade(cairo_t* cr, const Shape& shape, Rgb shade, double dx, double dy) {
   insideShape(cr, shape, [&] {
     // Everything in the clip except the lit copy of the shape.

@@ -37,6 +37,9 @@ void fillAndOutline(cairo_t* cr, Rgb fill, double width = kLineWidth);
 // Strokes the current path as an inner detail line in `c` (default: softened outline).
 void detailLine(cairo_t* cr, double width = kThinLineWidth);
 void detailLine(cairo_t* cr, Rgb c, double width);
+// Strokes the current path as a cord: `outlineWidth` wide in the outline, then
+// `width` wide in `c` on top (straps, laces, chains); clears the path.
+void cord(cairo_t* cr, Rgb c, double width, double outlineWidth);
 
 // ---- Shading -------------------------------------------------------------------
 // A path-making callback (adds a closed path to cr, does not fill it).
