@@ -406,11 +406,7 @@ void drawBrow(cairo_t* cr, const BrowDesign& d) {
       cairo_new_path(cr);
       cairo_move_to(cr, x0, y0);
       cairo_curve_to(cr, x0 + half * 0.6, y0 - d.arch * 50, x1 - half * 0.6, y1 - d.arch * 50, x1, y1);
-      style::setOutline(cr, d.thickness * 0.5 + 6);
-      cairo_stroke_preserve(cr);
-      style::setColor(cr, fill);
-      cairo_set_line_width(cr, d.thickness * 0.5);
-      cairo_stroke(cr);
+      style::cord(cr, fill, d.thickness * 0.5, d.thickness * 0.5 + 6);
       break;
     case 4: {
       cairo_new_path(cr);
@@ -421,11 +417,7 @@ void drawBrow(cairo_t* cr, const BrowDesign& d) {
         cairo_curve_to(cr, ax + step * 0.3, y0 - 16 - d.arch * 20, ax + step * 0.7, y0 + 10, ax + step,
                        y0 + (y1 - y0) * (i + 1) / 3 - 4);
       }
-      style::setOutline(cr, d.thickness * 0.5 + 7);
-      cairo_stroke_preserve(cr);
-      style::setColor(cr, fill);
-      cairo_set_line_width(cr, d.thickness * 0.5 + 1);
-      cairo_stroke(cr);
+      style::cord(cr, fill, d.thickness * 0.5 + 1, d.thickness * 0.5 + 7);
       break;
     }
     default:

@@ -255,11 +255,7 @@ void hairClip(cairo_t* cr, int clip) {
       cairo_scale(cr, 236, 232);
       cairo_arc(cr, 0, 0, 1, M_PI * 1.08, M_PI * 1.92);
       cairo_restore(cr);
-      style::setOutline(cr, 30);
-      cairo_stroke_preserve(cr);
-      style::setColor(cr, hex(0x9fd8f0));
-      cairo_set_line_width(cr, 18);
-      cairo_stroke(cr);
+      style::cord(cr, hex(0x9fd8f0), 18, 30);
       style::bow(cr, 300, 190, 70, hex(0x9fd8f0));
       break;
     }
