@@ -45,6 +45,16 @@ const std::vector<StickerFamily>& stickerFamilies() {
   return families;
 }
 
+void ribbonTie(cairo_t* cr, double cx, double cy, double reach, Rgb c) {
+  for (double s : {-1.0, 1.0}) {
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + s * reach, cy - 6);
+    cairo_line_to(cr, cx + s * reach, cy + 6);
+    cairo_close_path(cr);
+    fillOutline(cr, c, 3);
+  }
+}
+
 void drawSticker(cairo_t* cr, const StickerFamily& family, size_t n) {
   const double b = family.box, inner = b * 0.86;
   Glyph g = glyph(family.glyphs.at(n));

@@ -22,6 +22,10 @@ struct StickerFamily {
 };
 const std::vector<StickerFamily>& stickerFamilies();
 
+// A small ribbon bow (a teddy's, a bouquet's, a lollipop's): two outlined
+// triangles meeting at (cx, cy), each reaching `reach` out to the side.
+void ribbonTie(cairo_t* cr, double cx, double cy, double reach, Rgb c);
+
 // Draws item `n` of `family` into its box.
 void drawSticker(cairo_t* cr, const StickerFamily& family, size_t n);
 void addStickers(Registry& registry);

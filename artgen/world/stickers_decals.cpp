@@ -216,13 +216,7 @@ void teddy(cairo_t* cr) {
     circlePath(cr, 50 + s * 10, 32, 3);
     fillOnly(cr, outlineColor());
   }
-  for (double s : {-1.0, 1.0}) {
-    cairo_move_to(cr, 50, 56);
-    cairo_line_to(cr, 50 + s * 12, 50);
-    cairo_line_to(cr, 50 + s * 12, 62);
-    cairo_close_path(cr);
-    fillOutline(cr, ui::sky, 3);
-  }
+  ribbonTie(cr, 50, 56, 12, ui::sky);
 }
 
 void bouquet(cairo_t* cr) {
@@ -259,13 +253,7 @@ void bouquet(cairo_t* cr) {
   cairo_line_to(cr, 44, 94);
   cairo_close_path(cr);
   fillOutline(cr, hex(0xfff0f6), L);
-  for (double s : {-1.0, 1.0}) {
-    cairo_move_to(cr, 50, 72);
-    cairo_line_to(cr, 50 + s * 12, 66);
-    cairo_line_to(cr, 50 + s * 12, 78);
-    cairo_close_path(cr);
-    fillOutline(cr, ui::pinkDeep, 3);
-  }
+  ribbonTie(cr, 50, 72, 12, ui::pinkDeep);
 }
 
 void confetti(cairo_t* cr) {

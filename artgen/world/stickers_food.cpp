@@ -349,13 +349,7 @@ void lollipop(cairo_t* cr) {
   cairo_restore(cr);
   circlePath(cr, 50, 36, 28);
   strokeOutline(cr, L);
-  for (double s : {-1.0, 1.0}) {
-    cairo_move_to(cr, 50, 60);
-    cairo_line_to(cr, 50 + s * 14, 54);
-    cairo_line_to(cr, 50 + s * 14, 66);
-    cairo_close_path(cr);
-    fillOutline(cr, ui::sky, 3);
-  }
+  ribbonTie(cr, 50, 60, 14, ui::sky);
 }
 
 void bento(cairo_t* cr) {
