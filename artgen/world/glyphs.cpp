@@ -18,6 +18,11 @@ void band(cairo_t* cr, double thickness, Rgb fill) {
   cairo_path_destroy(path);
 }
 
+void roundPolygonPath(cairo_t* cr, std::initializer_list<double> xy) {
+  polygonPath(cr, xy);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
 static void fallbackStar(cairo_t* cr) {
   starPath(cr, 50, 52, 40, 18, 5);
   fillOutline(cr, ui::lemon, kGlyphLine);

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ inline constexpr double kGlyphLine = 4.5;
 // Strokes the current path as a thick rounded band: outline first, then `fill` inside.
 struct Rgb;
 void band(cairo_t* cr, double thickness, Rgb fill);
+// The closed polygon x0, y0, x1, y1, ... as the current path, with round line
+// joins so its outline has soft corners.
+void roundPolygonPath(cairo_t* cr, std::initializer_list<double> xy);
 
 struct GlyphEntry {
   std::string_view name;

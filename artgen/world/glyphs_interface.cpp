@@ -30,8 +30,7 @@ void arrowShape(cairo_t* cr, double angle) {
   cairo_rotate(cr, angle);
   cairo_translate(cr, -50, -50);
   // Points right.
-  polygonPath(cr, {22, 40, 52, 40, 52, 22, 80, 50, 52, 78, 52, 60, 22, 60});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {22, 40, 52, 40, 52, 22, 80, 50, 52, 78, 52, 60, 22, 60});
   fillOutline(cr, kWhite, L);
   cairo_restore(cr);
 }
@@ -93,8 +92,7 @@ void pencil(cairo_t* cr) {
 }
 
 void bin(cairo_t* cr) {
-  polygonPath(cr, {26, 34, 74, 34, 69, 84, 31, 84});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {26, 34, 74, 34, 69, 84, 31, 84});
   fillOutline(cr, ui::mint, L);
   for (double x : {41.0, 50.0, 59.0}) {
     cairo_move_to(cr, x, 44); cairo_line_to(cr, x, 74);
@@ -145,8 +143,7 @@ void share(cairo_t* cr) {
   fillOutline(cr, ui::sky, L);
   cairo_move_to(cr, 50, 62); cairo_line_to(cr, 50, 26);
   band(cr, 10, kWhite);
-  polygonPath(cr, {34, 32, 50, 14, 66, 32});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {34, 32, 50, 14, 66, 32});
   fillOutline(cr, kWhite, L);
 }
 
@@ -187,8 +184,7 @@ void reset(cairo_t* cr) {
 }
 
 void mirror(cairo_t* cr) {
-  polygonPath(cr, {44, 24, 44, 76, 14, 76});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {44, 24, 44, 76, 14, 76});
   fillOutline(cr, kWhite, L);
   polygonPath(cr, {56, 24, 56, 76, 86, 76});
   fillOutline(cr, ui::pink, L);
@@ -202,8 +198,7 @@ void mirror(cairo_t* cr) {
 void layerStack(cairo_t* cr, double topY, Rgb top) {
   for (int i = 2; i >= 0; --i) {
     double y = topY + i * 13;
-    polygonPath(cr, {50, y, 80, y + 14, 50, y + 28, 20, y + 14});
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    roundPolygonPath(cr, {50, y, 80, y + 14, 50, y + 28, 20, y + 14});
     fillOutline(cr, i == 0 ? top : kWhite, L);
   }
 }
@@ -214,8 +209,7 @@ void layerArrow(cairo_t* cr, bool up) {
   cairo_save(cr);
   cairo_translate(cr, 80, up ? 26 : 72);
   if (!up) cairo_scale(cr, 1, -1);
-  polygonPath(cr, {0, -16, 13, 0, 5, 0, 5, 14, -5, 14, -5, 0, -13, 0});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {0, -16, 13, 0, 5, 0, 5, 14, -5, 14, -5, 0, -13, 0});
   fillOutline(cr, ui::lemon, L);
   cairo_restore(cr);
 }
@@ -309,8 +303,7 @@ void chest(cairo_t* cr) {
 }
 
 void play(cairo_t* cr) {
-  polygonPath(cr, {36, 24, 78, 50, 36, 76});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {36, 24, 78, 50, 36, 76});
   setColor(cr, outlineColor()); cairo_set_line_width(cr, 12 + 2 * L); cairo_stroke_preserve(cr);
   setColor(cr, kWhite); cairo_set_line_width(cr, 12); cairo_stroke_preserve(cr);
   cairo_fill(cr);
@@ -329,8 +322,7 @@ void music(cairo_t* cr) {
 }
 
 void sound(cairo_t* cr) {
-  polygonPath(cr, {18, 40, 32, 40, 50, 24, 50, 76, 32, 60, 18, 60});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {18, 40, 32, 40, 50, 24, 50, 76, 32, 60, 18, 60});
   fillOutline(cr, kWhite, L);
   for (double r : {14.0, 26.0}) {
     cairo_new_path(cr);
@@ -377,8 +369,7 @@ void language(cairo_t* cr) {
 void home(cairo_t* cr) {
   roundedRect(cr, 26, 46, 48, 36, 5);
   fillOutline(cr, kWhite, L);
-  polygonPath(cr, {16, 50, 50, 18, 84, 50});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {16, 50, 50, 18, 84, 50});
   fillOutline(cr, ui::pink, L);
   roundedRect(cr, 42, 58, 16, 24, 4);
   fillOutline(cr, ui::lemon, L);
@@ -449,8 +440,7 @@ void position(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 50, 50);
     cairo_rotate(cr, i * M_PI / 2);
-    polygonPath(cr, {0, -38, 12, -24, 5, -24, 5, -6, -5, -6, -5, -24, -12, -24});
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    roundPolygonPath(cr, {0, -38, 12, -24, 5, -24, 5, -6, -5, -6, -5, -24, -12, -24});
     fillOutline(cr, kWhite, 3.5);
     cairo_restore(cr);
   }
@@ -481,8 +471,7 @@ void menu(cairo_t* cr) {
 }
 
 void catHead(cairo_t* cr, Rgb fur) {
-  polygonPath(cr, {22, 44, 26, 14, 46, 30});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {22, 44, 26, 14, 46, 30});
   fillOutline(cr, fur, L);
   polygonPath(cr, {78, 44, 74, 14, 54, 30});
   fillOutline(cr, fur, L);
@@ -563,16 +552,14 @@ void download(cairo_t* cr) {
   band(cr, 9, kWhite);
   cairo_move_to(cr, 50, 18); cairo_line_to(cr, 50, 52);
   band(cr, 10, kWhite);
-  polygonPath(cr, {34, 48, 66, 48, 50, 66});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {34, 48, 66, 48, 50, 66});
   fillOutline(cr, kWhite, L);
 }
 
 void videoAd(cairo_t* cr) {
   roundedRect(cr, 14, 26, 72, 52, 12);
   fillOutline(cr, kWhite, L);
-  polygonPath(cr, {42, 38, 64, 52, 42, 66});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {42, 38, 64, 52, 42, 66});
   fillOutline(cr, ui::pinkDeep, 3.5);
   cairo_move_to(cr, 38, 26); cairo_line_to(cr, 30, 14);
   cairo_move_to(cr, 62, 26); cairo_line_to(cr, 70, 14);
@@ -633,8 +620,7 @@ void exitDoor(cairo_t* cr) {
   fillOnly(cr, outlineColor());
   cairo_move_to(cr, 50, 50); cairo_line_to(cr, 80, 50);
   band(cr, 8, kWhite);
-  polygonPath(cr, {72, 38, 88, 50, 72, 62});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {72, 38, 88, 50, 72, 62});
   fillOutline(cr, kWhite, 3.5);
 }
 
@@ -642,8 +628,7 @@ void speech(cairo_t* cr, Rgb fill) {
   cairo_new_path(cr);
   roundedRect(cr, 14, 20, 72, 50, 22);
   fillOutline(cr, fill, L);
-  polygonPath(cr, {30, 64, 26, 84, 46, 66});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {30, 64, 26, 84, 46, 66});
   fillOutline(cr, fill, L);
   roundedRect(cr, 18.5, 24.5, 63, 41, 18);
   fillOnly(cr, fill);
@@ -678,8 +663,7 @@ void rotate(cairo_t* cr) {
   band(cr, 10, kWhite);
   double a = M_PI * 0.9;
   double x = 50 + 26 * std::cos(a), y = 52 + 26 * std::sin(a);
-  polygonPath(cr, {x - 13, y - 4, x + 11, y - 4, x - 1, y + 16});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {x - 13, y - 4, x + 11, y - 4, x - 1, y + 16});
   fillOutline(cr, kWhite, L);
 }
 
@@ -708,8 +692,7 @@ void record(cairo_t* cr) {
 }
 
 void crown(cairo_t* cr) {
-  polygonPath(cr, {18, 72, 16, 32, 34, 50, 50, 24, 66, 50, 84, 32, 82, 72});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {18, 72, 16, 32, 34, 50, 50, 24, 66, 50, 84, 32, 82, 72});
   fillOutline(cr, ui::gold, L);
   roundedRect(cr, 18, 68, 64, 12, 4);
   fillOutline(cr, lighter(ui::gold, 0.3), L);

@@ -12,12 +12,6 @@ const Rgb kWhite = ui::white;
 const Rgb kHair = hex(0xf7b6d8);
 const Rgb kSkin = hex(0xffe3d3);
 
-// These glyphs' polygons are outlined with round corners.
-void polygon(cairo_t* cr, std::initializer_list<double> xy) {
-  polygonPath(cr, xy);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-}
-
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
@@ -129,9 +123,9 @@ void fringe(cairo_t* cr) {
 
 void catEars(cairo_t* cr) {
   for (double s : {-1.0, 1.0}) {
-    polygon(cr, {50 + s * 8, 70, 50 + s * 38, 14, 50 + s * 44, 74});
+    roundPolygonPath(cr, {50 + s * 8, 70, 50 + s * 38, 14, 50 + s * 44, 74});
     fillOutline(cr, kHair, L);
-    polygon(cr, {50 + s * 18, 64, 50 + s * 36, 28, 50 + s * 38, 66});
+    roundPolygonPath(cr, {50 + s * 18, 64, 50 + s * 36, 28, 50 + s * 38, 66});
     fillOnly(cr, ui::pink);
   }
   cairo_new_path(cr);
@@ -142,7 +136,7 @@ void catEars(cairo_t* cr) {
 
 void nose(cairo_t* cr) {
   face(cr);
-  polygon(cr, {45, 56, 55, 56, 50, 62});
+  roundPolygonPath(cr, {45, 56, 55, 56, 50, 62});
   fillOutline(cr, ui::pink, 3);
 }
 
@@ -208,7 +202,7 @@ void mouth(cairo_t* cr) {
   ellipsePath(cr, 50, 72, 16, 9);
   fillOnly(cr, hex(0xff9fb4));
   cairo_restore(cr);
-  polygon(cr, {30, 44, 36, 44, 33, 52});
+  roundPolygonPath(cr, {30, 44, 36, 44, 33, 52});
   fillOnly(cr, kWhite);
 }
 
@@ -261,7 +255,7 @@ void earrings(cairo_t* cr) {
 }
 
 void pants(cairo_t* cr) {
-  polygon(cr, {26, 16, 74, 16, 80, 88, 56, 88, 50, 40, 44, 88, 20, 88});
+  roundPolygonPath(cr, {26, 16, 74, 16, 80, 88, 56, 88, 50, 40, 44, 88, 20, 88});
   fillOutline(cr, ui::sky, L);
   line(cr, 28, 26, 72, 26, 3, darker(ui::sky, 0.25));
   line(cr, 50, 18, 50, 34, 3, darker(ui::sky, 0.25));
@@ -304,7 +298,7 @@ void socks(cairo_t* cr) {
 void scarf(cairo_t* cr) {
   roundedRect(cr, 18, 30, 64, 20, 10);
   fillOutline(cr, ui::coral, L);
-  polygon(cr, {54, 42, 70, 42, 74, 84, 56, 84});
+  roundPolygonPath(cr, {54, 42, 70, 42, 74, 84, 56, 84});
   fillOutline(cr, ui::coral, L);
   for (double y : {56.0, 70.0}) line(cr, 57, y, 72, y, 4, kWhite);
   for (double x : {58.0, 64.0, 70.0}) line(cr, x, 84, x, 92, 3, outlineColor());
@@ -312,7 +306,7 @@ void scarf(cairo_t* cr) {
 
 void topShape(cairo_t* cr, Rgb fill, bool longSleeves) {
   double sleeveEnd = longSleeves ? 76 : 46;
-  polygon(cr, {34, 18, 14, 30, 8, sleeveEnd, 24, sleeveEnd + 2, 28, 44, 28, 86, 72, 86, 72, 44, 76,
+  roundPolygonPath(cr, {34, 18, 14, 30, 8, sleeveEnd, 24, sleeveEnd + 2, 28, 44, 28, 86, 72, 86, 72, 44, 76,
                sleeveEnd + 2, 92, sleeveEnd, 86, 30, 66, 18});
   fillOutline(cr, fill, L);
   cairo_new_path(cr);
@@ -414,7 +408,7 @@ void user(cairo_t* cr) {
 void textBubble(cairo_t* cr) {
   roundedRect(cr, 12, 18, 76, 52, 20);
   fillOutline(cr, kWhite, L);
-  polygon(cr, {58, 64, 72, 86, 72, 64});
+  roundPolygonPath(cr, {58, 64, 72, 86, 72, 64});
   fillOutline(cr, kWhite, L);
   roundedRect(cr, 16, 22, 68, 44, 16);
   fillOnly(cr, kWhite);
@@ -456,7 +450,7 @@ void body(cairo_t* cr) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutline(cr, kSkin, L);
   for (double s : {-1.0, 1.0}) {
-    polygon(cr, {50 + s * 6, 16, 50 + s * 16, 4, 50 + s * 16, 20});
+    roundPolygonPath(cr, {50 + s * 6, 16, 50 + s * 16, 4, 50 + s * 16, 20});
     fillOutline(cr, kSkin, 3.5);
   }
 }
@@ -475,7 +469,7 @@ void furniture(cairo_t* cr) {
 }
 
 void floorTiles(cairo_t* cr) {
-  polygon(cr, {30, 30, 70, 30, 92, 80, 8, 80});
+  roundPolygonPath(cr, {30, 30, 70, 30, 92, 80, 8, 80});
   fillOutline(cr, hex(0xf6d7b0), L);
   for (int i = 1; i < 4; ++i) {
     double t = i / 4.0;
@@ -526,7 +520,7 @@ void person(cairo_t* cr) {
   // The character library: a cat-girl face.
   backHair(cr);
   for (double s : {-1.0, 1.0}) {
-    polygon(cr, {50 + s * 10, 30, 50 + s * 28, 8, 50 + s * 30, 34});
+    roundPolygonPath(cr, {50 + s * 10, 30, 50 + s * 28, 8, 50 + s * 30, 34});
     fillOutline(cr, kHair, 3.5);
   }
   for (double x : {41.0, 59.0}) {

@@ -269,8 +269,7 @@ void robot(cairo_t* cr) {
 }
 
 void bolt(cairo_t* cr) {
-  polygonPath(cr, {58, 10, 24, 56, 46, 56, 38, 90, 76, 40, 54, 40});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {58, 10, 24, 56, 46, 56, 38, 90, 76, 40, 54, 40});
   gradientOutline(cr, hex(0xfff59a), hex(0xffc83a), 10, 90, L);
   polygonPath(cr, {54, 20, 34, 50, 42, 50});
   fillOnly(cr, ui::white, 0.6);
@@ -368,8 +367,7 @@ void note(cairo_t* cr) {
 
 // ---- Princess ----
 void gem(cairo_t* cr) {
-  polygonPath(cr, {30, 30, 70, 30, 86, 46, 50, 88, 14, 46});
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  roundPolygonPath(cr, {30, 30, 70, 30, 86, 46, 50, 88, 14, 46});
   gradientOutline(cr, hex(0xe3f7ff), hex(0x9fd2ff), 30, 88, L);
   polygonPath(cr, {14, 46, 86, 46, 50, 88});
   fillOnly(cr, hex(0x7fbff2), 0.55);
