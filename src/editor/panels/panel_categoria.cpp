@@ -27,7 +27,7 @@ bool sinEntradaVacia(std::string_view c) {
   return false;
 }
 
-// Choices whose panel shows no entries of its own.
+// Opening these leaves the view's zoom as it is (scene pieces, not parts).
 constexpr std::string_view kSinZoom = "sticker_animal_muebles_piso_fondo_extra";
 
 constexpr Color kCelda{1, 1, 1, 1};
@@ -197,12 +197,8 @@ void ControlJuego::cargarElementosTema(std::string categoria) {
   } else if (!L.empty()) {
     C = resources.loadSheet("Sprites/" + categoria + "/" + categoria + "Compra");
   }
-  // Copied first: making an entry never changes the lists, but keep the
-  // loop independent of them.
-  std::vector<int> indices;
-  indices.reserve(L.size());
-  for (const ItemIndividual* it : L) indices.push_back(it->Indice);
-  for (int indice : indices) {
+  for (const ItemIndividual* it : L) {
+    const int indice = it->Indice;
     SpritePtr sp;
     if (indice >= 0 && indice < int(C.size())) {
       sp = C[std::size_t(indice)];

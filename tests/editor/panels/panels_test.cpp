@@ -141,11 +141,23 @@ TEST_F(PanelsTest, EyesListFreeThenUnlockedThenLockedWithTheLockOverShop) {
   EXPECT_EQ(scene->picture("ojos"), "ojosCompra_7");
   pulsar("ojos_12");
   EXPECT_EQ(scene->picture("ojos"), "ojos_12");
+
+  // The cells are handed out again with their own picture back.
+  abrir("cejas");
+  for (const Ref<GameObject>& e : pool->pooledObjects) {
+    if (e && e->activeSelf()) {
+      EXPECT_EQ(picture(e.get()), "botones_53") << e->name();
+    }
+  }
 }
 
 TEST_F(PanelsTest, PanelNameHolderNameAndCategoryButtonHighlight) {
   build();
+  GameObject* colores = scene->engine.createObject("PanelColores");
+  colores->setActive(false);
+  c->panelColor = colores;
   abrir("cejas");
+  EXPECT_TRUE(colores->activeSelf());
   GameObject* panel = find("ScrollRectOpcionescejas");
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->compareTag("pnlElemento"));
@@ -156,6 +168,7 @@ TEST_F(PanelsTest, PanelNameHolderNameAndCategoryButtonHighlight) {
   EXPECT_EQ(picture(btnCejas->child(0)), "categoriaSeleccion_8");
   EXPECT_EQ(c->ActivePanel, "cejas");
   abrir("boca");
+  EXPECT_FALSE(colores->activeSelf());
   EXPECT_EQ(picture(btnCejas->child(0)), "categoria_8");
   EXPECT_EQ(picture(find("Btnboca")->child(0)), "categoriaSeleccion_11");
   EXPECT_EQ(find("PANELboca"), holder);
