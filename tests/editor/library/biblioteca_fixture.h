@@ -10,6 +10,7 @@
 
 #include "data/manager/manejador_datos.h"
 #include "i18n/idioma.h"
+#include "i18n/idioma_controller.h"
 #include "media/screen.h"
 #include "media/png_uploader.h"
 #include "platform/store/memory_store.h"
@@ -20,7 +21,9 @@ namespace lf::test {
 class BibliotecaScene {
  public:
   // `store` replaces the memory store (for stores that fail).
-  explicit BibliotecaScene(const std::string& carpeta, std::unique_ptr<SaveStore> store = nullptr);
+  // `idioma` is the stored language the scene starts in (with its language
+  // controller), or -1 for none.
+  explicit BibliotecaScene(const std::string& carpeta, std::unique_ptr<SaveStore> store = nullptr, int idioma = -1);
   ~BibliotecaScene();
 
   std::unique_ptr<SaveStore> store;
@@ -92,10 +95,14 @@ inline PixelImage pantalla(const media::PixelArea& a) {
 
 }  // namespace biblioteca_detail
 
-inline BibliotecaScene::BibliotecaScene(const std::string& carpeta, std::unique_ptr<SaveStore> custom) {
+inline BibliotecaScene::BibliotecaScene(const std::string& carpeta, std::unique_ptr<SaveStore> custom, int idioma) {
   IDIOMA::setFolder(std::filesystem::path(assetRoot()) / "lang");
   store = custom ? std::move(custom) : std::make_unique<MemoryStore>();
   datos = std::make_unique<ManejadorDatos>(*store);
+  if (idioma >= 0) {
+    datos->establecerIDIOMA(idioma);
+    registerI18nBehaviours();
+  }
   folder = std::filesystem::path(LF_TEST_TMP_ROOT) / "biblioteca" / carpeta;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
@@ -104,9 +111,10 @@ inline BibliotecaScene::BibliotecaScene(const std::string& carpeta, std::unique_
   registerMediaBehaviours();
   if (!BehaviourRegistry::find("AudioManager")) registerBehaviour<biblioteca_detail::AudioManager>();
   paneles = std::make_unique<scenedata::SceneLoader>(scenedata::LoaderOptions{assetRoot()});
-  s = std::make_unique<EditorScene>([this](Engine& engine) {
+  s = std::make_unique<EditorScene>([this, idioma](Engine& engine) {
     for (const auto& e : paneles->loadText(engine, biblioteca_detail::kPaneles, "biblioteca-test.json"))
       ADD_FAILURE() << e.text();
+    if (idioma >= 0) engine.createObject("IdiomaController")->addComponent<IdiomaController>();
   });
   control = s->control;
   Engine& e = s->engine;

@@ -327,6 +327,21 @@ TEST(BibliotecaLooks, NewExampleAndResetThroughTheQuestion) {
 namespace lf {
 namespace {
 
+TEST(BibliotecaGuardar, QuestionsAndNoticeFollowTheLanguage) {
+  test::BibliotecaScene b("spanish", nullptr, 1);
+  b.control->solicitudGuardar();
+  EXPECT_EQ(b.titulo(), "¿Estás seguro?");
+  EXPECT_EQ(b.mensaje(), "Ponle un nombre a tu personaje:");
+  b.confirmarCon("cuerpo");
+  EXPECT_EQ(b.mensaje(), "No se permiten nombres vacíos ni caracteres especiales");
+  b.confirmarCon("Mia");
+  b.frame();
+  EXPECT_EQ(b.aviso->findChild("texto1")->getComponent<Text>()->text, "¡PERSONAJE GUARDADO!");
+  b.control->cargarPersonaje("Mia");
+  b.control->solicitudGuardar();
+  EXPECT_EQ(b.titulo(), "YA EXISTE");
+}
+
 TEST(BibliotecaLista, OpeningHidesTheToolPanelsAndMarksTheLibraryButton) {
   test::BibliotecaScene b("open");
   Engine& e = b.s->engine;
