@@ -31,7 +31,7 @@ void OpcionSeleccionada::CambiarItem(std::string categoria) {
 void OpcionSeleccionada::CambiarFondo(std::string) {
   GameObject* fondo = engine().find("Fondo");
   Image* image = fondo ? fondo->getComponent<Image>() : nullptr;
-  SpritePtr sprite = engine().resources().load("fondo1");
+  SpritePtr sprite = engine().resources().load("Sprites/fondo1");
   log::info(sprite ? sprite->name : std::string("fondo1"));
   if (image) image->setSprite(std::move(sprite));
 }

@@ -280,7 +280,12 @@ TEST_F(PanelsTest, PoolReusesEntriesAndGrowsOnlyWhenAllowed) {
   abrir("ojos");  // more than fifty choices
   const std::size_t tras = pool->pooledObjects.size();
   EXPECT_GT(tras, hecho);
+  // The view is scrolled back to its top-left corner for each category.
+  ScrollRect* scroll = find("PANELojos")->getComponentInParent<ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->setNormalizedPosition({0.5f, 0.2f});
   abrir("cejas");
+  EXPECT_EQ(scroll->normalizedPosition, (Vector2{0, 1}));
   EXPECT_EQ(pool->pooledObjects.size(), tras);
   pool->willGrow = false;
   pool->setParentName("x");
