@@ -14,6 +14,7 @@
 #include "platform/store/memory_store.h"
 #include "platform/ui/event_system.h"
 #include "tools/boton_seleccion.h"
+#include "tools/orden_botones_controller.h"
 #include "tools/registro_tools.h"
 
 namespace lf {
@@ -372,6 +373,25 @@ TEST_F(PanelsTest, UnlockingAPackShowsItsFirstCategoryOnceAndOnlyInTheEditor) {
   EXPECT_EQ(c->ActivePanel, "boca");
   EXPECT_EQ(entradas(), antes);
   EXPECT_NE(find("ScrollRectOpcionesboca"), nullptr);
+}
+
+TEST_F(PanelsTest, ToolPanelsOfTheChromeOpenAndCloseByTheirTriggers) {
+  build();
+  auto* orden = scene->engine.findObjectOfType<OrdenBotonesController>();
+  ASSERT_NE(orden, nullptr);
+  auto estado = [&](const char* panel) {
+    GameObject* o = buscarEnEscena(scene->engine, panel);
+    Animator* a = o ? o->getComponent<Animator>() : nullptr;
+    return a ? a->currentState() : std::string("none");
+  };
+  for (const char* p : {"PanelColor", "PanelLayers", "PanelOpacidad", "PanelPos"}) EXPECT_EQ(estado(p), "cerrado") << p;
+  orden->mostrarPanel(4);
+  EXPECT_EQ(estado("PanelPos"), "abierto");
+  orden->mostrarPanel(3);
+  EXPECT_EQ(estado("PanelOpacidad"), "abierto");
+  EXPECT_EQ(estado("PanelPos"), "cerrado");
+  orden->mostrarPanel(3);
+  EXPECT_EQ(estado("PanelOpacidad"), "cerrado");
 }
 
 TEST_F(PanelsTest, UnlockingAPackOnTheSceneStageOpensNoPanel) {
