@@ -105,7 +105,12 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   ActivePanel = categoria;
   EventSystem* events = EventSystem::current();
   btnCategoriaActual = events ? events->selected() : nullptr;
-  if (btnCategoriaActual && btnCategoriaActual->name() == "ReiniciarJuegoBtn") btnCategoriaActual = nullptr;
+  // Only a category button ("Btn" + category) takes the highlight: a panel
+  // opened by another press (the magic word's confirm button, after a pack
+  // is unlocked) leaves that button's picture alone.
+  if (btnCategoriaActual && (btnCategoriaActual->name() == "ReiniciarJuegoBtn" ||
+                             !btnCategoriaActual->name().starts_with("Btn")))
+    btnCategoriaActual = nullptr;
   if (btnCategoriaActual && botones)
     if (Image* icono = primeraImagenHija(btnCategoriaActual.get()))
       if (SpritePtr elegido = botones->devolverBotonSeleccionado(categoria, true)) icono->setSprite(elegido);

@@ -351,7 +351,12 @@ TEST_F(PanelsTest, UnlockingAPackShowsItsFirstCategoryOnceAndOnlyInTheEditor) {
   ASSERT_FALSE(bloqueados.empty());
   const std::string primera = *bloqueados.front().Categoria;
   abrir("cejas");
+  // The word is confirmed with a button that is no category button.
+  GameObject* confirmar = scene->engine.createObject("BotonConfirmarPalabra");
+  Image* icono = scene->engine.createObject("Icono", confirmar)->addComponent<Image>();
+  events->setSelected(confirmar);
   c->comprar(kPaqueteGratis);
+  EXPECT_EQ(icono->sprite, nullptr);
   EXPECT_TRUE(scene->log.contains("you buy the pack!"));
   for (const ItemIndividual& it : bloqueados) {
     EXPECT_NE(std::find(c->itemsCompra.begin(), c->itemsCompra.end(), it), c->itemsCompra.end());
