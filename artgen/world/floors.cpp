@@ -371,13 +371,8 @@ void heartFrame(cairo_t* cr) {
   roundedRect(cr, 30, 40, 540, 220, 110);
   fillOutline(cr, hex(0xfff0f6), TL);
   roundedRect(cr, 46, 56, 508, 188, 94);
-  setColor(cr, ui::pink);
-  cairo_set_line_width(cr, 6);
-  double dash[] = {0.1, 18};
-  cairo_set_dash(cr, dash, 2, 0);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  dashedStroke(cr, ui::pink, 6, 0.1, 18);
   for (auto [x, y, s] : {std::tuple{60.0, 50.0, 70.0}, {540.0, 250.0, 60.0}, {520.0, 46.0, 36.0}}) {
     heartPath(cr, x, y, s);
     fillOutline(cr, ui::pinkDeep, TL);

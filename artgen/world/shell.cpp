@@ -276,13 +276,8 @@ void roundAt(cairo_t* cr, double cx, double cy, double size, Rgb c, const char* 
 void arrow(cairo_t* cr, double x0, double y0, double x1, double y1) {
   cairo_move_to(cr, x0, y0);
   cairo_curve_to(cr, (x0 + x1) / 2, y0 - 120, (x0 + x1) / 2, y1 - 120, x1, y1);
-  setColor(cr, ui::plum);
-  cairo_set_line_width(cr, 8);
-  double dash[] = {18, 16};
-  cairo_set_dash(cr, dash, 2, 0);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  dashedStroke(cr, ui::plum, 8, 18, 16);
 }
 
 void tutorialSave(cairo_t* cr) {
