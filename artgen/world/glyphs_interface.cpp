@@ -188,11 +188,8 @@ void mirror(cairo_t* cr) {
   fillOutline(cr, kWhite, L);
   polygonPath(cr, {56, 24, 56, 76, 86, 76});
   fillOutline(cr, ui::pink, L);
-  double dash[] = {6, 6};
-  cairo_set_dash(cr, dash, 2, 0);
   cairo_move_to(cr, 50, 14); cairo_line_to(cr, 50, 86);
-  setColor(cr, outlineColor()); cairo_set_line_width(cr, 3.5); cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  dashedStroke(cr, outlineColor(), 3.5, 6, 6);
 }
 
 void layerStack(cairo_t* cr, double topY, Rgb top) {

@@ -17,7 +17,8 @@ Rgb outlineColor() { return {style::kOutline.r, style::kOutline.g, style::kOutli
 
 double outlineFor(double size) { return std::max(2.0, size * 0.045); }
 
-// Rounded boxes, ellipses and stars are the clothing art's own shapes (core/style).
+// Rounded boxes, ellipses and stars are drawn by the shapes of core/style,
+// which the character and clothing art use too.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   style::roundedRect(cr, x, y, w, h, r);
 }
