@@ -118,10 +118,14 @@ void SceneRenderer::draw(Engine& engine, WindowSize size) {
   batcher_.resetCount();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // The bars around the canvas continue the scene's own backdrop, so a
+  // window of another shape looks framed rather than unfinished.
   Color background{0.2f, 0.2f, 0.25f, 1};
-  if (Camera* camera = engine.findObjectOfType<Camera>()) background = camera->backgroundColor;
+  Color bars = kLetterboxColor;
+  if (Camera* camera = engine.findObjectOfType<Camera>()) background = bars = camera->backgroundColor;
+  SDL_Color barColor = drawColor(bars, 1);
+  SDL_SetRenderDrawColor(renderer_, barColor.r, barColor.g, barColor.b, 255);
+  SDL_RenderClear(renderer_);
   SDL_Color bg = drawColor(background, 1);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   Rect view = canvas_.viewport();

@@ -25,6 +25,10 @@
 
 namespace lf::sdl {
 
+// The bars beside or above the canvas when the scene has no camera: the
+// soft pink of the menus.
+inline constexpr Color kLetterboxColor{246 / 255.0f, 232 / 255.0f, 244 / 255.0f, 1};
+
 struct FrameStats {
   int drawCalls = 0;
   int composedRebuilt = 0;  // composed groups drawn anew this frame

@@ -200,41 +200,65 @@ TEST_F(FrontendTest, ClipboardRoundTrips) {
   EXPECT_EQ(frontend().clipboardText(), "Nyan 猫");
 }
 
+// Mean colour of a window-pixel box, kept inside the frame.
+Rgba barColour(const RgbaImage& frame, int x, int y, int w, int h) {
+  return meanColor(frame, {std::max(0, x), std::max(0, y), std::max(1, w), std::max(1, h)});
+}
+
 TEST_F(FrontendTest, ResizedWindowKeepsTheCanvasLetterboxed) {
   const Color fill{0.9f, 0.6f, 0.2f, 1};
+  const Color sceneBackdrop = Color::fromBytes(0xdf, 0xf3, 0xea);
   solid(nullptr, "Fill", {-540, -960, 1080, 1920}, fill);
-  struct Size {
+  // An inactive camera does not count: the scene then has none.
+  GameObject* camera = engine().createObject("Camara");
+  camera->addComponent<Camera>()->backgroundColor = sceneBackdrop;
+  struct Case {
     int w, h;
     bool barsLeftRight;
+    bool withCamera;  // the bars take the camera's colour, else the menus' pink
   };
-  for (Size s : {Size{900, 800, true}, Size{400, 1000, false}, Size{540, 960, false}}) {
-    SDL_SetWindowSize(frontend().window(), s.w, s.h);
+  const Case cases[] = {
+      {900, 800, true, false},  {900, 800, true, true},   {768, 1024, false, false},
+      {768, 1024, false, true}, {400, 1000, false, false}, {540, 960, false, false},
+  };
+  for (const Case& c : cases) {
+    std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + (c.withCamera ? " camera" : "");
+    camera->setActive(c.withCamera);
+    SDL_SetWindowSize(frontend().window(), c.w, c.h);
     std::vector<InputEvent> events;
     SDL_PumpEvents();
     frontend().pollInput(events);
     RgbaImage frame = draw();
-    saveToScreens(frame, "letterbox_" + std::to_string(s.w) + "x" + std::to_string(s.h));
+    saveToScreens(frame, "letterbox_" + std::to_string(c.w) + "x" + std::to_string(c.h) +
+                             (c.withCamera ? "_camera" : ""));
     WindowSize size = frontend().windowSize();
-    ASSERT_EQ(frame.width, size.width);
-    EXPECT_EQ(size.width, s.w);
-    EXPECT_EQ(size.height, s.h);
+    ASSERT_EQ(frame.width, size.width) << what;
+    EXPECT_EQ(size.width, c.w) << what;
+    EXPECT_EQ(size.height, c.h) << what;
     Rect view = CanvasTransform(size).viewport();
-    EXPECT_NEAR(view.width / view.height, 1080.0f / 1920.0f, 0.01f);
-    // The canvas is centred and filled; outside it, black bars.
+    EXPECT_NEAR(view.width / view.height, 1080.0f / 1920.0f, 0.01f) << what;
+    // The canvas is centred and filled; outside it, bars of a soft colour.
     Rgba centre = meanColor(frame, {size.width / 2 - 5, size.height / 2 - 5, 10, 10});
-    EXPECT_NEAR(centre.r, bytes(fill).r, 3);
-    if (s.barsLeftRight) {
-      EXPECT_GT(view.x, 10);
-      Rgba left = meanColor(frame, {0, 0, int(view.x) - 2, size.height});
-      Rgba right = meanColor(frame, {int(view.x + view.width) + 2, 0, int(view.x) - 2, size.height});
-      EXPECT_LT(left.r + left.g + left.b, 10);
-      EXPECT_LT(right.r + right.g + right.b, 10);
+    EXPECT_NEAR(centre.r, bytes(fill).r, 3) << what;
+    Rgba want = bytes(c.withCamera ? sceneBackdrop : kLetterboxColor);
+    auto expectBar = [&](Rgba got, const char* where) {
+      EXPECT_NEAR(got.r, want.r, 2) << what << " " << where;
+      EXPECT_NEAR(got.g, want.g, 2) << what << " " << where;
+      EXPECT_NEAR(got.b, want.b, 2) << what << " " << where;
+    };
+    int vx = int(view.x), vy = int(view.y);
+    if (c.barsLeftRight) {
+      ASSERT_GT(vx, 10) << what;
+      expectBar(barColour(frame, 0, 0, vx - 2, size.height), "left");
+      expectBar(barColour(frame, int(view.x + view.width) + 2, 0, vx - 2, size.height), "right");
       // The canvas reaches its right edge (a drawing surface stuck at the old size would not).
       Rgba edge = meanColor(frame, {int(view.x + view.width) - 8, size.height / 2, 4, 4});
-      EXPECT_NEAR(edge.r, bytes(fill).r, 3);
-    } else if (view.y > 10) {
-      Rgba bar = meanColor(frame, {0, 0, size.width, int(view.y) - 2});
-      EXPECT_LT(bar.r + bar.g + bar.b, 10);
+      EXPECT_NEAR(edge.r, bytes(fill).r, 3) << what;
+    } else if (vy > 10) {
+      expectBar(barColour(frame, 0, 0, size.width, vy - 2), "top");
+      expectBar(barColour(frame, 0, int(view.y + view.height) + 2, size.width, vy - 2), "bottom");
+      Rgba edge = meanColor(frame, {size.width / 2, int(view.y + view.height) - 8, 4, 4});
+      EXPECT_NEAR(edge.r, bytes(fill).r, 3) << what;
     }
   }
 }
