@@ -218,8 +218,8 @@ TEST_F(FrontendTest, ResizedWindowKeepsTheCanvasLetterboxed) {
     bool withCamera;  // the bars take the camera's colour, else the menus' pink
   };
   const Case cases[] = {
-      {900, 800, true, false},  {900, 800, true, true},   {768, 1024, false, false},
-      {768, 1024, false, true}, {400, 1000, false, false}, {540, 960, false, false},
+      {900, 800, true, false},  {900, 800, true, true},   {768, 1024, true, false},
+      {768, 1024, true, true},  {400, 1000, false, false}, {540, 960, false, false},
   };
   for (const Case& c : cases) {
     std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + (c.withCamera ? " camera" : "");
