@@ -236,7 +236,8 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
   }
   if (image.type == ImageType::Filled)
     quads = fillQuads(quads, rect, image.fillMethod, image.fillOrigin, image.fillAmount);
-  appendQuads(mesh, quads, ctx.toScreen, color);
+  // Nine pieces side by side must meet on the same pixel edges.
+  appendQuads(mesh, quads, ctx.toScreen, color, quads.size() > 1 && ctx.toScreen.axisAligned());
 }
 
 void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& r, const Context& ctx) {

@@ -70,8 +70,9 @@ bool clipY(Quad& q, float y0, float y1) {
   return true;
 }
 
-SDL_Vertex vertex(const Affine& m, Vector2 local, SDL_Color color, SDL_FPoint uv) {
+SDL_Vertex vertex(const Affine& m, Vector2 local, SDL_Color color, SDL_FPoint uv, bool snap = false) {
   Vector2 p = m.apply(local);
+  if (snap) p = {std::round(p.x), std::round(p.y)};
   return {{p.x, p.y}, color, uv};
 }
 
@@ -128,15 +129,15 @@ std::vector<Quad> fillQuads(const std::vector<Quad>& quads, Rect rect, FillMetho
   return out;
 }
 
-void appendQuads(Mesh& mesh, const std::vector<Quad>& quads, const Affine& m, SDL_Color color) {
+void appendQuads(Mesh& mesh, const std::vector<Quad>& quads, const Affine& m, SDL_Color color, bool snap) {
   for (const Quad& q : quads) {
     int base = int(mesh.vertices.size());
     float x0 = q.area.x, x1 = q.area.x + q.area.width, y0 = q.area.y, y1 = q.area.y + q.area.height;
     float u0 = q.uv.x, u1 = q.uv.x + q.uv.width, v0 = q.uv.y, v1 = q.uv.y + q.uv.height;
-    mesh.vertices.push_back(vertex(m, {x0, y1}, color, {u0, v0}));
-    mesh.vertices.push_back(vertex(m, {x1, y1}, color, {u1, v0}));
-    mesh.vertices.push_back(vertex(m, {x1, y0}, color, {u1, v1}));
-    mesh.vertices.push_back(vertex(m, {x0, y0}, color, {u0, v1}));
+    mesh.vertices.push_back(vertex(m, {x0, y1}, color, {u0, v0}, snap));
+    mesh.vertices.push_back(vertex(m, {x1, y1}, color, {u1, v0}, snap));
+    mesh.vertices.push_back(vertex(m, {x1, y0}, color, {u1, v1}, snap));
+    mesh.vertices.push_back(vertex(m, {x0, y0}, color, {u0, v1}, snap));
     for (int i : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(base + i);
   }
 }

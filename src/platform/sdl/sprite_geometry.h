@@ -36,8 +36,13 @@ std::vector<Quad> spriteQuads(const Sprite& sprite, Rect rect, ImageType type, i
 std::vector<Quad> fillQuads(const std::vector<Quad>& quads, Rect rect, FillMethod method, int origin,
                             float amount);
 
-// Appends the quads to `mesh` through `toScreen` with one colour.
-void appendQuads(Mesh& mesh, const std::vector<Quad>& quads, const Affine& toScreen, SDL_Color color);
+// Appends the quads to `mesh` through `toScreen` with one colour. With
+// `snapToPixels` (for an upright map) the corners land on whole pixels:
+// pieces that share an edge then meet exactly, where renderers that cut
+// each quad to whole pixels on its own (the software one) would leave a
+// one-pixel gap between them at fractional positions.
+void appendQuads(Mesh& mesh, const std::vector<Quad>& quads, const Affine& toScreen, SDL_Color color,
+                 bool snapToPixels = false);
 
 // Appends a radial fill of `quad` (the shown angle starts at `origin`, 0 bottom,
 // 1 right, 2 top, 3 left) as a fan of triangles.

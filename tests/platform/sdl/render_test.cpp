@@ -607,6 +607,78 @@ TEST_F(RenderTest, ComposedPicturesKeepToTheirOwnPlace) {
   EXPECT_GT(green(pixelsOf({30, -320, 490, 640})), 100);
 }
 
+// --- Nine-slice pictures --------------------------------------------------
+
+// Resizes the shared window for one test and gives the old size back after.
+class WindowSizeFor {
+ public:
+  WindowSizeFor(SdlFrontend& frontend, int w, int h) : frontend_(frontend), old_(frontend.windowSize()) { set(w, h); }
+  ~WindowSizeFor() { set(old_.width, old_.height); }
+
+ private:
+  void set(int w, int h) {
+    SDL_SetWindowSize(frontend_.window(), w, h);
+    SDL_PumpEvents();
+    std::vector<InputEvent> events;
+    frontend_.pollInput(events);
+  }
+  SdlFrontend& frontend_;
+  WindowSize old_;
+};
+
+struct SliceCase {
+  const char* name;
+  int windowW, windowH;
+  Rect area;  // canvas units; odd sizes so the slice lines fall between pixels
+};
+
+class StretchedSlices : public RenderTest, public ::testing::WithParamInterface<SliceCase> {};
+
+// A one-colour bordered picture stretched at a fractional scale: its nine
+// pieces must meet with no gap, or the backdrop shows through as thin lines
+// along the slice edges.
+TEST_P(StretchedSlices, PiecesMeetWithoutSeams) {
+  const SliceCase& c = GetParam();
+  WindowSizeFor window(frontend(), c.windowW, c.windowH);
+  ASSERT_EQ(frontend().windowSize().width, c.windowW);
+  const Rgba kPanel{250, 214, 232, 255};
+  auto painted = std::make_shared<Sprite>(*paintedSprite(48, 48, [](int, int, int, int) { return Rgba{250, 214, 232, 255}; }));
+  painted->border = {15, 17, 13, 19};
+  Image* image = solid(nullptr, "Panel", c.area, {1, 1, 1, 1});
+  image->sprite = painted;
+  image->type = ImageType::Sliced;
+  RgbaImage frame = draw();
+  saveToScreens(frame, std::string("sliced_") + c.name);
+
+  // Every window column and row crossing a slice line, just inside the
+  // picture's outer edge (where partial cover is expected).
+  CanvasTransform t(frontend().windowSize());
+  Vector2 topLeft = t.canvasToWindow({c.area.x, c.area.y + c.area.height});
+  Vector2 bottomRight = t.canvasToWindow({c.area.x + c.area.width, c.area.y});
+  int x0 = int(std::ceil(topLeft.x)) + 1, x1 = int(std::floor(bottomRight.x)) - 2;
+  int y0 = int(std::ceil(topLeft.y)) + 1, y1 = int(std::floor(bottomRight.y)) - 2;
+  ASSERT_LT(x0, x1);
+  ASSERT_LT(y0, y1);
+  float lines[4][2] = {{c.area.x + 15, 0}, {c.area.x + c.area.width - 13, 0},
+                       {0, c.area.y + c.area.height - 17}, {0, c.area.y + 19}};
+  for (int i = 0; i < 4; ++i) {
+    bool vertical = i < 2;
+    Vector2 at = t.canvasToWindow({lines[i][0], lines[i][1]});
+    int centre = int(std::floor(vertical ? at.x : at.y));
+    Box strip = vertical ? Box{centre - 2, y0, 5, y1 - y0} : Box{x0, centre - 2, x1 - x0, 5};
+    EXPECT_EQ(differingPixels(frame, strip, kPanel, 12), 0)
+        << c.name << ": seam along slice line " << i << (vertical ? " (vertical)" : " (horizontal)");
+  }
+  EXPECT_EQ(differingPixels(frame, {x0, y0, x1 - x0, y1 - y0}, kPanel, 12), 0) << c.name << ": the whole picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StretchedSlices,
+                         ::testing::Values(SliceCase{"tablet", 768, 1024, {-437.3f, -301.7f, 874.9f, 603.3f}},
+                                           SliceCase{"tablet_small", 768, 1024, {-101.1f, 211.9f, 203.7f, 97.3f}},
+                                           SliceCase{"wide", 900, 800, {-333.3f, -511.1f, 667.7f, 1021.9f}},
+                                           SliceCase{"phone", 540, 960, {-250.5f, -125.5f, 501, 251}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- The frame and the window ---------------------------------------------
 
 TEST_F(RenderTest, PixelReadsUseALowerLeftOrigin) {
