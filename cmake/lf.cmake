@@ -48,3 +48,40 @@ function(lf_folder_tests)
     lf_test(${prefix}_${base} SOURCES ${test} ${support} DEPS ${ARG_DEPS})
   endforeach()
 endfunction()
+
+# lf_play_test(NAME SCRIPTS file... [WINDOW] [SIZE WxH] [SCENE name] [VARIANT word]
+#              [FAILS] [LOG_LAST text] [PREPARE cmd...] [CHECK_EACH cmd...] [CHECK cmd...]
+#              [TIMEOUT seconds]):
+# a ctest NAME that plays SCRIPTS through the real program (tests/e2e/run_play.cmake),
+# one after another on one fresh data folder under test-tmp/play/NAME/, from the build
+# folder (screenshot paths like screens/x.png land in build/screens/). Headless unless
+# WINDOW (then on SDL's offscreen driver, and every screenshot must be written).
+# VARIANT replaces the word SIZE in the scripts; FAILS wants the last script to fail
+# with the text of its "# expect: " line. In PREPARE/CHECK_EACH/CHECK commands @DATA@
+# is the data folder and @RUN@ the base name of the script just run.
+function(lf_play_test name)
+  cmake_parse_arguments(ARG "WINDOW;FAILS" "SIZE;SCENE;VARIANT;LOG_LAST;TIMEOUT"
+                        "SCRIPTS;PREPARE;CHECK_EACH;CHECK" ${ARGN})
+  if(NOT TARGET lanternfay)
+    return()
+  endif()
+  if(NOT ARG_SCRIPTS)
+    message(FATAL_ERROR "lf_play_test(${name}): no SCRIPTS")
+  endif()
+  set(headless ON)
+  if(ARG_WINDOW)
+    set(headless OFF)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 180)
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:lanternfay> "-DSCRIPTS=${ARG_SCRIPTS}"
+            -DDATA=${CMAKE_BINARY_DIR}/test-tmp/play/${name}/data -DHEADLESS=${headless}
+            "-DSIZE=${ARG_SIZE}" "-DSCENE=${ARG_SCENE}" "-DVARIANT=${ARG_VARIANT}"
+            -DEXPECT_FAILURE=${ARG_FAILS} "-DLOG_LAST=${ARG_LOG_LAST}"
+            "-DPREPARE=${ARG_PREPARE}" "-DCHECK_EACH=${ARG_CHECK_EACH}" "-DCHECK=${ARG_CHECK}"
+            -P ${CMAKE_SOURCE_DIR}/tests/e2e/run_play.cmake)
+  set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT ${ARG_TIMEOUT}
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
