@@ -416,15 +416,25 @@ void EventSystem::key(Key k) {
       closeDropdown();
       return;
     }
-    std::vector<Ref<Behaviour>> listeners;
-    for (GameObject* o : engine_.allObjects(false))
-      for (const auto& c : o->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled() &&
-                                                          dynamic_cast<BackKeyHandler*>(b)) {
-          listeners.emplace_back(b);
-        }
-    for (auto& b : listeners)
-      if (b) dynamic_cast<BackKeyHandler*>(b.get())->onBackKey();
+    // Only the top-most handler hears it (an open panel, not the screen
+    // behind it too): the last one in drawing order - world and camera
+    // canvases in tree order, then overlay canvases by sorting order,
+    // children after their parent and later siblings after earlier ones.
+    std::vector<GameObject*> under, overlay;
+    for (const auto& r : engine_.roots()) {
+      const Canvas* c = r->getComponent<Canvas>();
+      (c && c->renderMode == CanvasRenderMode::ScreenSpaceOverlay ? overlay : under).push_back(r.get());
+    }
+    std::stable_sort(overlay.begin(), overlay.end(), [](GameObject* a, GameObject* b) {
+      return a->getComponent<Canvas>()->sortingOrder < b->getComponent<Canvas>()->sortingOrder;
+    });
+    BackKeyHandler* top = nullptr;
+    for (const auto* list : {&under, &overlay})
+      for (GameObject* root : *list)
+        for (GameObject* o : root->subtree(false))
+          if (!o->isDestroying())
+            for (BackKeyHandler* h : handlersOn<BackKeyHandler>(*o)) top = h;
+    if (top) top->onBackKey();
     return;
   }
   InputField* f = editing();

@@ -7,8 +7,8 @@
 // than the drag threshold starts a drag (begin / drag / end) on the nearest
 // drag handler - a scroll view, a slider or a behaviour with DragHandler.
 // Typed text, composition and editing keys go to the focused input field;
-// the back key goes to behaviours with BackKeyHandler (or closes an open
-// drop-down list first).
+// the back key goes to the top-most behaviour with BackKeyHandler (or
+// closes an open drop-down list first).
 //
 // Each frame the front-end calls beginFrame, then handle for each input
 // event, and prepareDraw before drawing.

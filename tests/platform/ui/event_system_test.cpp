@@ -352,6 +352,87 @@ TEST_F(UiScene, BackKeyGoesToActiveBackHandlers) {
   EXPECT_EQ(hidden->heard, 0);
 }
 
+// Scenes with several back handlers; only the top-most one (the last in
+// drawing order) hears the key, so an open panel closes without the screen
+// behind it going back as well.
+struct BackCase {
+  const char* name;
+  void (*build)(Engine& engine, GameObject* canvas);
+  const char* hears;  // the object whose handler hears the key, "" for none
+};
+
+GameObject* listener(Engine& engine, const std::string& name, GameObject* parent) {
+  GameObject* o = engine.createObject(name, parent);
+  o->addComponent<BackListener>();
+  return o;
+}
+
+GameObject* overlayCanvas(Engine& engine, const std::string& name, int sortingOrder) {
+  GameObject* o = engine.createObject(name);
+  o->ensureRect();
+  o->addComponent<Canvas>()->sortingOrder = sortingOrder;
+  return o;
+}
+
+const BackCase kBackCases[] = {
+    {"panel_over_screen_controller",
+     [](Engine& e, GameObject* canvas) {
+       listener(e, "Screen", nullptr);
+       listener(e, "Panel", canvas);
+     },
+     "Panel"},
+    {"later_sibling_is_on_top",
+     [](Engine& e, GameObject* canvas) {
+       listener(e, "First", canvas);
+       listener(e, "Second", canvas);
+     },
+     "Second"},
+    {"child_is_on_top_of_parent",
+     [](Engine& e, GameObject* canvas) {
+       GameObject* menu = listener(e, "Menu", canvas);
+       listener(e, "Submenu", menu);
+     },
+     "Submenu"},
+    {"higher_sorting_order_wins_over_tree_order",
+     [](Engine& e, GameObject*) {
+       listener(e, "Popup", overlayCanvas(e, "PopupCanvas", 5));
+       listener(e, "Hud", overlayCanvas(e, "HudCanvas", 1));
+     },
+     "Popup"},
+    {"overlay_canvas_is_above_the_world",
+     [](Engine& e, GameObject* canvas) {
+       listener(e, "Panel", canvas);
+       listener(e, "WorldThing", nullptr);
+     },
+     "Panel"},
+    {"hidden_panel_lets_the_one_behind_hear",
+     [](Engine& e, GameObject* canvas) {
+       listener(e, "Behind", canvas);
+       listener(e, "Hidden", canvas)->setActive(false);
+     },
+     "Behind"},
+    {"disabled_handler_lets_the_one_behind_hear",
+     [](Engine& e, GameObject* canvas) {
+       listener(e, "Behind", canvas);
+       listener(e, "Disabled", canvas)->getComponent<BackListener>()->setEnabled(false);
+     },
+     "Behind"},
+    {"no_handler", [](Engine&, GameObject*) {}, ""},
+};
+
+class BackKeyOrder : public UiScene, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackKeyOrder, OnlyTheTopMostHandlerHears) {
+  const BackCase& c = GetParam();
+  c.build(engine, canvas);
+  key(Key::Escape);
+  for (BackListener* l : engine.findObjectsOfType<BackListener>(true))
+    EXPECT_EQ(l->heard, l->gameObject().name() == c.hears ? 1 : 0) << l->gameObject().name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackKeyOrder, ::testing::ValuesIn(kBackCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UiScene, PolledTouchFollowsThePhasesFrameByFrame) {
   EXPECT_EQ(events.touchCount(), 0);
   events.beginFrame();
