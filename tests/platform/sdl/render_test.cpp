@@ -1,7 +1,8 @@
 // The scene renderer drawing real frames in a window (offscreen in tests):
 // labels in every language, tint and alpha blending, canvas groups, masks,
-// fills, rotation and mirroring, sibling order, composed characters, the
-// letterboxed canvas and the lower-left pixel reads the game captures with.
+// fills, rotation and mirroring, stretched nine-slice pictures, sibling
+// order, composed characters, the letterboxed canvas and the lower-left
+// pixel reads the game captures with.
 // Every frame is also kept in build/screens/.
 
 #include <gtest/gtest.h>
