@@ -7,6 +7,7 @@
 #include "audio/audio_manager.h"
 #include "data/manager/manejador_datos.h"
 #include "data/xml/helper.h"
+#include "editor/mover_capa.h"
 #include "i18n/idioma_controller.h"
 #include "platform/scenedata/scene_loader.h"
 #include "platform/services/log.h"
@@ -16,6 +17,7 @@
 #include "shell/registro_shell.h"
 #include "shell/shell_controllers.h"
 #include "shell/ui_manager_dress_up.h"
+#include "tools/orden_botones_controller.h"
 
 namespace lf {
 namespace {
@@ -226,6 +228,97 @@ TEST_F(ShellScenesTest, TheMenuButtonsLeadWhereTheySay) {
   press("BotonMascotas");
   run(0.1f);
   EXPECT_EQ(engine.scenes().activeIndex(), 2);
+}
+
+// The editor bar's tool buttons reach the layer menu and the tool panels; the
+// face/body zoom, which has nothing behind it yet, is not offered.
+TEST_F(ShellScenesTest, TheEditorToolButtonsOpenTheirMenuAndPanels) {
+  startGame();
+  press("BotonDressUp");
+  run(0.6f);
+  press("BotonPersonajeNuevo");
+  run(0.3f);
+  EXPECT_FALSE(shown("BotonEditor10")) << "the zoom button has no controller behind it";
+
+  EXPECT_FALSE(shown("MenuCapas"));
+  press("BotonEditor2");  // LAYERS
+  EXPECT_TRUE(shown("MenuCapas"));
+  press("BotonEditor2");
+  EXPECT_FALSE(shown("MenuCapas"));
+
+  OrdenBotonesController* herramientas = object("PanelPartes")->getComponent<OrdenBotonesController>();
+  ASSERT_TRUE(herramientas);
+  auto estado = [&](const std::string& panel) { return object(panel)->getComponent<Animator>()->currentState(); };
+  struct Caso {
+    const char* boton;
+    const char* panel;
+    int herramienta;
+  };
+  for (const Caso& c : {Caso{"BotonOpacidad", "PanelOpacidad", 3}, Caso{"BotonEditor1", "PanelPos", 4}}) {
+    press(c.boton);
+    run(0.3f);
+    EXPECT_EQ(estado(c.panel), "abierto") << c.boton;
+    EXPECT_EQ(herramientas->CURRENT_BUTTON, c.herramienta) << c.boton;
+  }
+  EXPECT_EQ(estado("PanelOpacidad"), "cerrado") << "opening the position panel closes the opacity one";
+  press("BotonEditor1");
+  run(0.3f);
+  EXPECT_EQ(estado("PanelPos"), "cerrado") << "a second press closes the panel";
+
+  // Colour swaps the part's own buttons for the colour panel, and back.
+  EXPECT_TRUE(shown("AccionesParte"));
+  press("BotonColor");
+  run(0.3f);
+  EXPECT_EQ(estado("PanelColor"), "abierto");
+  EXPECT_FALSE(shown("AccionesParte"));
+  press("BotonColor");
+  run(0.3f);
+  EXPECT_EQ(estado("PanelColor"), "cerrado");
+  EXPECT_TRUE(shown("AccionesParte"));
+}
+
+// The tool panels name their tool in the player's language, beside the
+// "not yet" clock; no English-only sentence is left in them.
+TEST_F(ShellScenesTest, TheToolPanelsNameTheirToolInThePlayersLanguage) {
+  startGame();
+  IdiomaController::instance()->cambiarIdioma(ARABE);
+  IDIOMA ar(ARABE);
+  press("BotonDressUp");
+  run(0.6f);
+  press("BotonPersonajeNuevo");
+  run(0.3f);
+  for (auto [panel, indice] : {std::pair{"PanelColor", 4}, std::pair{"PanelLayers", 2}, std::pair{"PanelOpacidad", 3},
+                               std::pair{"PanelPos", 1}}) {
+    GameObject* texto = object(panel)->findChild("Texto");
+    ASSERT_TRUE(texto) << panel;
+    EXPECT_EQ(texto->getComponent<Text>()->text, ar.DATOS_DE_LAYOUT_EDITOR[std::size_t(indice)]) << panel;
+    EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
+  }
+}
+
+// The scene's own background and floor are the objects the editor finds by
+// name, and the library column beside the character keeps only what the
+// editor bar does not already offer.
+TEST_F(ShellScenesTest, TheEditorFindsTheSceneBackgroundAndFloorAndTheColumnHasNoRepeats) {
+  startGame();
+  press("BotonDressUp");
+  run(0.6f);
+  press("BotonPersonajeNuevo");
+  run(0.3f);
+  moverCapa* capas = moverCapa::Instance();
+  ASSERT_TRUE(capas);
+  for (const char* nombre : {"fondo", "piso"}) {
+    GameObject* o = capas->obtenerItem(nombre);
+    ASSERT_TRUE(o) << nombre;
+    EXPECT_EQ(o->name(), nombre);
+    ASSERT_TRUE(o->parent());
+    EXPECT_EQ(o->parent()->name(), "Personajes") << nombre;
+  }
+  EXPECT_EQ(pictureOf("fondo"), "fondo1");
+
+  std::vector<std::string> columna;
+  for (GameObject* hijo : object("BotonesBiblioteca")->children()) columna.push_back(hijo->name());
+  EXPECT_EQ(columna, (std::vector<std::string>{"btnEjemplo", "btnPersonaje"}));
 }
 
 }  // namespace
