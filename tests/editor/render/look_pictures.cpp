@@ -25,8 +25,12 @@ constexpr const char* kScene = R"({"objects": [
   {"name": "Camara", "components": [{"type": "Camera", "backgroundColor": "#efe6f6"}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}],
    "children": [{"name": "Estudio", "prefab": "Prefabs/Editor/EditorStage"}]}]})";
-// The art box of the edited character in canvas units (lower-left x, y, size).
-const Rect kCaja{-500, -500, 1000, 1400};
+// The art box of the edited character in canvas units (lower-left x, y, size):
+// 1000 x 1400 centred 240 units above the character's root.
+Rect cajaDe(const GameObject& personaje) {
+  const Vector3 p = personaje.localPosition();
+  return {p.x - 500, p.y + 240 - 700, 1000, 1400};
+}
 
 class LookPictures : public sdl::testing::SceneFixture {
  protected:
@@ -61,7 +65,7 @@ TEST_F(LookPictures, FirstStartLookIsLargeAndWhole) {
   sdl::testing::saveToScreens(frame, "editor_first_start");
   Box screen{0, 0, frame.width, frame.height};
   Box ink = sdl::testing::differingBounds(frame, screen, kFondo);
-  Box caja = pixelsOf(kCaja);
+  Box caja = pixelsOf(cajaDe(*capas->personaje));
   EXPECT_GE(ink.x, caja.x);
   EXPECT_GE(ink.y, caja.y);
   EXPECT_LE(ink.x + ink.w, caja.x + caja.w);
