@@ -249,6 +249,11 @@ TEST_F(ShellScenesTest, TheEditorToolButtonsOpenTheirMenuAndPanels) {
   OrdenBotonesController* herramientas = object("PanelPartes")->getComponent<OrdenBotonesController>();
   ASSERT_TRUE(herramientas);
   auto estado = [&](const std::string& panel) { return object(panel)->getComponent<Animator>()->currentState(); };
+  // A panel can be "open" and still drawn fully transparent: check what shows.
+  auto opacidad = [&](const std::string& panel) {
+    CanvasGroup* g = object(panel)->getComponent<CanvasGroup>();
+    return g ? g->alpha : 1.0f;
+  };
   struct Caso {
     const char* boton;
     const char* panel;
@@ -258,9 +263,11 @@ TEST_F(ShellScenesTest, TheEditorToolButtonsOpenTheirMenuAndPanels) {
     press(c.boton);
     run(0.3f);
     EXPECT_EQ(estado(c.panel), "abierto") << c.boton;
+    EXPECT_FLOAT_EQ(opacidad(c.panel), 1.0f) << c.boton;
     EXPECT_EQ(herramientas->CURRENT_BUTTON, c.herramienta) << c.boton;
   }
   EXPECT_EQ(estado("PanelOpacidad"), "cerrado") << "opening the position panel closes the opacity one";
+  EXPECT_FLOAT_EQ(opacidad("PanelOpacidad"), 0.0f);
   press("BotonEditor1");
   run(0.3f);
   EXPECT_EQ(estado("PanelPos"), "cerrado") << "a second press closes the panel";
@@ -270,6 +277,7 @@ TEST_F(ShellScenesTest, TheEditorToolButtonsOpenTheirMenuAndPanels) {
   press("BotonColor");
   run(0.3f);
   EXPECT_EQ(estado("PanelColor"), "abierto");
+  EXPECT_FLOAT_EQ(opacidad("PanelColor"), 1.0f);
   EXPECT_FALSE(shown("AccionesParte"));
   press("BotonColor");
   run(0.3f);
