@@ -158,6 +158,25 @@ bool Animator::play(std::string_view state) {
     return false;
   }
   captureRest(!positionMoved_, !scaleMoved_, !alphaMoved_);
+  // What the new state does not animate goes back to rest: a pop after a
+  // close must show the object again, not grow it while still transparent.
+  if (alphaMoved_ && !movesAlpha(s->clip)) {
+    setAlpha(restAlpha_);
+    alphaMoved_ = false;
+  }
+  if (scaleMoved_ && !movesScale(s->clip)) {
+    gameObject().setLocalScale(restScale_);
+    scaleMoved_ = false;
+  }
+  if (positionMoved_ && !movesPosition(s->clip)) {
+    if (RectTransform* r = gameObject().rect()) {
+      r->anchoredPosition = restAnchored_;
+      gameObject().markChanged();
+    } else {
+      gameObject().setLocalPosition(restPosition_);
+    }
+    positionMoved_ = false;
+  }
   current_ = s->name;
   stateTime_ = 0;
   ended_ = false;

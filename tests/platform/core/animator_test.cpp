@@ -80,6 +80,22 @@ TEST_F(Animation, PanelPopsOpenWhenShownAndClosesOnTrigger) {
   EXPECT_EQ(group->alpha, 1);
 }
 
+// A panel reopened while its close is still on screen (a quick second
+// press): the pop shows it again instead of growing it while transparent.
+TEST_F(Animation, ReopeningAfterACloseWhileShownIsVisibleAgain) {
+  Animator* a = panel();
+  GameObject& o = a->gameObject();
+  run(0.3f);
+  a->setTrigger("isClose");
+  run(0.3f);
+  ASSERT_EQ(o.getComponent<CanvasGroup>()->alpha, 0);
+  ASSERT_TRUE(a->play("open"));
+  EXPECT_EQ(o.getComponent<CanvasGroup>()->alpha, 1);
+  run(0.3f);
+  EXPECT_EQ(o.localScale(), (Vector3{1, 1, 1}));
+  EXPECT_EQ(o.getComponent<CanvasGroup>()->alpha, 1);
+}
+
 TEST_F(Animation, UnknownTriggersAreRememberedAndDoNothing) {
   Animator* a = panel();
   run(0.3f);
