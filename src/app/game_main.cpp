@@ -26,24 +26,10 @@
 #include "platform/store/sqlite_store.h"
 #include "scenes/scene_list.h"
 
-// Parts of the program that join when their libraries are in the build.
-#if __has_include("platform/config/settings.h")
-#include "platform/config/settings.h"
-#define LF_HAVE_SETTINGS 1
-#endif
-#if __has_include("data/manager/manejador_datos.h")
 #include "data/manager/manejador_datos.h"
-#define LF_HAVE_DATA_MANAGER 1
-#endif
-#if __has_include("media/screen.h")
 #include "media/screen.h"
-#define LF_HAVE_MEDIA 1
-#endif
-#if __has_include("platform/desktop/desktop_devices.h")
+#include "platform/config/settings.h"
 #include "platform/desktop/desktop_devices.h"
-#define LF_HAVE_DESKTOP 1
-#endif
-#include "data/manager/manejador_datos.h"
 #include "shell/registro_shell.h"
 
 namespace {
@@ -115,6 +101,7 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
     script = lf::script::parse(text.str());
     if (!lf::script::reportParseErrors(*script, *scriptFile, std::cerr)) return 2;
+    if (!sceneName && !script->scene.empty()) sceneName = script->scene;
   }
 
   // The data folder and the store: a store that cannot be opened stops the
@@ -130,21 +117,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The data manager, the language files and the settings the controllers read.
-  std::unique_ptr<lf::ManejadorDatos> datos = lf::prepareGameData(*store, assets);
-
-#ifdef LF_HAVE_SETTINGS
-  lf::Settings::setCurrent(lf::Settings::load(lf::Settings::defaultFile()));
-#endif
-#ifdef LF_HAVE_DATA_MANAGER
   // The one data manager over the store; controllers reach it as Instance().
-  lf::ManejadorDatos dataManager(*store);
-#endif
+  std::unique_ptr<lf::ManejadorDatos> datos = lf::prepareGameData(*store, assets);
 
   lf::FrontendOptions frontendOptions{size, fullscreen, assets};
   lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless, scriptFile.has_value());
   if (!choice.note.empty()) std::cerr << "lanternfay: " << choice.note << "\n";
   lf::Frontend& frontend = *choice.frontend;
-#ifdef LF_HAVE_MEDIA
   // Pictures the game takes of its own screen, and where it keeps them. The
   // screen is the canvas area of the window: bars beside a letterboxed
   // canvas are not part of the game's picture.
@@ -165,22 +144,17 @@ int main(int argc, char** argv) {
                                 return frontend.readPixels(lf::Rect{float(a[0] + p.x), float(a[1] + p.y),
                                                                     float(p.width), float(p.height)});
                               }});
-#endif
 
-#ifdef LF_HAVE_DESKTOP
   // A player's run uses the desktop's gallery, browser and dialogs; scripted
   // and headless runs keep the test services, so they touch nothing outside
   // their data folder.
   if (frontend.drawsPixels() && !script) {
     lf::desktop::DesktopOptions desktop;
-#ifdef LF_HAVE_SETTINGS
     desktop.storeAddress = lf::Settings::current().text("links.review", "");
-#endif
     desktop.setClipboard = [&frontend](const std::string& text) { frontend.setClipboardText(text); };
     desktop.toast = [](const std::string& text) { lf::log::info(text); };
     lf::desktop::installDesktopDevices(desktop);
   }
-#endif
 
   lf::scenedata::SceneLoader loader({assets, [&frontend] { return frontend.windowSize().ratio(); }});
   lf::GameLoop loop(frontend);

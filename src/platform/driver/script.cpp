@@ -106,6 +106,10 @@ Script parse(std::string_view text) {
     start = end + 1;
     ++number;
     if (line.empty() || line[0] == '#') {
+      constexpr std::string_view kSceneHeader = "# scene:";
+      if (line.substr(0, kSceneHeader.size()) == kSceneHeader) {
+        script.scene = std::string(trim(line.substr(kSceneHeader.size())));
+      }
       if (end == text.size()) break;
       continue;
     }

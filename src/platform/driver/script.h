@@ -11,7 +11,8 @@
 // Words are separated by spaces; a word holding spaces is written in double
 // quotes (\" and \\ inside). The last TEXT of a command is the rest of the
 // line, or one quoted word ("" for the empty text). Lines starting with #
-// and blank lines are skipped.
+// and blank lines are skipped, except "# scene: NAME", which names the scene
+// the script starts in.
 
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ struct ParseError {
 struct Script {
   std::vector<Command> commands;
   std::vector<ParseError> errors;
+  // The scene the script starts in, from a line "# scene: NAME" (empty: scene 0).
+  std::string scene;
 };
 
 Script parse(std::string_view text);

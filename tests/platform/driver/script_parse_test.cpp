@@ -68,6 +68,12 @@ TEST(ScriptParse, CommentsAndBlankLinesKeepLineNumbers) {
   EXPECT_EQ(s.commands[1].line, 6);
 }
 
+TEST(ScriptParse, SceneHeaderNamesTheStartScene) {
+  EXPECT_EQ(parse("# The engine scene\n# scene: EngineTest  \ntap A\n").scene, "EngineTest");
+  EXPECT_EQ(parse("# no scene named here\ntap A\n").scene, "");
+  EXPECT_EQ(parse("tap A\n#scene:Start").scene, "") << "only the header form counts";
+}
+
 struct ErrorCase {
   const char* text;
   int line;
