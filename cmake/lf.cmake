@@ -20,6 +20,8 @@ function(lf_test name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Helpers shared by tests of several folders live in tests/common/.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     LF_TEST_ASSET_ROOT="${LF_ASSET_ROOT}"
     LF_TEST_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"

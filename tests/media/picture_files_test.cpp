@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/fresh_folder.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -16,12 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshFolder(const std::string& name) {
-  fs::path dir = fs::path(LF_TEST_TMP_ROOT) / "media" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path freshFolder(const std::string& name) { return test::freshFolder("media", name); }
 
 // Four flat quarters: red top-left, green top-right, blue bottom-left, white bottom-right.
 PixelImage quarters(int w, int h) {

@@ -4,6 +4,8 @@
 // address full of shell characters must reach the opener as one argument).
 
 #include <gtest/gtest.h>
+
+#include "common/fresh_folder.h"
 #include <sys/stat.h>
 
 #include <chrono>
@@ -28,13 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder for one test.
-fs::path freshDir(const std::string& name) {
-  fs::path dir = fs::path(LF_TEST_TMP_ROOT) / "desktop" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path freshDir(const std::string& name) { return test::freshFolder("desktop", name); }
 
 void writeFile(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/fresh_folder.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -14,12 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshDir(const std::string& name) {
-  fs::path dir = fs::path(LF_TEST_TMP_ROOT) / "png" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path freshDir(const std::string& name) { return test::freshFolder("png", name); }
 
 RgbaImage gradient(int w, int h) {
   RgbaImage image;
