@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/config/settings.h"
+#include "platform/core/utf8.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -90,18 +91,6 @@ TEST_F(Idioma, TextsAreWrittenInTheirOwnScript) {
       {RUSO, 0x0400, 0x04FF},
       {JAPONES, 0x3040, 0x30FF, 0x4E00, 0x9FFF},  // kana or kanji
   };
-  auto decode = [](const std::string& s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-      unsigned char c = static_cast<unsigned char>(s[i]);
-      int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-      char32_t cp = n == 1 ? c : c & (0x7F >> n);
-      for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-      out.push_back(cp);
-      i += n;
-    }
-    return out;
-  };
   for (const Script& script : scripts) {
     IDIOMA record(script.idioma);
     for (auto name : IDIOMA::tableNames()) {
@@ -109,7 +98,7 @@ TEST_F(Idioma, TextsAreWrittenInTheirOwnScript) {
       for (std::size_t i = 0; i < table.size(); ++i) {
         if (script.idioma == JAPONES && name == "DATOS_DE_LAYOUT_EDITOR" && i >= 9) continue;  // kept in English
         bool inScript = false;
-        for (char32_t cp : decode(table[i])) {
+        for (char32_t cp : decodeUtf8(table[i])) {
           inScript |= (cp >= script.from && cp <= script.to) || (cp >= script.from2 && cp <= script.to2);
         }
         EXPECT_TRUE(inScript) << "language " << script.idioma << " " << name << "[" << i << "]: " << table[i];

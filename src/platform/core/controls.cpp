@@ -6,35 +6,14 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/utf8.h"
 
 namespace lf {
 
 namespace {
 
-// Byte length of the UTF-8 sequence at s[i]; a malformed byte counts as one.
-size_t stepAt(std::string_view s, size_t i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-  if (i + n > s.size()) return 1;
-  for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-  return n;
-}
-
-int codePointsIn(std::string_view s) {
-  int n = 0;
-  for (size_t i = 0; i < s.size(); i += stepAt(s, i)) ++n;
-  return n;
-}
-
-size_t offsetOf(std::string_view s, int index) {
-  size_t i = 0;
-  for (int k = 0; k < index && i < s.size(); ++k) i += stepAt(s, i);
-  return std::min(i, s.size());
-}
-
 std::string cutTo(std::string s, int limit) {
-  if (limit > 0 && codePointsIn(s) > limit) s.resize(offsetOf(s, limit));
+  if (limit > 0 && codePointCount(s) > limit) s.resize(byteOffset(s, limit));
   return s;
 }
 
@@ -56,10 +35,10 @@ void Button::press() {
 void InputField::setText(std::string value, bool notify) {
   value = cutTo(std::move(value), characterLimit);
   composition.clear();
-  caret = std::clamp(caret, 0, codePointsIn(value));
+  caret = std::clamp(caret, 0, codePointCount(value));
   if (value == text) return;
   text = std::move(value);
-  caret = codePointsIn(text);
+  caret = codePointCount(text);
   markChanged();
   if (notify) onValueChanged.invoke(text);
 }
@@ -67,20 +46,20 @@ void InputField::setText(std::string value, bool notify) {
 void InputField::insert(std::string_view typed) {
   composition.clear();
   std::string add(typed);
-  if (characterLimit > 0) add = cutTo(std::move(add), std::max(0, characterLimit - codePointsIn(text)));
+  if (characterLimit > 0) add = cutTo(std::move(add), std::max(0, characterLimit - codePointCount(text)));
   if (add.empty()) return;
-  caret = std::clamp(caret, 0, codePointsIn(text));
-  text.insert(offsetOf(text, caret), add);
-  caret += codePointsIn(add);
+  caret = std::clamp(caret, 0, codePointCount(text));
+  text.insert(byteOffset(text, caret), add);
+  caret += codePointCount(add);
   markChanged();
   onValueChanged.invoke(text);
 }
 
 void InputField::backspace() {
-  caret = std::clamp(caret, 0, codePointsIn(text));
+  caret = std::clamp(caret, 0, codePointCount(text));
   if (caret == 0) return;
-  size_t from = offsetOf(text, caret - 1);
-  text.erase(from, offsetOf(text, caret) - from);
+  size_t from = byteOffset(text, caret - 1);
+  text.erase(from, byteOffset(text, caret) - from);
   --caret;
   markChanged();
   onValueChanged.invoke(text);
@@ -89,7 +68,7 @@ void InputField::backspace() {
 std::string InputField::displayText() const {
   if (composition.empty()) return text;
   std::string s = text;
-  s.insert(offsetOf(s, std::clamp(caret, 0, codePointsIn(s))), composition);
+  s.insert(byteOffset(s, std::clamp(caret, 0, codePointCount(s))), composition);
   return s;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/utf8.h"
 #include "platform/math.h"
 
 namespace lf {
@@ -35,10 +36,5 @@ class ApproximateTextMeasurer : public TextMeasurer {
   Vector2 measureLine(std::string_view text, float fontSize) const override;
   float lineHeight(float fontSize) const override { return fontSize * 1.2f; }
 };
-
-// UTF-8 helpers shared by text code.
-std::vector<char32_t> decodeUtf8(std::string_view text);
-std::string encodeUtf8(const std::vector<char32_t>& codepoints);
-std::size_t utf8Length(std::string_view text);
 
 }  // namespace lf

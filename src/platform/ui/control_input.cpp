@@ -165,8 +165,6 @@ void scrollBy(ScrollRect& scroll, Vector2 delta) {
 
 void toggleClicked(Toggle& toggle) { toggle.setIsOn(!toggle.isOn); }
 
-int codePoints(std::string_view utf8) { return codePointCount(utf8); }
-
 void editField(InputField& field, FieldEdit edit, std::string_view text) {
   TextEditing e(field.text, field.characterLimit);
   e.setCursor(field.caret);

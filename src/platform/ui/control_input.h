@@ -46,9 +46,6 @@ void editField(InputField& field, FieldEdit edit, std::string_view text = {});
 // The input method's text being composed at the caret (not yet part of the text).
 void composeField(InputField& field, std::string_view composition);
 
-// Code points in a UTF-8 text.
-int codePoints(std::string_view utf8);
-
 // Shows the drop-down's list: one copy of the list's "Item" descendant per
 // option, in option order, stacked downwards from the template's place (or
 // placed by a grid on its parent). A copy is named "Item N: text", its first

@@ -6,6 +6,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
 #include "platform/core/graphics.h"
+#include "platform/core/utf8.h"
 #include "platform/ui/control_input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/layout_groups.h"
@@ -381,7 +382,7 @@ void EventSystem::focus(InputField* field) {
   focused_ = field;
   if (!field) return;
   field->focused = true;
-  field->caret = int(codePoints(field->text));
+  field->caret = codePointCount(field->text);
   field->markChanged();
   if (focusListener_) {
     Rect r = canvasRectOf(field->gameObject());

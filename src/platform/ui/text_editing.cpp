@@ -2,34 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/utf8.h"
+
 namespace lf {
-
-namespace {
-
-// Length of the UTF-8 sequence starting at s[i], or 0 when malformed.
-size_t sequenceLength(std::string_view s, size_t i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-  if (n == 0 || i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k) {
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-  }
-  return n;
-}
-
-}  // namespace
-
-int codePointCount(std::string_view utf8) {
-  int count = 0;
-  for (size_t i = 0; i < utf8.size(); ++count) i += std::max<size_t>(1, sequenceLength(utf8, i));
-  return count;
-}
-
-size_t byteOffset(std::string_view utf8, int index) {
-  size_t i = 0;
-  for (int k = 0; k < index && i < utf8.size(); ++k) i += std::max<size_t>(1, sequenceLength(utf8, i));
-  return std::min(i, utf8.size());
-}
 
 std::string cleanTyped(std::string_view utf8) {
   std::string out;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/utf8.h"  // codePointCount, byteOffset for field text
+
 namespace lf {
 
 class TextEditing {
@@ -43,10 +45,6 @@ class TextEditing {
   int limit_ = 0;
 };
 
-// Code points in a UTF-8 text (a malformed byte counts as one).
-int codePointCount(std::string_view utf8);
-// Byte offset of code point `index` (the size when past the end).
-size_t byteOffset(std::string_view utf8, int index);
 // The text without malformed UTF-8 bytes and control characters: what a
 // single-line field accepts.
 std::string cleanTyped(std::string_view utf8);

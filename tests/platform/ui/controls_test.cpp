@@ -116,7 +116,7 @@ TEST_P(FieldLimit, KeepsAtMostTheLimitInCharacters) {
   tap({0, 0});
   for (const auto& t : c.typed) type(t);
   EXPECT_EQ(field->text, c.text);
-  EXPECT_LE(codePoints(field->text), c.limit);
+  EXPECT_LE(codePointCount(field->text), c.limit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
