@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <type_traits>
 
 #include "platform/config/settings.h"
 #include "platform/services/log.h"
@@ -21,14 +22,19 @@ constexpr std::string_view kContactPlaceholder = "{contact_email}";
 constexpr std::string_view kContactSetting = "contact_email";
 constexpr std::string_view kContactDefault = "hello@lanternfay.invalid";
 
+// One table of a record by name; Text is std::string or const std::string.
+template <typename Text>
 struct TableSlot {
   std::string_view name;
-  std::span<std::string> entries;
+  std::span<Text> entries;
 };
 
-// The record's tables by name, in order.
-std::vector<TableSlot> slotsOf(IDIOMA& r) {
-  return {
+// The record's tables by name, in order (writable for a record, read-only for
+// a const one).
+template <typename Record>
+auto slotsOf(Record& r) {
+  using Text = std::conditional_t<std::is_const_v<Record>, const std::string, std::string>;
+  return std::vector<TableSlot<Text>>{
       {"DATOS_DE_LAYOUT_EDITOR", r.DATOS_DE_LAYOUT_EDITOR},
       {"DATOS_DE_CONFIGURACION", r.DATOS_DE_CONFIGURACION},
       {"DATOS_DE_TUTORIAL", r.DATOS_DE_TUTORIAL},
@@ -125,7 +131,7 @@ IDIOMA::IDIOMA(int requested) {
 }
 
 std::span<const std::string> IDIOMA::table(std::string_view name) const {
-  for (const auto& slot : slotsOf(const_cast<IDIOMA&>(*this))) {
+  for (const auto& slot : slotsOf(*this)) {
     if (slot.name == name) return slot.entries;
   }
   return {};
