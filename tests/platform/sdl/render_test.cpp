@@ -43,6 +43,15 @@ class RenderTest : public testing::SceneFixture {
     Box b = pixelsOf(r);
     return meanColor(frame, {b.x + b.w / 4, b.y + b.h / 4, b.w / 2, b.h / 2});
   }
+  // Big white letters centred in `area`, for the outline and shadow checks.
+  Text* whiteWord(const Rect& area) {
+    Text* t = box(nullptr, "Label", area)->addComponent<Text>();
+    t->text = "Lantern";
+    t->fontSize = 90;
+    t->color = {1, 1, 1, 1};
+    t->alignment = TextAlignment::MiddleCenter;
+    return t;
+  }
 };
 
 // Stands for "not checked" in tables of expected colours.
@@ -136,11 +145,7 @@ TEST_F(RenderTest, ArabicWordStartsOnTheRight) {
 
 TEST_F(RenderTest, OutlineAndShadowDrawAroundTheLetters) {
   const Rect area{-400, -100, 800, 200};
-  Text* t = box(nullptr, "Label", area)->addComponent<Text>();
-  t->text = "Lantern";
-  t->fontSize = 90;
-  t->color = {1, 1, 1, 1};
-  t->alignment = TextAlignment::MiddleCenter;
+  Text* t = whiteWord(area);
   t->outline = true;
   t->outlineColor = {0, 0, 0, 1};
   t->outlineDistance = {4, -4};
@@ -160,11 +165,7 @@ TEST_F(RenderTest, OutlineAndShadowDrawAroundTheLetters) {
 
 TEST_F(RenderTest, ShadowFallsBelowAndRightOfTheLetters) {
   const Rect area{-400, -100, 800, 200};
-  Text* t = box(nullptr, "Label", area)->addComponent<Text>();
-  t->text = "Lantern";
-  t->fontSize = 90;
-  t->color = {1, 1, 1, 1};
-  t->alignment = TextAlignment::MiddleCenter;
+  Text* t = whiteWord(area);
   t->shadow = true;
   t->shadowColor = {0, 0, 0, 1};
   t->shadowDistance = {8, -8};
