@@ -1,6 +1,7 @@
 #include "editor/control_juego.h"
 
 #include "data/manager/manejador_datos.h"
+#include "editor/library/nombres.h"
 #include "editor/mover_capa.h"
 #include "editor/partes_ref.h"
 #include "platform/services/log.h"
@@ -69,6 +70,13 @@ ControlJuego* ControlJuego::instance() {
 
 void ControlJuego::awake() {
   if (!claimInstance()) return;
+  // The names of the scene's objects are refused as characters' names; they
+  // are read from the data the engine runs on, once per resource root.
+  static std::filesystem::path raizLeida;
+  if (const std::filesystem::path& raiz = engine().resources().root(); raiz != raizLeida) {
+    biblioteca::leerNombresDeEscena(raiz);
+    raizLeida = raiz;
+  }
   // Other controllers find this object by name, also while the editor stage
   // it comes with is hidden, so it stands at the top of the scene.
   if (gameObject().parent()) gameObject().setParent(nullptr, true);
@@ -254,6 +262,9 @@ void ControlJuego::colocarPersonaje(const Personaje& p) {
   }
   auto capa = [&](std::string_view n) { return escena ? mc->obtenerItem(n, raiz) : mc->obtenerItem(n); };
 
+  // The mirror state comes from the record alone: a part it does not name
+  // as mirrored is not mirrored, whatever the character showed before.
+  quitarEspejos(capa);
   if (p.OrdenPartes)
     mc->ordenarCapas(*p.OrdenPartes, escena ? personaje.Name.value_or("") : std::string("Personaje"));
   else
@@ -296,6 +307,13 @@ void ControlJuego::rotarObjetoActivo(std::string panelActivo) {
   part->setLocalRotation(kGirado);
 }
 
+void ControlJuego::quitarEspejos(const std::function<GameObject*(std::string_view)>& capa) {
+  moverCapa* mc = moverCapa::Instance();
+  if (!mc) return;
+  for (const std::string& nombre : mc->capasActuales)
+    if (GameObject* layer = capa(nombre)) layer->setLocalRotation(Quaternion::identity());
+}
+
 void ControlJuego::restablecerPosicionesYColores(bool conSubcapas) {
   moverCapa* mc = capas();
   if (!mc) return;
@@ -317,6 +335,8 @@ void ControlJuego::reestablecerPersonaje() {
   moverCapa* mc = capas();
   if (!mc) return;
   mc->ReestablecerCapas();
+  // A new look starts unmirrored, like the record it stands for.
+  quitarEspejos([mc](std::string_view n) { return mc->obtenerItem(n); });
   static const std::pair<const char*, const char*> kDefecto[] = {
       {"cuerpo", "cuerpo_0"}, {"ojos", "ojos_87"},     {"boca", "boca_0"},
       {"cachetes", "cachetes_20"}, {"cejas", "cejas_36"}, {"cabelloFrente", "cabelloFrente_0"}};

@@ -166,6 +166,8 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   SpritePtr mascara();
   GameObject* personajeEnEscena();
   void restablecerPosicionesYColores(bool conSubcapas);
+  // Turns every layer found through `capa` back to its unmirrored state.
+  void quitarEspejos(const std::function<GameObject*(std::string_view)>& capa);
   void llamar(std::string_view tipo, std::string_view operacion);
 };
 

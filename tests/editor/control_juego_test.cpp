@@ -283,13 +283,16 @@ TEST(ControlJuegoColocar, BaseAndBackgroundParts) {
   EXPECT_EQ(s.picture("boca"), "boca_3");
 }
 
-TEST(ControlJuegoColocar, MirroringIsSetNeverTurnedBack) {
+TEST(ControlJuegoColocar, MirroringComesFromTheRecordOnly) {
   test::EditorScene s;
-  s.control->rotarObjetoActivo("cejas");
+  // Mirrored before the load: the record says otherwise (or nothing) for these.
+  for (const char* c : {"cejas", "boca", "alas"}) s.control->rotarObjetoActivo(c);
   s.control->colocarPersonaje(registro({part("gorro", "gorro_1", {}, {}, true), part("cejas", "cejas_3")}));
   EXPECT_EQ(s.capa("gorro").localRotation(), (Quaternion{0, -1, 0, 0}));
-  EXPECT_EQ(s.capa("cejas").localRotation(), (Quaternion{0, -1, 0, 0}));
-  EXPECT_EQ(s.capa("boca").localRotation(), Quaternion::identity());
+  for (const char* c : {"cejas", "boca", "alas"}) EXPECT_EQ(s.capa(c).localRotation(), Quaternion::identity()) << c;
+  // Read back, only the part the record mirrored is saved mirrored.
+  s.control->construirPersonaje();
+  for (const Elemento& e : *s.control->personaje.Elementos) EXPECT_EQ(e.Rotado, e.Categoria == "gorro") << *e.Categoria;
 }
 
 TEST(ControlJuegoColocar, LayerOrderSavedOrDefault) {
@@ -382,10 +385,10 @@ TEST(ControlJuegoLooks, DefaultLook) {
   disfrazar(s);
   s.control->reestablecerPersonaje();
   for (const auto& [layer, picture] : kDefecto) EXPECT_EQ(s.picture(layer), picture) << layer;
-  // Ears and horns keep what they showed; mirroring stays.
+  // Ears and horns keep what they showed; nothing stays mirrored.
   EXPECT_EQ(s.picture("orejas"), "orejas_5");
   EXPECT_EQ(s.picture("cuernos"), "cuernosCompra_2");
-  EXPECT_EQ(s.capa("cabelloFrente").localRotation(), (Quaternion{0, -1, 0, 0}));
+  EXPECT_EQ(s.capa("cabelloFrente").localRotation(), Quaternion::identity());
   EXPECT_EQ(s.capa("gorro").localPosition(), (Vector3{}));
   EXPECT_EQ(s.capa("ojos").localPosition(), (Vector3{}));
   EXPECT_EQ(s.capa("alas").siblingIndex(), 0);
@@ -414,6 +417,7 @@ TEST(ControlJuegoLooks, ExampleLook) {
   for (const char* c : {"cuerpo", "manos", "sueter"}) EXPECT_EQ(s.color(c), piel) << c;
   for (const char* c : {"cabelloFrente", "colitas"}) EXPECT_EQ(s.color(c), rosa) << c;
   EXPECT_EQ(s.color("camiseta"), (Color{255, 255, 255, 1}));
+  EXPECT_EQ(s.capa("cabelloFrente").localRotation(), Quaternion::identity());
   EXPECT_FALSE(s.control->personaje.Name);
 }
 

@@ -6,6 +6,7 @@
 #include "data/manager/manejador_datos.h"
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
+#include "editor/library/nombres.h"
 #include "media/png_uploader.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
@@ -25,6 +26,15 @@ PNGUploader* fotosDe(ControlJuego& c) {
 bool alFondo(ControlJuego& c, std::string_view operacion, const Args& args = {}) {
   if (c.controlFondo) return c.controlFondo->call(operacion, args);
   return biblioteca::llamar("ControlFondo", operacion, args);
+}
+
+// False, with a logged line, when `nombre` breaks the name rule: such a
+// name (written into the store by hand, or by an older game) would reach a
+// fixed key or an object of the scene, so it is never loaded or deleted.
+bool nombreUsable(const std::string& nombre, std::string_view paraQue) {
+  if (biblioteca::rechazoDe(nombre) == biblioteca::Rechazo::Ninguno) return true;
+  log::warn("ControlJuego: \"", nombre, "\" is not a character's name; it is not ", paraQue);
+  return false;
 }
 
 Button* botonEn(GameObject* entrada, std::string_view nombre) {
@@ -109,6 +119,7 @@ void ControlJuego::cargarPersonajes() {
 
   PNGUploader* fotos = fotosDe(*this);
   for (const std::string& nombre : nombres) {
+    if (!nombreUsable(nombre, "listed")) continue;
     GameObject* entrada = engine().instantiate(*prefabPersonajePanel, lista);
     entrada->setName(nombre + "Panel");
     entrada->setActive(true);
@@ -129,6 +140,7 @@ void ControlJuego::cargarPersonajes() {
 }
 
 void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
+  if (!nombreUsable(nombrePersonaje, "loaded")) return;
   biblioteca::llamar("UIManagerDressUp", "verEditorMulti", Args{std::string("editor")});
   reestablecerPersonaje();
   std::optional<Personaje> guardado;
@@ -153,6 +165,7 @@ void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
 }
 
 void ControlJuego::borrarPersonajePantalla(std::string nombre) {
+  if (!nombreUsable(nombre, "deleted")) return;
   const auto& t = textos().CONFIRMATION_PANEL;
   preguntar(&t[0], t[1], false, false, [this, nombre] { borrarPersonaje(nombre); });
 }
@@ -160,6 +173,7 @@ void ControlJuego::borrarPersonajePantalla(std::string nombre) {
 void ControlJuego::borrarPersonaje(std::string nombre) {
   biblioteca::enlazar(*this);
   mostrar(panelConfirmar.get(), false);
+  if (!nombreUsable(nombre, "deleted")) return;
   if (!manager) {
     log::error("ControlJuego: no data manager; \"", nombre, "\" is not deleted");
     return;
