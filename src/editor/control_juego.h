@@ -96,6 +96,9 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   // with the item panels).
   Ref<GameObject> btnCategoriaActual;
   std::string ActivePanel;
+  // Gives the icon of a category button (or of the library button, category
+  // "personaje") its highlighted or its normal picture.
+  void pintarBotonCategoria(GameObject* boton, const std::string& categoria, bool seleccionado);
   // The save request: asks for a name, asks before overwriting, or saves.
   void solicitudGuardar();
   void guardarPersonaje(bool overr);

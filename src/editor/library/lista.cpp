@@ -10,6 +10,7 @@
 #include "media/png_uploader.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
+#include "tools/boton_panel_partes.h"
 
 namespace lf {
 
@@ -83,13 +84,14 @@ void ControlJuego::cerrarPanelConfirmar() {
 
 void ControlJuego::cargarPersonajes() {
   biblioteca::enlazar(*this);
-  if (btnCategoriaActual && !ActivePanel.empty())
-    biblioteca::llamar("botonSeleccion", "devolverBotonSeleccionado", Args{ActivePanel, false});
+  if (btnCategoriaActual && !ActivePanel.empty()) pintarBotonCategoria(btnCategoriaActual.get(), ActivePanel, false);
   EventSystem* events = EventSystem::current();
   btnCategoriaActual = events ? events->selected() : nullptr;
   if (btnCategoriaActual && btnCategoriaActual->name() == "btnPersonaje") {
+    // The library button is the highlighted one now, and no category's.
+    if (BotonPanelPartes* partes = BotonPanelPartes::Instance()) partes->soltarBotonAnterior();
     ActivePanel = "personaje";
-    biblioteca::llamar("botonSeleccion", "devolverBotonSeleccionado", Args{ActivePanel, true});
+    pintarBotonCategoria(btnCategoriaActual.get(), ActivePanel, true);
   } else {
     ActivePanel.clear();
   }

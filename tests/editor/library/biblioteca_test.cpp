@@ -15,6 +15,7 @@
 #include "platform/services/log.h"
 #include "platform/store/save_store.h"
 #include "platform/ui/event_system.h"
+#include "tools/boton_seleccion.h"
 
 namespace lf {
 namespace {
@@ -407,7 +408,9 @@ TEST(BibliotecaLista, OpeningHidesTheToolPanelsAndMarksTheLibraryButton) {
   Engine& e = b.s->engine;
   GameObject* items = e.createObject("PanelItems");
   items->setTag("pnlElemento");
+  e.createObject("botonSeleccion")->addComponent<botonSeleccion>();
   GameObject* boton = e.createObject("btnPersonaje");
+  Image* icono = e.createObject("Icono", boton)->addComponent<Image>();
   GameObject* otro = e.createObject("btnGorro");
   b.control->ObjetosDrag->setActive(false);
   EventSystem events(e);
@@ -418,9 +421,15 @@ TEST(BibliotecaLista, OpeningHidesTheToolPanelsAndMarksTheLibraryButton) {
   EXPECT_TRUE(b.control->ObjetosDrag->activeSelf());
   EXPECT_EQ(b.control->btnCategoriaActual.get(), boton);
   EXPECT_EQ(b.control->ActivePanel, "personaje");
+  // The library button shows the highlighted picture of "personaje".
+  ASSERT_TRUE(icono->sprite);
+  EXPECT_EQ(icono->sprite->name, "categoriaSeleccion_35");
+  // Opened by another press, the library button goes back to normal.
   events.setSelected(otro);
   b.control->cargarPersonajes();
   EXPECT_EQ(b.control->ActivePanel, "");
+  EXPECT_EQ(icono->sprite->name, "categoria_35");
+  EXPECT_FALSE(b.s->log.contains("has no operation"));
 }
 
 TEST(BibliotecaLista, ADamagedRecordLoadsAsTheDefaultLookAndIsStillListed) {
