@@ -55,8 +55,9 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   // Puts item `nombre` on layer `categoria` of the edited character, or of
   // the scene copy named like the current record when esPersonajeNoEditor.
   // A name outside the naming scheme, or one whose picture is missing,
-  // empties the layer and is logged.
-  void ponerItem(std::string categoria, std::string nombre, bool esPersonajeNoEditor);
+  // empties the layer and is logged. True when the item (or nothing, for
+  // "mascara") is shown as named.
+  bool ponerItem(std::string categoria, std::string nombre, bool esPersonajeNoEditor);
   // Rewrites the current record's parts and layer order from the edited character.
   void construirPersonaje();
   // Applies `p` to the edited character, or in scene mode to the scene copy
@@ -171,6 +172,10 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   void restablecerPosicionesYColores(bool conSubcapas);
   // Turns every layer found through `capa` back to its unmirrored state.
   void quitarEspejos(const std::function<GameObject*(std::string_view)>& capa);
+  // Items of the loaded record the game cannot show (an older or newer item
+  // name), by category: saved under their own name again until the player
+  // puts something else on that part or the look is replaced.
+  std::map<std::string, std::string, std::less<>> itemsDesconocidos_;
   void llamar(std::string_view tipo, std::string_view operacion);
 };
 

@@ -322,6 +322,43 @@ TEST(ControlJuegoColocar, PartsThatDoNotFitAreSkippedAndTheRestLoads) {
   EXPECT_TRUE(s.log.contains("gorro_999"));
 }
 
+TEST(ControlJuegoColocar, ItemsTheGameCannotShowKeepTheirNamesUntilThePartIsChanged) {
+  test::EditorScene s;
+  auto guardado = [&](const char* c) {
+    s.control->construirPersonaje();
+    for (const Elemento& e : *s.control->personaje.Elementos)
+      if (e.Categoria == c) return e.Nombre.value_or("");
+    return std::string("(none)");
+  };
+  // A newer game's hat, a removed sweater and an item outside the naming scheme.
+  s.control->colocarPersonaje(registro({part("gorro", "gorroCompra_900"), part("sueter", "sueter_999"),
+                                        part("zapatos", "zapatoz_3"), part("ojos", "ojos_86")}));
+  EXPECT_EQ(s.picture("gorro"), "mascara");
+  EXPECT_EQ(guardado("gorro"), "gorroCompra_900");
+  EXPECT_EQ(guardado("sueter"), "sueter_999");
+  EXPECT_EQ(guardado("zapatos"), "zapatoz_3");
+  EXPECT_EQ(guardado("ojos"), "ojos_86");
+  // The player puts something on a part (even nothing): that part is theirs now.
+  s.control->ponerItem("gorro", "gorro_1", false);
+  s.control->ponerItem("sueter", "mascara", false);
+  EXPECT_EQ(guardado("gorro"), "gorro_1");
+  EXPECT_EQ(guardado("sueter"), "mascara");
+  EXPECT_EQ(guardado("zapatos"), "zapatoz_3");
+  // Another record, or a new look, forgets what the last one kept.
+  s.control->colocarPersonaje(registro({part("ojos", "ojos_12")}));
+  EXPECT_EQ(guardado("zapatos"), "mascara");
+  s.control->colocarPersonaje(registro({part("zapatos", "zapatos_999")}));
+  s.control->reestablecerPersonaje();
+  EXPECT_EQ(guardado("zapatos"), "mascara");
+  // A scene copy keeps nothing for the edited character.
+  s.control->personaje.Name = "Ana";
+  s.copiaEnEscena("Ana");
+  s.mostrarEscena(true);
+  s.control->colocarPersonaje(registro({part("gorro", "gorroCompra_900")}));
+  s.mostrarEscena(false);
+  EXPECT_EQ(guardado("gorro"), "mascara");
+}
+
 // Records the main menu being opened, as the dress-up screen's manager would.
 class UIManagerDressUp : public Behaviour {
   LF_BEHAVIOUR(UIManagerDressUp)
