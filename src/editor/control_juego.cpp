@@ -1,7 +1,7 @@
 #include "editor/control_juego.h"
 
 #include "data/manager/manejador_datos.h"
-#include "editor/library/nombres.h"
+#include "data/names/nombres.h"
 #include "editor/mover_capa.h"
 #include "editor/partes_ref.h"
 #include "platform/services/log.h"

@@ -218,9 +218,10 @@ TEST_F(OrdenBotonesTest, TabsAreRaisedAgainWhenTheBarIsShownAgain) {
   start();
   c->cambiarBotones(3);
   // Hidden, the tabs go back to rest; shown, the shown group's tab rises again.
-  engine.find("Chrome")->setActive(false);
+  GameObject& barra = c->gameObject();
+  barra.setActive(false);
   for (Animator* t : tabs) t->setTrigger("rest");
-  engine.find("Chrome")->setActive(true);
+  barra.setActive(true);
   engine.frame(0.02f);
   EXPECT_EQ(raised(), std::vector<int>{3});
   EXPECT_EQ(tabs[0]->lastTrigger(), "rest");  // no tab that was down is lowered again
