@@ -25,6 +25,10 @@
 #if LF_HAVE_SHELL
 #include "shell/registro_shell.h"
 #endif
+#if LF_HAVE_BUBBLES
+#include "bubbles/registro_bubbles.h"
+#include "economy/regalos_manager.h"
+#endif
 
 
 namespace lf::scenes {
@@ -65,6 +69,10 @@ void registerTypes() {
 #endif
 #if LF_HAVE_SHELL
   registerShellBehaviours();
+#endif
+#if LF_HAVE_BUBBLES
+  registerBubblesBehaviours();
+  registerEconomyBehaviours();
 #endif
 }
 
