@@ -4,7 +4,7 @@
 #include "bubbles/burbuja.h"
 #include "bubbles/mundos.h"
 #include "bubbles/objetivo_juego.h"
-#include "bubbles/progress_bar.h"
+#include "bubbles/progress_bar_tiempo.h"
 #include "bubbles/progress_bar_recompenza.h"
 #include "bubbles/spawner.h"
 #include "bubbles/ui_manager_minijuego.h"

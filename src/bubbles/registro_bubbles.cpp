@@ -5,6 +5,7 @@
 #include "bubbles/gameplay_manager.h"
 #include "bubbles/objetivo_juego.h"
 #include "bubbles/progress_bar.h"
+#include "bubbles/progress_bar_tiempo.h"
 #include "bubbles/progress_bar_recompenza.h"
 #include "bubbles/progress_bar_rewards_desbloqueados.h"
 #include "bubbles/spawner.h"

@@ -29,6 +29,9 @@
 #include "bubbles/registro_bubbles.h"
 #include "economy/regalos_manager.h"
 #endif
+#if LF_HAVE_MERGE
+#include "merge/registro_merge.h"
+#endif
 
 
 namespace lf::scenes {
@@ -73,6 +76,9 @@ void registerTypes() {
 #if LF_HAVE_BUBBLES
   registerBubblesBehaviours();
   registerEconomyBehaviours();
+#endif
+#if LF_HAVE_MERGE
+  registerMergeBehaviours();
 #endif
 }
 

@@ -5,7 +5,7 @@
 
 #include "bubbles/burbuja.h"
 #include "bubbles/objetivo_juego.h"
-#include "bubbles/progress_bar.h"
+#include "bubbles/progress_bar_tiempo.h"
 #include "bubbles/progress_bar_recompenza.h"
 #include "bubbles/mundos.h"
 #include "data/xml/helper.h"

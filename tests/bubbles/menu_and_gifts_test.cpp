@@ -81,7 +81,9 @@ TEST_F(MenuTest, AWorldOpensWithFiftyItemsOfTheOneBefore) {
     EXPECT_FLOAT_EQ(s.object("RellenoBarraMundo")->getComponent<Image>()->fillAmount, 12.0f / 70.0f);
     EXPECT_EQ(bar->NombreMundoActual(), "Asian");
     EXPECT_EQ(caption(), c.asianOpen ? "12/70" : IDIOMA(INGLES).DATOS_MINIJUEGO_BURBUJAS[3]);
-    if (c.asianOpen) EXPECT_EQ(s.text("NombreMundoMenu"), "Asian") << "the menu shows the world a game will use";
+    if (c.asianOpen) {
+      EXPECT_EQ(s.text("NombreMundoMenu"), "Asian") << "the menu shows the world a game will use";
+    }
   }
 }
 
