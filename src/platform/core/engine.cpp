@@ -82,8 +82,13 @@ void Engine::frame(float dt) {
 
   // What was destroyed during the frame is gone before the frame is drawn.
   runDestroys();
+  if (settleHandler_) settleHandler_();
   refreshRevisions();
-  if (drawHandler_) drawHandler_();
+  if (drawHandler_) {
+    drawing_ = true;
+    drawHandler_();
+    drawing_ = false;
+  }
 
   auto callbacks = std::move(endOfFrame_);
   endOfFrame_.clear();
@@ -106,9 +111,29 @@ void Engine::forEachRunnable(Fn fn) {
   std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && !b->isDestroying() && b->isActiveAndEnabled()) fn(*b);
+    if (b && b->started_ && !b->inert_ && !b->isDestroying() && b->isActiveAndEnabled()) fn(*b);
   }
 }
+
+namespace {
+// "Canvas/Panel/Boton", for messages.
+std::string pathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (const GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+// Logs the first unset required reference of `b`; true when there is one.
+bool missesRequiredReference(Behaviour& b) {
+  for (const FieldInfo& field : b.type().fields()) {
+    if (!field.required || referenceSet(field, b)) continue;
+    log::error(b.type().name(), " on \"", pathOf(*b.owner()), "\": the required reference \"", field.name,
+               "\" is not set; the behaviour stays inert");
+    return true;
+  }
+  return false;
+}
+}  // namespace
 
 void Engine::runStarts() {
   // Behaviours woken by another's start are started in the same pass.
@@ -116,6 +141,10 @@ void Engine::runStarts() {
     Behaviour* b = behaviours_[i];
     if (b && !b->started_ && !b->isDestroying() && b->isActiveAndEnabled()) {
       b->started_ = true;
+      if (missesRequiredReference(*b)) {
+        b->inert_ = true;
+        continue;
+      }
       b->start();
     }
   }
