@@ -164,7 +164,7 @@ TEST_F(Contracts, AMissingRequiredReferenceKeepsTheBehaviourInert) {
   EXPECT_EQ(keeper->poked, 0);
   ASSERT_EQ(logged.lines().size(), 1u);
   EXPECT_EQ(logged.lines()[0],
-            "error: Keeper on \"Canvas/Host\": the required reference \"panel\" is not set; the behaviour stays "
+            "error: Keeper on \"/Canvas/Host\": the required reference \"panel\" is not set; the behaviour stays "
             "inert");
 }
 
