@@ -451,6 +451,8 @@ std::vector<LoadError> checkAll(const LoaderOptions& options) {
   SceneLoader loader(options);
   auto checkFile = [&](const std::string& file, bool asTemplate) {
     Engine engine;
+    // Pictures are looked for under the checked root, not the program's own.
+    engine.resources().setRoot(options.assets);
     loader.installTemplateLoader(engine);
     std::string error;
     std::string text = readFile(options.assets / file, error);
