@@ -92,8 +92,8 @@ endforeach()
 add_custom_target(lf_man_pages ALL DEPENDS ${LF_MAN_PAGES})
 install(FILES ${LF_MAN_PAGES} DESTINATION share/man/man6)
 
-# The Debian package: the libraries the programs link are found by dpkg-shlibdeps;
-# the fonts are declared above.
+# The Debian package: it depends on the libraries the programs link and on the
+# font packages found above.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lanternfay)
 set(CPACK_PACKAGE_VENDOR "${LF_DEVELOPER}")
@@ -109,8 +109,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LF_HOMEPAGE}")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-list(JOIN LF_FONT_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# The libraries come from dpkg-shlibdeps over the programs (cmake/cpack_options.cmake).
+list(JOIN LF_FONT_PACKAGES ", " CPACK_LF_FONT_DEPENDS)
+set(CPACK_LF_PROGRAM_LIST ${LF_PACKAGING_OUT}/programs.txt)
+file(GENERATE OUTPUT ${CPACK_LF_PROGRAM_LIST} CONTENT "$<TARGET_FILE:lanternfay>\n$<TARGET_FILE:lanternfay-save>\n")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/cpack_options.cmake)
 # Opening saved pictures and the file dialogs; the game works without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, hicolor-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "zenity | kdialog")
