@@ -176,7 +176,6 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   // name), by category: saved under their own name again until the player
   // puts something else on that part or the look is replaced.
   std::map<std::string, std::string, std::less<>> itemsDesconocidos_;
-  void llamar(std::string_view tipo, std::string_view operacion);
 };
 
 }  // namespace lf
