@@ -25,6 +25,9 @@
 #if LF_HAVE_SHELL
 #include "shell/registro_shell.h"
 #endif
+#if LF_HAVE_MERGE
+#include "merge/registro_merge.h"
+#endif
 
 
 namespace lf::scenes {
@@ -65,6 +68,9 @@ void registerTypes() {
 #endif
 #if LF_HAVE_SHELL
   registerShellBehaviours();
+#endif
+#if LF_HAVE_MERGE
+  registerMergeBehaviours();
 #endif
 }
 

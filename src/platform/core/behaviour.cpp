@@ -3,6 +3,7 @@
 #include "platform/core/behaviour_type.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/guarded_call.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -67,7 +68,9 @@ bool Behaviour::call(std::string_view operation, const Args& args) {
     log::error(type().name(), " has no operation named \"", operation, "\"");
     return false;
   }
-  if (!op->call(*this, args)) {
+  bool fits = false;
+  if (!guardedCall(this, operation, [&] { fits = op->call(*this, args); })) return false;
+  if (!fits) {
     log::error(type().name(), ".", operation, ": the arguments do not fit");
     return false;
   }

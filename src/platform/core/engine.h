@@ -162,7 +162,7 @@ class Engine {
   void runFixedSteps();
   void runDestroys();
   template <typename Fn>
-  void forEachRunnable(Fn fn);
+  void forEachRunnable(std::string_view what, Fn fn);
   std::uint64_t nextRevision() { return ++revisionCounter_; }
   GameObject* adoptRoot(std::unique_ptr<GameObject> object, bool asTemplate);
 
