@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
   lf::media::setDataFolder(data);
   auto canvasArea = [&frontend] {
     lf::WindowSize w = frontend.windowSize();
-    lf::Rect v = lf::CanvasTransform(w).viewport();
+    lf::Rect v = lf::CanvasTransform(w, lf::canvasSizeFor(w)).viewport();
     int x = int(std::lround(v.x)), width = int(std::lround(v.width)), height = int(std::lround(v.height));
     int bottom = w.height - int(std::lround(v.y + v.height));
     return std::array<int, 4>{x, bottom, width, height};

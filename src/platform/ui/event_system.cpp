@@ -63,6 +63,11 @@ EventSystem::~EventSystem() {
 
 EventSystem* EventSystem::current() { return currentSystem(); }
 
+void EventSystem::setWindow(WindowSize size) {
+  canvas_ = CanvasTransform(size, canvasSizeFor(size));
+  engine_.setCanvasSize(canvas_.canvasSize());
+}
+
 void EventSystem::setClipboard(std::function<std::string()> get,
                                std::function<void(const std::string&)> set) {
   clipboardGet_ = std::move(get);
