@@ -64,6 +64,7 @@ void addBuiltins(std::map<std::string, ComponentKind, std::less<>>& t) {
                       {"ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera},
                       {"WorldSpace", CanvasRenderMode::WorldSpace}})
           .field("sortingOrder", &Canvas::sortingOrder)
+          .field("keepsWidth", &Canvas::keepsWidth)
           .done());
   put(KindBuilder<Camera>("Camera")
           .field("orthographicSize", &Camera::orthographicSize)

@@ -4,10 +4,10 @@
 
 namespace lf {
 
-Vector2 canvasSizeFor(WindowSize window) {
+Vector2 canvasSizeFor(WindowSize window, bool keepWidth) {
   if (window.width <= 0 || window.height <= 0) return {kCanvasWidth, kCanvasHeight};
   float ratio = std::clamp(window.ratio(), kWidestCanvasRatio, kTallestCanvasRatio);
-  if (ratio < kCanvasHeight / kCanvasWidth) return {kCanvasHeight / ratio, kCanvasHeight};
+  if (ratio < kCanvasHeight / kCanvasWidth && !keepWidth) return {kCanvasHeight / ratio, kCanvasHeight};
   return {kCanvasWidth, kCanvasWidth * ratio};
 }
 

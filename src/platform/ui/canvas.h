@@ -1,10 +1,11 @@
 #pragma once
 // The interface canvas: 1080 x 1920 reference units, origin at its centre,
 // y up, scaled uniformly to fit the window and centred. The canvas takes the
-// window's shape from 3:4 to 9:21: a window wider than 9:16 widens it (height
-// kept at 1920), a taller one lengthens it (width kept at 1080), so the
-// reference rectangle always shows whole and objects anchored to the canvas
-// edges follow the window's edges. Only shapes beyond that range get bars.
+// window's shape from 3:4 to 9:21: a window taller than 9:16 lengthens it
+// (width kept at 1080); a wider one widens it (height kept at 1920, so the
+// reference rectangle always shows whole) or, for a scene whose canvas keeps
+// its width, shortens it. Objects anchored to the canvas edges follow the
+// window's edges; only shapes beyond that range get bars.
 // Window points are pixels with the origin at the top-left corner, y down,
 // the way the window system reports the mouse.
 
@@ -35,8 +36,9 @@ struct WindowSize {
 // True when a window of this ratio (height / width) takes the phone layout.
 inline bool isPhoneRatio(float heightOverWidth) { return heightOverWidth >= kPhoneRatio; }
 
-// The canvas size, in reference units, for a window of this size.
-Vector2 canvasSizeFor(WindowSize window);
+// The canvas size, in reference units, for a window of this size: wider
+// windows widen the canvas, or with `keepWidth` shorten it.
+Vector2 canvasSizeFor(WindowSize window, bool keepWidth = false);
 
 // Maps canvas units to window pixels and back for one window size and canvas size.
 class CanvasTransform {

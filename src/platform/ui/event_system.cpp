@@ -64,7 +64,13 @@ EventSystem::~EventSystem() {
 EventSystem* EventSystem::current() { return currentSystem(); }
 
 void EventSystem::setWindow(WindowSize size) {
-  canvas_ = CanvasTransform(size, canvasSizeFor(size));
+  bool keepWidth = false;
+  for (const auto& root : engine_.roots())
+    if (const Canvas* c = root->hasRect() ? root->getComponent<Canvas>() : nullptr) {
+      keepWidth = c->keepsWidth;
+      break;
+    }
+  canvas_ = CanvasTransform(size, canvasSizeFor(size, keepWidth));
   engine_.setCanvasSize(canvas_.canvasSize());
 }
 

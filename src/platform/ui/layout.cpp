@@ -59,9 +59,11 @@ void syncPosition(GameObject& object, const Rect& parent,
   auto& old = memos();
   auto it = old.find(&object);
   bool known = it != old.end() && it->second.object.get() == &object;
-  if (known && local == it->second.local && !(r.anchoredPosition == it->second.anchored)) {
-    local = ref + r.anchoredPosition;  // code moved it by its anchored position
-    object.setLocalPosition({local.x, local.y, lp.z});
+  if (known && local == it->second.local) {
+    // Not moved by its transform: the anchored position holds (code may have
+    // changed it, or the parent changed size, as a resized canvas does).
+    local = ref + r.anchoredPosition;
+    if (!(local == it->second.local)) object.setLocalPosition({local.x, local.y, lp.z});
   } else {
     r.anchoredPosition = local - ref;
   }

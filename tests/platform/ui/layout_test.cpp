@@ -129,6 +129,39 @@ INSTANTIATE_TEST_SUITE_P(Windows, LayoutAtRatio,
                            return n;
                          });
 
+// A scene laid out as one column keeps its canvas 1080 wide: a wide window
+// shortens the canvas instead of widening it, and a tall one still lengthens it.
+TEST_F(UiScene, CanvasThatKeepsItsWidthShortensOnWideWindows) {
+  canvas->getComponent<Canvas>()->keepsWidth = true;
+  // Laid out once before the window changes: it must follow the new edges.
+  GameObject* bottomBar = box("Barra", {0, 0}, {1, 1});
+  RectSpec bar;
+  bar.anchorMin = {0, 0};
+  bar.anchorMax = {1, 0};
+  bar.pivot = {0.5f, 0};
+  bar.sizeDelta = {0, 200};
+  bar.anchoredPosition = {0, 10};
+  applyRectSpec(*bottomBar, bar);
+  layoutScene(engine);
+  struct Case {
+    WindowSize window;
+    Vector2 canvas;
+  };
+  for (Case c : {Case{{768, 1024}, {1080, 1440}}, Case{{1536, 2048}, {1080, 1440}},
+                 Case{{1080, 2340}, {1080, 2340}}, Case{{540, 960}, {1080, 1920}},
+                 Case{{1920, 1080}, {1080, 1440}}}) {
+    events.setWindow(c.window);
+    layoutScene(engine);
+    SCOPED_TRACE(std::to_string(c.window.width) + "x" + std::to_string(c.window.height));
+    EXPECT_NEAR(engine.canvasSize().x, c.canvas.x, 0.5f);
+    EXPECT_NEAR(engine.canvasSize().y, c.canvas.y, 0.5f);
+    EXPECT_NEAR(canvasRectOf(*canvas).height, c.canvas.y, 0.5f);
+    Rect r = canvasRectOf(*bottomBar);
+    EXPECT_NEAR(r.y, -c.canvas.y / 2 + 10, 0.5f);
+    EXPECT_NEAR(r.width, c.canvas.x, 0.5f);
+  }
+}
+
 TEST_F(UiScene, CodeMovesObjectsByLocalOrAnchoredPosition) {
   RectSpec spec;
   spec.anchorMin = spec.anchorMax = {0, 1};  // the canvas's top-left corner
