@@ -202,6 +202,7 @@ void addBuiltins(std::map<std::string, ComponentKind, std::less<>>& t) {
                       {"FixedColumnCount", GridConstraint::FixedColumnCount},
                       {"FixedRowCount", GridConstraint::FixedRowCount}})
           .field("constraintCount", &GridLayoutGroup::constraintCount)
+          .field("fitCells", &GridLayoutGroup::fitCells)
           .done());
   put(KindBuilder<AudioSource>("AudioSource")
           .field("clip", &AudioSource::clip)
