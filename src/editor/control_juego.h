@@ -100,7 +100,7 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   void solicitudGuardar();
   void guardarPersonaje(bool overr);
   void renamePersonaje();
-  // True when a character may not be called `input` (see library/nombres.h).
+  // True when a character may not be called `input` (see data/names/nombres.h).
   static bool hasSpecialChar(std::string input);
   void CrearNuevoPersonaje();
   void CrearPersonajeEjemplo();

@@ -5,7 +5,7 @@
 #include "data/manager/manejador_datos.h"
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
-#include "editor/library/nombres.h"
+#include "data/names/nombres.h"
 #include "media/png_uploader.h"
 #include "platform/services/log.h"
 

@@ -3,6 +3,7 @@
 #include "platform/core/behaviour_type.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/guarded_call.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -62,16 +63,34 @@ void Behaviour::waitForEndOfFrame(std::function<void()> fn) {
 }
 
 bool Behaviour::call(std::string_view operation, const Args& args) {
+  if (inert_) return false;  // logged once when its scene started
   const OperationInfo* op = type().findOperation(operation);
   if (!op) {
     log::error(type().name(), " has no operation named \"", operation, "\"");
     return false;
   }
-  if (!op->call(*this, args)) {
+  bool fits = false;
+  if (!guardedCall(this, operation, [&] { fits = op->call(*this, args); })) return false;
+  if (!fits) {
     log::error(type().name(), ".", operation, ": the arguments do not fit");
     return false;
   }
   return true;
+}
+
+GameObject* Behaviour::lookUp(const ObjectName& name, GameObject* base) const {
+  if (!type().declares(name)) {
+    log::error(type().name(), " looks up \"", name.describe(), "\", which its table does not declare");
+    return nullptr;
+  }
+  if (name.base == ObjectName::Base::Field && !base) {
+    if (name.from.empty()) {
+      base = owner();
+    } else if (const FieldInfo* field = type().findField(name.from)) {
+      base = referencedObject(*field, const_cast<Behaviour&>(*this));
+    }
+  }
+  return name.resolveFrom(base);
 }
 
 const Time& Behaviour::time() const { return engine().time(); }

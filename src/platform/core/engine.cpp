@@ -7,6 +7,7 @@
 
 #include "platform/core/audio.h"
 #include "platform/core/behaviour_type.h"
+#include "platform/core/guarded_call.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/text_measurer.h"
@@ -71,26 +72,31 @@ void Engine::frame(float dt) {
   time_.time += time_.deltaTime;
   ++time_.frameCount;
 
-  if (inputHandler_) inputHandler_();
+  if (inputHandler_) guardedCall(nullptr, "input", inputHandler_);
   // Answers of device services (adverts, pickers, recordings) come in here.
-  mainThread().runPending();
+  guardedCall(nullptr, "a device answer", [] { mainThread().runPending(); });
   runStarts();
   runFixedSteps();
-  forEachRunnable([](Behaviour& b) { b.update(); });
-  forEachRunnable([](Behaviour& b) { b.lateUpdate(); });
+  forEachRunnable("update", [](Behaviour& b) { b.update(); });
+  forEachRunnable("lateUpdate", [](Behaviour& b) { b.lateUpdate(); });
   invokes_.runDue(time_.time);
 
   // What was destroyed during the frame is gone before the frame is drawn.
   runDestroys();
+  if (settleHandler_) settleHandler_();
   refreshRevisions();
-  if (drawHandler_) drawHandler_();
+  if (drawHandler_) {
+    drawing_ = true;
+    drawHandler_();
+    drawing_ = false;
+  }
 
   auto callbacks = std::move(endOfFrame_);
   endOfFrame_.clear();
-  for (auto& fn : callbacks) fn();
+  for (auto& fn : callbacks) guardedCall(nullptr, "an end-of-frame call", fn);
 
   runDestroys();
-  scenes_->runPendingLoad();
+  guardedCall(nullptr, "loading a scene", [this] { scenes_->runPendingLoad(); });
   inFrame_ = false;
 }
 
@@ -102,13 +108,27 @@ void Engine::runDestroys() {
 }
 
 template <typename Fn>
-void Engine::forEachRunnable(Fn fn) {
+void Engine::forEachRunnable(std::string_view what, Fn fn) {
   std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && !b->isDestroying() && b->isActiveAndEnabled()) fn(*b);
+    if (b && b->started_ && !b->inert_ && !b->isDestroying() && b->isActiveAndEnabled())
+      guardedCall(b, what, [&] { fn(*b); });
   }
 }
+
+namespace {
+// Logs the first unset required reference of `b`; true when there is one.
+bool missesRequiredReference(Behaviour& b) {
+  for (const FieldInfo& field : b.type().fields()) {
+    if (!field.required || referenceSet(field, b)) continue;
+    log::error(b.type().name(), " on \"", objectPath(*b.owner()), "\": the required reference \"", field.name,
+               "\" is not set; the behaviour stays inert");
+    return true;
+  }
+  return false;
+}
+}  // namespace
 
 void Engine::runStarts() {
   // Behaviours woken by another's start are started in the same pass.
@@ -116,7 +136,11 @@ void Engine::runStarts() {
     Behaviour* b = behaviours_[i];
     if (b && !b->started_ && !b->isDestroying() && b->isActiveAndEnabled()) {
       b->started_ = true;
-      b->start();
+      if (missesRequiredReference(*b)) {
+        b->inert_ = true;
+        continue;
+      }
+      guardedCall(b, "start", [b] { b->start(); });
     }
   }
 }
@@ -137,9 +161,9 @@ void Engine::runFixedSteps() {
     time_.inFixedStep = true;
     time_.deltaTime = step;
     time_.fixedTime += step;
-    forEachRunnable([](Behaviour& b) { b.fixedUpdate(); });
+    forEachRunnable("fixedUpdate", [](Behaviour& b) { b.fixedUpdate(); });
     auto listeners = fixedListeners_;
-    for (auto& [id, fn] : listeners) fn(step);
+    for (auto& [id, fn] : listeners) guardedCall(nullptr, "a fixed step", [&] { fn(step); });
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
   }
@@ -341,18 +365,18 @@ void Engine::enableComponent(Component& c) {
   if (!c.awoken_) {
     c.awoken_ = true;
     if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
-    c.awake();
+    guardedCall(&c, "awake", [&c] { c.awake(); });
   }
   if (c.enabled_ && !c.enableCalled_ && !c.isDestroying() && owner->activeInHierarchy()) {
     c.enableCalled_ = true;
-    c.onEnable();
+    guardedCall(&c, "onEnable", [&c] { c.onEnable(); });
   }
 }
 
 void Engine::disableComponent(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
-  c.onDisable();
+  guardedCall(&c, "onDisable", [&c] { c.onDisable(); });
 }
 
 void Engine::hierarchyActiveChanged(GameObject& object, bool nowActive) {
@@ -403,7 +427,7 @@ void Engine::flushDestroyed() {
       GameObject* owner = c->owner_;
       if (owner->destroyRequested_) continue;  // goes with its object
       disableComponent(*c);
-      if (c->awoken_) c->onDestroy();
+      if (c->awoken_) guardedCall(c, "onDestroy", [c] { c->onDestroy(); });
       if (auto* b = dynamic_cast<Behaviour*>(c)) {
         invokes_.cancelAll(*b);
         std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
@@ -427,7 +451,7 @@ void Engine::destroyNow(GameObject* object) {
     for (auto& c : o->components_) disableComponent(*c);
   for (GameObject* o : all)
     for (auto& c : o->components_)
-      if (c->awoken_) c->onDestroy();
+      if (c->awoken_) guardedCall(c.get(), "onDestroy", [&c] { c->onDestroy(); });
   for (GameObject* o : all)
     for (auto& c : o->components_)
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {

@@ -10,7 +10,7 @@
 
 #include "biblioteca_fixture.h"
 #include "data/xml/helper.h"
-#include "editor/library/nombres.h"
+#include "data/names/nombres.h"
 #include "platform/store/save_store.h"
 #include "platform/ui/event_system.h"
 

@@ -1,4 +1,4 @@
-#include "editor/library/nombres.h"
+#include "data/names/nombres.h"
 
 #include "data/manager/key_table.h"
 

@@ -1,0 +1,174 @@
+#include "merge/merge_cat.h"
+
+#include "merge/game_manager_merge.h"
+#include "merge/merge_names.h"
+#include "merge/niveles.h"
+#include "merge/sonidos.h"
+#include "platform/physics/physics2d.h"
+#include "platform/services/log.h"
+#include "platform/ui/layout.h"
+
+namespace lf {
+
+void MergeCat::describe(TypeBuilder<MergeCat>& t) {
+  t.field("_catImage", &MergeCat::_catImage).field("_boxCollider2D", &MergeCat::_boxCollider2D);
+}
+
+void MergeCat::start() {
+  // A cat put into a slot by the scene data itself, not by the board.
+  if (!placed_ && gameObject().parent()) Colocar(*gameObject().parent(), _catImage ? _catImage->sprite : nullptr);
+}
+
+void MergeCat::Colocar(GameObject& slot, SpritePtr picture) {
+  placed_ = true;
+  _originalParent = &slot;
+  _temporalParent = slot.parent() ? slot.parent()->parent() : nullptr;
+  if (!_catImage) _catImage = gameObject().getComponent<Image>();
+  if (!_boxCollider2D) _boxCollider2D = gameObject().getComponent<BoxCollider2D>();
+  if (Image* image = _catImage.get(); image && picture) image->setSprite(std::move(picture));
+  CambiarTextoNumeroGato();
+  VolverPosicionOriginal();
+}
+
+std::string MergeCat::NombreSprite() const {
+  const Image* image = _catImage.get();
+  return image && image->sprite ? image->sprite->name : std::string();
+}
+
+int MergeCat::Nivel() const { return merge::levelOfPicture(NombreSprite()).value_or(-1); }
+
+void MergeCat::BorrarTextoNumeroGato() {
+  if (Text* label = _textoNumeroGato.get()) label->setText("");
+  _textoNumeroGato = nullptr;
+}
+
+void MergeCat::CambiarTextoNumeroGato() {
+  BorrarTextoNumeroGato();
+  GameObject* home = _originalParent.get();
+  if (!home || home->childCount() == 0) return;
+  _textoNumeroGato = home->child(0)->getComponent<Text>();
+  if (Text* label = _textoNumeroGato.get()) {
+    int level = Nivel();
+    label->setText(level >= 0 ? std::to_string(level + 1) : "");
+  }
+}
+
+void MergeCat::VolverPosicionOriginal() {
+  GameObject* home = _originalParent.get();
+  if (!home) return;
+  GameObject& self = gameObject();
+  self.setParent(home, false);
+  self.setLocalScale({1, 1, 1});
+  // Named after its slot, so a player's script can say which cat it means.
+  if (auto number = merge::slotNumber(home->name())) self.setName("Gato_" + std::to_string(*number));
+  AnclarAlCentro();
+}
+
+void MergeCat::AnclarAlCentro() {
+  GameObject& self = gameObject();
+  RectTransform& r = self.ensureRect();
+  r.anchorMin = r.anchorMax = {0.5f, 0.65f};
+  r.pivot = {0.5f, 0.5f};
+  // Sized from the slot, so phone and tablet boards both look full; the
+  // collider covers the slot itself, whatever the picture's margins.
+  if (GameObject* home = _originalParent.get(); home && home->hasRect()) {
+    Rect slot = localRect(*home);
+    float side = std::min(slot.width, slot.height);
+    if (side > 0) {
+      r.sizeDelta = {side * kSizeInSlot, side * kSizeInSlot};
+      if (BoxCollider2D* box = _boxCollider2D.get()) {
+        box->size = {side * kTargetInSlot, side * kTargetInSlot};
+        box->offset = {0, slot.height * (0.5f - r.anchorMin.y)};
+      }
+    }
+  }
+  setAnchoredPosition(self, {0.5f, 0.5f});
+  self.markChanged();
+}
+
+void MergeCat::setColliderOn(bool on) {
+  if (BoxCollider2D* box = _boxCollider2D.get()) box->setEnabled(on);
+}
+
+bool MergeCat::onBeginDrag(const PointerEventData&) {
+  GameObject* layer = _temporalParent.get();
+  if (!_originalParent || !layer || isDestroying()) return false;
+  dragging_ = true;
+  GameObject& self = gameObject();
+  self.setParent(layer, true);
+  self.setAsLastSibling();
+  self.setLocalScale({kLiftScale, kLiftScale, 1});
+  setColliderOn(false);
+  return true;
+}
+
+GameObject* MergeCat::objectUnder() const {
+  Vector3 p = gameObject().position();
+  RaycastHit2D hit = Physics2D::raycast(engine(), {p.x, p.y}, {0, 0});
+  return hit ? hit.gameObject() : nullptr;
+}
+
+void MergeCat::onEndDrag(const PointerEventData&) {
+  if (!dragging_) return;
+  GameObject* under = objectUnder();
+  dragging_ = false;
+  MergeCat* other = under && under->compareTag(merge::kCatTag) ? under->getComponent<MergeCat>() : nullptr;
+  GameManagerMerge* board = GameManagerMerge::Instance();
+  if (other && other != this && !other->isDestroying()) {
+    if (other->NombreSprite() != NombreSprite()) {
+      VolverPosicionOriginal();
+    } else if (!board || !board->TieneSiguienteNivel(NombreSprite())) {
+      // Two cats of the last level: there is nothing to merge into, so both stay.
+      merge::play(&AudioManager::sonidoBurbujaErronea);
+      VolverPosicionOriginal();
+    } else {
+      HacerMerge(*other);
+    }
+  } else if (under && under->compareTag(merge::kBinTag)) {
+    merge::play(&AudioManager::sonidoaudioAlBasurero);
+    BorrarTextoNumeroGato();
+    GameObject& self = gameObject();
+    engine().destroy(&self);
+    if (board) board->GuardarJuego();
+  } else {
+    VolverPosicionOriginal();
+  }
+  setColliderOn(true);
+}
+
+void MergeCat::HacerMerge(MergeCat& other) {
+  GameManagerMerge& board = *GameManagerMerge::Instance();
+  SpritePtr next = board.ObtenerSiguienteSprite(NombreSprite());
+  merge::play(&AudioManager::sonidoMerge);
+  if (Image* image = _catImage.get()) image->setSprite(next);
+  GameObject* newHome = other.HomeSlot();
+  // The cat dropped on goes first, so its slot holds only the merged cat.
+  other._textoNumeroGato = nullptr;
+  engine().destroy(&other.gameObject());
+  if (newHome) CambiarParent(*newHome);
+  else VolverPosicionOriginal();
+  // Fired once the cat is back at rest in its slot, so the pop scales its rest pose.
+  for (Animator* a : gameObject().getComponentsInChildren<Animator>(true)) a->setTrigger(merge::kMergeTrigger);
+  if (GameObject* sparkle = gameObject().findChild(merge::kSparkle)) {
+    sparkle->setActive(false);
+    sparkle->setActive(true);
+  }
+  board.GuardarUltimoIndiceUsadoParaSpawnear();
+  board.GuardarJuego();
+}
+
+void MergeCat::CambiarParent(GameObject& newHome) {
+  _originalParent = &newHome;
+  CambiarTextoNumeroGato();
+  VolverPosicionOriginal();
+}
+
+void DragAndDrop::onDrag(const PointerEventData& e) {
+  GameObject& self = gameObject();
+  MergeCat* cat = self.getComponent<MergeCat>();
+  if (cat && !cat->Arrastrado()) return;
+  Vector2 p = canvasToObjectSpace(self, e.position);
+  self.setPosition({p.x, p.y, 0});
+}
+
+}  // namespace lf

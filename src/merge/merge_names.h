@@ -1,0 +1,30 @@
+#pragma once
+// The names the merge board looks up in its scene and resources.
+
+namespace lf::merge {
+
+// Tag of the board's slots; a slot's name ends in its 1-based number after
+// the first kSlotNumberAt characters ("Espacio_7").
+inline constexpr const char* kSlotTag = "EspacioSpawn";
+inline constexpr int kSlotNumberAt = 8;
+// Tag of the bin a cat is dropped on to delete it.
+inline constexpr const char* kBinTag = "BotonBorrarGatoMerge";
+// Tag every cat carries (set on the cat template).
+inline constexpr const char* kCatTag = "GatoMerge";
+// Object name of the spawn manager.
+inline constexpr const char* kSpawnManagerObject = "SpawnCatManager";
+// The cat pictures in level order, each named kPicturePrefix + level; the
+// same names are the catalogue items a new level unlocks.
+inline constexpr const char* kCatPictures = "Sprites/animal/animalCompra";
+inline constexpr const char* kPicturePrefix = "animalCompra_";
+inline constexpr int kLevelNumberAt = 13;
+// A collection entry's cat image (a child of the entry).
+inline constexpr const char* kEntryCatImage = "ImgCat";
+// Animation trigger fired on a cat that has just merged.
+inline constexpr const char* kMergeTrigger = "merge";
+// A cat's sparkle child, shown again at every merge.
+inline constexpr const char* kSparkle = "Brillo";
+// Seconds between two new charges.
+inline constexpr float kChargePeriod = 3.0f;
+
+}  // namespace lf::merge
