@@ -53,6 +53,11 @@ void growContentToGrid(GameObject& content, const ScrollRect& scroll) {
   Vector2 delta = r.sizeDelta;
   if (scroll.horizontal) delta.x = placed.contentSize.x - (r.anchorMax.x - r.anchorMin.x) * parent.width;
   if (scroll.vertical) delta.y = placed.contentSize.y - (r.anchorMax.y - r.anchorMin.y) * parent.height;
+  // Along a direction the view does not scroll, content stretched by its
+  // anchors fills the view again (it may have grown while the view scrolled
+  // that way, as the item panel does before a tablet turns it sideways).
+  if (!scroll.horizontal && r.anchorMax.x > r.anchorMin.x) delta.x = 0;
+  if (!scroll.vertical && r.anchorMax.y > r.anchorMin.y) delta.y = 0;
   if (!(delta == r.sizeDelta)) {
     r.sizeDelta = delta;
     content.markChanged();

@@ -619,7 +619,13 @@ TEST_F(Scroll, FittedCellsFillTheFixedAxis) {
   spec.sizeDelta = {100, 0};
   spec.anchoredPosition = {};
   applyRectSpec(*content, spec);
+  // Laid out once while it still scrolled vertically (its height grew to the
+  // cells'); turned sideways it takes the view's height again.
+  scroll->vertical = true;
   layoutScene(engine);
+  scroll->vertical = false;
+  layoutScene(engine);
+  EXPECT_NEAR(canvasRectOf(*content).height, 400, 1e-3);
   Rect cell = canvasRectOf(*content->child(0));
   EXPECT_NEAR(cell.height, 360, 1e-3);
   EXPECT_NEAR(cell.width, 360, 1e-3);
