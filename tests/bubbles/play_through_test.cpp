@@ -11,7 +11,9 @@
 #include <set>
 #include <sstream>
 
+#include "bubbles/progress_bar_tiempo.h"
 #include "editor/control_juego.h"
+#include "i18n/idioma.h"
 #include "bubbles/support/bubbles_scene.h"
 
 namespace lf {
@@ -47,14 +49,45 @@ void readDump(const std::string& dump, std::string& target, std::vector<Bubble>&
   }
 }
 
-TEST(BubblesPlayThrough, AWholeGameByTappingTargetsEarnsItemsTheEditorThenLists) {
-  BubblesScene s(2024);
+struct Play {
+  const char* name;
+  WindowSize size;
+  int language;
+  bool window;
+  // Seconds of a game (the scene's own length when 0).
+  float seconds;
+};
+
+class BubblesPlayThrough : public ::testing::TestWithParam<Play> {};
+
+// Headless as the scene stands; in a window on a phone, a tall phone and a
+// tablet, in three scripts, with a shorter game so the pictures come quickly.
+INSTANTIATE_TEST_SUITE_P(Runs, BubblesPlayThrough,
+                         ::testing::Values(Play{"headless", {540, 960}, INGLES, false, 0},
+                                           Play{"phone_en", {540, 960}, INGLES, true, 9},
+                                           Play{"tall_ja", {1080, 2340}, JAPONES, true, 9},
+                                           Play{"tablet_ar", {768, 1024}, ARABE, true, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(BubblesPlayThrough, AWholeGameByTappingTargetsEarnsItemsTheEditorThenLists) {
+  const Play play = GetParam();
+  BubblesScene s(2024, play.size, play.window);
+  const IDIOMA texts(play.language);
+  auto shot = [&](const std::string& what) {
+    if (play.window) s.screenshot(std::string("bubbles_play_") + what + "_" + play.name);
+  };
+  s.datos->establecerIDIOMA(play.language);
   s.load("Start");
   s.run(2.6f);  // the intro
   s.tap("BotonGacha");
   s.run(0.5f);
   ASSERT_EQ(s.engine().scenes().activeName(), "Bubbles");
-  ASSERT_TRUE(s.host.expectText("TapToStartTexto", "TAP TO START").ok);
+  ASSERT_TRUE(s.host.expectText("TapToStartTexto", texts.DATOS_MINIJUEGO_BURBUJAS[0]).ok);
+  shot("0_menu");
+  if (play.seconds > 0) {
+    auto& clock = *s.juego()._progressBarTiempoDeJuego;
+    clock._valorMaximo = clock._valorActual = play.seconds;
+  }
   s.startGame();
 
   int taps = 0, misses = 0;
@@ -72,18 +105,20 @@ TEST(BubblesPlayThrough, AWholeGameByTappingTargetsEarnsItemsTheEditorThenLists)
     s.tapWorld(hit->at);
     ++taps;
     if (s.spawner().CantidadObjetivosActuales() >= before && s.juego().GameplayActivo()) ++misses;
+    if (taps == 12) shot("1_game");
     s.run(0.25f);  // the popped bubble goes
   }
   s.frames(3);
   ASSERT_FALSE(s.juego().GameplayActivo());
   EXPECT_LE(misses, taps / 10) << "taps at the dumped targets hit them";
-  EXPECT_GE(s.spawner().CiclosSpawn(), 8) << "30 seconds of right taps reach the later cycles";
+  EXPECT_GE(s.spawner().CiclosSpawn(), play.seconds > 0 ? 6 : 8) << "right taps all game long reach the later cycles";
   const int gifts = s.juego().CantidadRewards();
   EXPECT_EQ(gifts, 5) << "a full game of right taps earns the most gifts";
   EXPECT_TRUE(s.host.expectText("TextoRegalos", "X 5").ok);
 
   // Claim, and see each item once.
   s.run(0.5f);
+  shot("2_gifts");
   std::set<std::string> shown;
   s.tap("BotonRegalos");
   for (int i = 0; i < gifts; ++i) {
@@ -95,10 +130,11 @@ TEST(BubblesPlayThrough, AWholeGameByTappingTargetsEarnsItemsTheEditorThenLists)
     static const std::regex first(R"(RegaloImagen0 \[[^\]]*\] picture "([^"]+)\")");
     ASSERT_TRUE(std::regex_search(dump, m, first)) << dump;
     shown.insert(m[1]);
+    if (i == 0) shot("3_item");
     if (i + 1 < gifts) s.tap("BotonRegalos");
   }
   EXPECT_EQ(shown.size(), 5u);
-  EXPECT_TRUE(s.host.expectText("TextoBotonRegalos", "CLOSE").ok);
+  EXPECT_TRUE(s.host.expectText("TextoBotonRegalos", texts.DATOS_REGALO[4]).ok);
   EXPECT_EQ(s.datos->ObtenerMundo("PastelGoth")->ItemsDesbloqueados, 5);
 
   // Back to the main scene: the editor reads the catalogue again.
