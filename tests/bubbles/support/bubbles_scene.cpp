@@ -14,7 +14,9 @@ const std::filesystem::path kAssets = LF_TEST_ASSET_ROOT;
 
 std::unique_ptr<Frontend> frontendFor(WindowSize size, bool window) {
   FrontendChoice choice = openFrontend({size, false, kAssets}, !window, true);
-  if (window) EXPECT_TRUE(choice.frontend->drawsPixels()) << choice.note;
+  if (window) {
+    EXPECT_TRUE(choice.frontend->drawsPixels()) << choice.note;
+  }
   return std::move(choice.frontend);
 }
 }  // namespace
