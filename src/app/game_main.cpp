@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 
+#include "app/resource_root.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
   std::optional<std::uint64_t> seed;
   bool headless = false, fullscreen = false, check = false;
   app.add_option("--data-dir", dataDir, "Folder for the save store, the log and saved pictures");
-  app.add_option("--assets", assetsDir, "Resource root (default: the assets folder beside the program)");
+  app.add_option("--assets", assetsDir, "Resource root (default: assets beside the program, else ../share/lanternfay)");
   app.add_flag("--headless", headless, "Run without a window, with a fixed time step");
   app.add_option("--script", scriptFile, "Drive the game from a play-through script, then exit");
   app.add_option("--size", sizeText, "Window size WIDTHxHEIGHT in pixels")->capture_default_str();
@@ -88,7 +89,10 @@ int main(int argc, char** argv) {
     std::cerr << "lanternfay: --size wants WIDTHxHEIGHT, e.g. 540x960, not \"" << sizeText << "\"\n";
     return 2;
   }
-  std::filesystem::path assets = assetsDir ? std::filesystem::path(*assetsDir) : lf::executableDirectory() / "assets";
+  auto root = lf::app::findResourceRoot(assetsDir ? std::optional<std::filesystem::path>(*assetsDir) : std::nullopt,
+                                        lf::executableDirectory(), std::cerr);
+  if (!root) return 1;
+  const std::filesystem::path assets = *root;
   lf::scenes::registerTypes();
   if (check) return checkScenes(assets, size);
   if (seed) lf::Random::global().reseed(*seed);
@@ -132,27 +136,6 @@ int main(int argc, char** argv) {
   lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless, scriptFile.has_value());
   if (!choice.note.empty()) std::cerr << "lanternfay: " << choice.note << "\n";
   lf::Frontend& frontend = *choice.frontend;
-  // Pictures the game takes of its own screen, and where it keeps them. The
-  // screen is the canvas area of the window: bars beside a letterboxed
-  // canvas are not part of the game's picture.
-  lf::media::setDataFolder(data);
-  auto canvasArea = [&frontend] {
-    lf::WindowSize w = frontend.windowSize();
-    lf::Rect v = lf::CanvasTransform(w).viewport();
-    int x = int(std::lround(v.x)), width = int(std::lround(v.width)), height = int(std::lround(v.height));
-    int bottom = w.height - int(std::lround(v.y + v.height));
-    return std::array<int, 4>{x, bottom, width, height};
-  };
-  lf::media::setScreenSource({[canvasArea] {
-                                auto a = canvasArea();
-                                return lf::media::ScreenSize{a[2], a[3]};
-                              },
-                              [&frontend, canvasArea](const lf::media::PixelArea& p) {
-                                auto a = canvasArea();
-                                return frontend.readPixels(lf::Rect{float(a[0] + p.x), float(a[1] + p.y),
-                                                                    float(p.width), float(p.height)});
-                              }});
-
   // A player's run uses the desktop's gallery, browser and dialogs; scripted
   // and headless runs keep the test services, so they touch nothing outside
   // their data folder.
@@ -167,6 +150,27 @@ int main(int argc, char** argv) {
   lf::scenedata::SceneLoader loader({assets, [&frontend] { return frontend.windowSize().ratio(); }});
   lf::GameLoop loop(frontend);
   lf::Engine& engine = loop.engine();
+  // Pictures the game takes of its own screen, and where it keeps them. The
+  // screen is the canvas area of the window: bars beside a letterboxed
+  // canvas are not part of the game's picture.
+  lf::media::setDataFolder(data);
+  auto canvasArea = [&frontend, &loop] {
+    lf::WindowSize w = frontend.windowSize();
+    lf::Rect v = loop.events().canvas().viewport();
+    int x = int(std::lround(v.x)), width = int(std::lround(v.width)), height = int(std::lround(v.height));
+    int bottom = w.height - int(std::lround(v.y + v.height));
+    return std::array<int, 4>{x, bottom, width, height};
+  };
+  lf::media::setScreenSource({[canvasArea] {
+                                auto a = canvasArea();
+                                return lf::media::ScreenSize{a[2], a[3]};
+                              },
+                              [&frontend, canvasArea](const lf::media::PixelArea& p) {
+                                auto a = canvasArea();
+                                return frontend.readPixels(lf::Rect{float(a[0] + p.x), float(a[1] + p.y),
+                                                                    float(p.width), float(p.height)});
+                              }});
+
   engine.resources().setRoot(assets);
   lf::scenes::registerScenes(engine, loader);
 
