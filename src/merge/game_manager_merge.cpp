@@ -126,9 +126,10 @@ std::vector<GatoMerge> GameManagerMerge::TableroActual() const {
 void GameManagerMerge::GuardarJuego() {
   if (!_spawnCatManager) return;  // nothing was ever put back: keep what is stored
   std::vector<GatoMerge> board = TableroActual();
+  ManejadorDatos::Instance().GuardarJuego(board);
+  // Logged once stored, so every cat the log names is in the store.
   for (const GatoMerge& g : board)
     log::info("Guardando gatoMerge -- NumeroGato ", g.NumeroGato, " :: PosicionGato ", g.PosicionGato);
-  ManejadorDatos::Instance().GuardarJuego(board);
 }
 
 void GameManagerMerge::CargarJuegoGuardado() {
