@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_manager.h"
 #include "platform/driver/engine_host.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   std::optional<std::string> scriptFile;
   std::optional<std::string> sceneName;
   std::string sizeText = "540x960";
+  std::optional<std::uint64_t> seed;
   bool headless = false, fullscreen = false, check = false;
   app.add_option("--data-dir", dataDir, "Folder for the save store, the log and saved pictures");
   app.add_option("--assets", assetsDir, "Resource root (default: the assets folder beside the program)");
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
   app.add_flag("--fullscreen", fullscreen, "Start in full screen");
   app.add_flag("--check-scenes", check, "Load every scene and template, report every error, then exit");
   app.add_option("--scene", sceneName, "Start in this scene instead of scene 0");
+  app.add_option("--seed", seed, "Seed every random draw of the game (a run with the same seed and input repeats)");
   CLI11_PARSE(app, argc, argv);
 
   lf::WindowSize size;
@@ -88,6 +91,11 @@ int main(int argc, char** argv) {
   std::filesystem::path assets = assetsDir ? std::filesystem::path(*assetsDir) : lf::executableDirectory() / "assets";
   lf::scenes::registerTypes();
   if (check) return checkScenes(assets, size);
+  if (seed) lf::Random::global().reseed(*seed);
+  // A play-through fails on any error the game logs that its script does
+  // not declare, from the first line logged on.
+  std::optional<lf::log::Capture> logged;
+  if (scriptFile) logged.emplace();
 
   // A mistyped script is reported before anything is opened.
   std::optional<lf::script::Script> script;
@@ -175,7 +183,7 @@ int main(int argc, char** argv) {
   if (script) {
     lf::EngineScriptHost host(loop, store.get());
     loop.frame();  // the first frame starts the scene's behaviours
-    return lf::script::run(*script, *scriptFile, host, std::cout, std::cerr);
+    return lf::script::run(*script, *scriptFile, host, std::cout, std::cerr, &*logged);
   }
   if (!frontend.drawsPixels()) {
     // Nothing drives a headless run but a script: start the scene and stop.

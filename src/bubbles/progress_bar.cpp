@@ -6,12 +6,16 @@
 
 namespace lf {
 
+float fillOf(float value, float maximum) {
+  return maximum > 0 ? std::clamp(value / maximum, 0.0f, 1.0f) : 0.0f;
+}
+
 void ProgressBar::start() {
   if (!_mascara) log::warn("_mascara es NULL :: Asignar en el inspector");
 }
 
 void ProgressBar::update() {
-  float fill = _valorMaximo > 0 ? std::clamp(_valorActual / _valorMaximo, 0.0f, 1.0f) : 0.0f;
+  float fill = fillOf(_valorActual, _valorMaximo);
   porcentajeLlenado_ = fill;
   if (Image* image = _mascara.get()) image->setFillAmount(fill);
 }

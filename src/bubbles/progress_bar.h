@@ -8,6 +8,10 @@
 
 namespace lf {
 
+// The fill of `value` out of `maximum`, kept in 0..1; an empty bar when the
+// maximum is not above 0.
+float fillOf(float value, float maximum);
+
 class ProgressBar : public Behaviour {
   LF_BEHAVIOUR(ProgressBar)
 

@@ -9,6 +9,7 @@
 #include "media/picture_files.h"
 #include "media/screen.h"
 #include "platform/core/resources.h"
+#include "platform/services/durable_file.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -134,7 +135,7 @@ void PNGUploader::UploadPNG(std::string kind) {
       log::warn("PNGUploader: nothing on screen to take the icon of \"", nombreArchivo, "\" from");
     } else if (auto bytes = media::encodeJpeg(picture, media::kJpegQuality, &error); !bytes) {
       log::error("PNGUploader: ", error);
-    } else if (!media::writeFileAtomically(*file, *bytes, &error)) {
+    } else if (!writeFileDurably(*file, *bytes, &error)) {
       log::error("PNGUploader: ", error);
     } else {
       guardado = true;

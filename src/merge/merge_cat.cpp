@@ -86,14 +86,15 @@ void MergeCat::AnclarAlCentro() {
   self.markChanged();
 }
 
-void MergeCat::onBeginDrag(const PointerEventData&) {
+bool MergeCat::onBeginDrag(const PointerEventData&) {
   GameObject* layer = _temporalParent.get();
-  if (!_originalParent || !layer || isDestroying()) return;
+  if (!_originalParent || !layer || isDestroying()) return false;
   dragging_ = true;
   GameObject& self = gameObject();
   self.setParent(layer, true);
   self.setAsLastSibling();
   self.setLocalScale({kLiftScale, kLiftScale, 1});
+  return true;
 }
 
 GameObject* MergeCat::objectUnder() const {

@@ -25,6 +25,10 @@
 #if LF_HAVE_SHELL
 #include "shell/registro_shell.h"
 #endif
+#if LF_HAVE_BUBBLES
+#include "bubbles/registro_bubbles.h"
+#include "economy/regalos_manager.h"
+#endif
 #if LF_HAVE_MERGE
 #include "merge/registro_merge.h"
 #endif
@@ -68,6 +72,10 @@ void registerTypes() {
 #endif
 #if LF_HAVE_SHELL
   registerShellBehaviours();
+#endif
+#if LF_HAVE_BUBBLES
+  registerBubblesBehaviours();
+  registerEconomyBehaviours();
 #endif
 #if LF_HAVE_MERGE
   registerMergeBehaviours();

@@ -124,10 +124,13 @@ TEST_F(ShellScenesTest, ASwitchToJapaneseReachesTheLabelsAndTheMinigameScenes) {
   run(0.1f);
   EXPECT_EQ(text("TextoRecompensa"), ja.DATOS_REGALO[3]);
 
-  for (auto [index, title] : {std::pair{1, 3}, std::pair{2, 5}}) {
+  // The bubble screen shows its world instead of a title.
+  for (auto [index, title] : {std::pair{1, -1}, std::pair{2, 5}}) {
     loadScene(index);
-    EXPECT_EQ(text("SombraTitulo"), ja.DATOS_MENU[title]);
-    EXPECT_EQ(text("Titulo"), ja.DATOS_MENU[title]) << "the title's front copy follows its shadow";
+    if (title >= 0) {
+      EXPECT_EQ(text("SombraTitulo"), ja.DATOS_MENU[title]);
+      EXPECT_EQ(text("Titulo"), ja.DATOS_MENU[title]) << "the title's front copy follows its shadow";
+    }
     EXPECT_EQ(text("TextoVolver"), ja.DATOS_MINIJUEGO_BURBUJAS[2]);
     press("BotonVolver");
     run(0.1f);

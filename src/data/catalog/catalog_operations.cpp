@@ -22,9 +22,11 @@ auto findEntry(List& list, Match match) {
 }  // namespace
 
 std::vector<ItemIndividual> ManejadorDatos::obtenerItemsCompra() {
-  if (auto stored = readXmlIfPresent<std::vector<ItemIndividual>>(kCatalogKey)) return std::move(*stored);
-  auto items = defaultCatalog();
-  writeXml(kCatalogKey, items);
+  std::vector<ItemIndividual> items;
+  Found found = readXmlInto(kCatalogKey, items);
+  if (found == Found::Value) return items;
+  items = defaultCatalog();
+  if (found == Found::Absent) writeXml(kCatalogKey, items);
   return items;
 }
 
@@ -50,12 +52,14 @@ std::vector<ItemIndividual> ManejadorDatos::ObtenerItemsCompra(const std::string
 }
 
 void ManejadorDatos::actualizarItemCompra(const std::string& id, bool comprar) {
-  log::info(id);
-  auto items = obtenerItemsCompra();
-  auto item = findEntry(items, [&](const ItemIndividual& i) { return i.Nombre == id; });
-  if (item == items.end()) return;
-  item->Disponible = comprar;
-  writeXml(kCatalogKey, items);
+  transact([&] {
+    log::info(id);
+    auto items = obtenerItemsCompra();
+    auto item = findEntry(items, [&](const ItemIndividual& i) { return i.Nombre == id; });
+    if (item == items.end()) return;
+    item->Disponible = comprar;
+    writeXml(kCatalogKey, items);
+  });
 }
 
 std::vector<Paquete> ManejadorDatos::obtenerPaquetes() {
@@ -63,16 +67,18 @@ std::vector<Paquete> ManejadorDatos::obtenerPaquetes() {
 }
 
 void ManejadorDatos::actualizarPaqueteComprado(const std::string& id, bool comprar) {
-  auto packs = obtenerPaquetes();
-  auto pack = findEntry(packs, [&](const Paquete& p) { return p.IdCompraGooglePlay == id; });
-  if (pack == packs.end()) return;
-  pack->Comprado = comprar;
-  auto items = obtenerItemsCompra();
-  for (auto& item : items) {
-    if (item.Paquete == id) item.Disponible = comprar;
-  }
-  writeXml(kCatalogKey, items);
-  writeXml(kPacksKey, packs);
+  transact([&] {
+    auto packs = obtenerPaquetes();
+    auto pack = findEntry(packs, [&](const Paquete& p) { return p.IdCompraGooglePlay == id; });
+    if (pack == packs.end()) return;
+    pack->Comprado = comprar;
+    auto items = obtenerItemsCompra();
+    for (auto& item : items) {
+      if (item.Paquete == id) item.Disponible = comprar;
+    }
+    writeXml(kCatalogKey, items);
+    writeXml(kPacksKey, packs);
+  });
 }
 
 bool ManejadorDatos::paqueteFDesbloqueado() {
@@ -93,19 +99,23 @@ std::optional<Mundo> ManejadorDatos::ObtenerMundo(const std::string& nombreMundo
 }
 
 void ManejadorDatos::ModificarItemsDesbloqueadosMundo(const std::string& nombreMundo, int cantidadDesbloqueada) {
-  auto worlds = ObtenerMundos();
-  auto world = findEntry(worlds, [&](const Mundo& m) { return m.Nombre == nombreMundo; });
-  if (world == worlds.end()) return;
-  world->ItemsDesbloqueados = addClamped(world->ItemsDesbloqueados, cantidadDesbloqueada);
-  writeXml(keyMundos, worlds);
+  transact([&] {
+    auto worlds = ObtenerMundos();
+    auto world = findEntry(worlds, [&](const Mundo& m) { return m.Nombre == nombreMundo; });
+    if (world == worlds.end()) return;
+    world->ItemsDesbloqueados = addClamped(world->ItemsDesbloqueados, cantidadDesbloqueada);
+    writeXml(keyMundos, worlds);
+  });
 }
 
 void ManejadorDatos::DesbloquearMundo(const std::string& nombreMundo) {
-  auto worlds = ObtenerMundos();
-  auto world = findEntry(worlds, [&](const Mundo& m) { return m.Nombre == nombreMundo; });
-  if (world == worlds.end()) return;
-  world->Desbloqueado = true;
-  writeXml(keyMundos, worlds);
+  transact([&] {
+    auto worlds = ObtenerMundos();
+    auto world = findEntry(worlds, [&](const Mundo& m) { return m.Nombre == nombreMundo; });
+    if (world == worlds.end()) return;
+    world->Desbloqueado = true;
+    writeXml(keyMundos, worlds);
+  });
 }
 
 std::vector<RegalosDesbloqueados> ManejadorDatos::ObtenerRegalosDesbloqueados() {
@@ -114,21 +124,25 @@ std::vector<RegalosDesbloqueados> ManejadorDatos::ObtenerRegalosDesbloqueados() 
 
 void ManejadorDatos::SumarRegalosDesbloqueados(const std::string& nombreMundoPerteneciente,
                                                int cantidadRegalosDesbloqueados) {
-  auto counters = ObtenerRegalosDesbloqueados();
-  auto counter = findEntry(counters, [&](const RegalosDesbloqueados& r) {
-    return r.MundoPerteneciente == nombreMundoPerteneciente;
+  transact([&] {
+    auto counters = ObtenerRegalosDesbloqueados();
+    auto counter = findEntry(counters, [&](const RegalosDesbloqueados& r) {
+      return r.MundoPerteneciente == nombreMundoPerteneciente;
+    });
+    if (counter == counters.end()) return;
+    counter->CantidadRegalosDesbloqueados = addClamped(counter->CantidadRegalosDesbloqueados, cantidadRegalosDesbloqueados);
+    writeXml(keyRegalosDesbloqueados, counters);
   });
-  if (counter == counters.end()) return;
-  counter->CantidadRegalosDesbloqueados = addClamped(counter->CantidadRegalosDesbloqueados, cantidadRegalosDesbloqueados);
-  writeXml(keyRegalosDesbloqueados, counters);
 }
 
 void ManejadorDatos::RestarRegalosDesbloqueados(const std::string& nombreMundoPerteneciente,
                                                 int cantidadRegalosDesbloqueados) {
-  // Subtracting is adding the opposite; the most negative int has none, so it clamps.
-  int opposite = cantidadRegalosDesbloqueados == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
-                                                                                 : -cantidadRegalosDesbloqueados;
-  SumarRegalosDesbloqueados(nombreMundoPerteneciente, opposite);
+  transact([&] {
+    // Subtracting is adding the opposite; the most negative int has none, so it clamps.
+    int opposite = cantidadRegalosDesbloqueados == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
+                                                                                   : -cantidadRegalosDesbloqueados;
+    SumarRegalosDesbloqueados(nombreMundoPerteneciente, opposite);
+  });
 }
 
 void ManejadorDatos::QuitarRegalosDesbloqueados() { writeXml(keyRegalosDesbloqueados, defaultGiftCounters()); }

@@ -1,15 +1,59 @@
 #include "data/manager/manejador_datos.h"
 
 #include <algorithm>
+#include <ctime>
+#include <fstream>
 
 #include "data/manager/stored_values.h"
+#include "platform/services/log.h"
 
 namespace lf {
 namespace {
 
 ManejadorDatos* registered = nullptr;
 
+using Changes = std::map<std::string, std::optional<StoreValue>, std::less<>>;
+
+// A key as a file name: separators, control characters and a leading dot
+// become "_" (character names are checked, but a stored list may hold anything).
+std::string fileSafe(const std::string& key) {
+  std::string name;
+  for (char c : key) {
+    auto byte = static_cast<unsigned char>(c);
+    name += c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F ? '_' : c;
+  }
+  if (name.empty() || name.front() == '.') name.insert(name.begin(), '_');
+  if (name.size() > 120) name.resize(120);
+  return name;
+}
+
+std::string today() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
+
+std::string printable(const StoreValue& value) {
+  if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
+  return std::get<std::string>(value);
+}
+
 }  // namespace
+
+struct ManejadorDatos::Shared {
+  // Changes the store refused, newest per key, written again with the next change.
+  Changes waiting;
+  // The running transaction's changes, while one runs.
+  Changes* batch = nullptr;
+  // Keys read as damaged whose stored text has not been copied aside yet.
+  std::set<std::string, std::less<>> damaged;
+  std::filesystem::path dataFolder;
+  std::function<void(const std::string&)> onWriteFailure;
+  bool failing = false;
+};
 
 ManejadorDatos::ManejadorDatos(SaveStore& store)
     : keyRegalosDesbloqueados("RegalosDesbloqueados"),
@@ -18,11 +62,14 @@ ManejadorDatos::ManejadorDatos(SaveStore& store)
       keyMaximoNivelMerge("MaximoNivelMergeDesbloqueado"),
       keyCargasParaSpawn("CargasDisponiblesParaSpawn"),
       keyGuardarJuego("GuardarJuego"),
-      store_(&store) {
+      store_(&store),
+      shared_(std::make_shared<Shared>()) {
   if (registered == nullptr) registered = this;
 }
 
-ManejadorDatos::ManejadorDatos(const ManejadorDatos& other) : ManejadorDatos(*other.store_) {}
+ManejadorDatos::ManejadorDatos(const ManejadorDatos& other) : ManejadorDatos(*other.store_) {
+  shared_ = other.shared_;
+}
 
 ManejadorDatos::~ManejadorDatos() {
   if (registered == this) registered = nullptr;
@@ -35,15 +82,161 @@ ManejadorDatos& ManejadorDatos::Instance() {
 
 bool ManejadorDatos::HasInstance() { return registered != nullptr; }
 
+void ManejadorDatos::setDataFolder(const std::filesystem::path& dir) { shared_->dataFolder = dir; }
+
+void ManejadorDatos::setWriteFailureListener(std::function<void(const std::string&)> listener) {
+  shared_->onWriteFailure = std::move(listener);
+}
+
+bool ManejadorDatos::hasUnsavedChanges() const { return !shared_->waiting.empty(); }
+
+// Store transactions and faults.
+
+void ManejadorDatos::transact(const std::function<void()>& body, OnFailure onFailure) {
+  Shared& s = *shared_;
+  if (s.batch) {
+    body();
+    return;
+  }
+  Changes batch;
+  s.batch = &batch;
+  bool ran = false;
+  std::optional<StoreError> failure;
+  try {
+    store_->transaction([&] {
+      ran = true;
+      body();
+      Changes all = s.waiting;
+      for (auto& [key, value] : batch) all.insert_or_assign(key, value);
+      for (const auto& [key, value] : all) {
+        if (s.damaged.count(key) != 0) keepDamagedCopy(key);
+        if (value) {
+          store_->set(key, *value);
+        } else {
+          store_->remove(key);
+        }
+      }
+    });
+  } catch (const StoreError& error) {
+    failure = error;
+    // The store would not even start: the change is made in memory only.
+    if (!ran && onFailure == OnFailure::KeepInMemory) {
+      try {
+        body();
+      } catch (...) {
+        s.batch = nullptr;
+        throw;
+      }
+    }
+  } catch (...) {
+    s.batch = nullptr;
+    throw;
+  }
+  s.batch = nullptr;
+  if (!failure) {
+    if (s.failing) log::info("the save store takes writes again; every change is saved");
+    s.waiting.clear();
+    s.failing = false;
+    return;
+  }
+  if (onFailure == OnFailure::Throw) throw *failure;
+  for (auto& [key, value] : batch) s.waiting.insert_or_assign(key, std::move(value));
+  log::warn("cannot save: ", failure->what(), "; ", s.waiting.size(),
+            " changed value(s) are kept in memory and written with the next change");
+  if (!s.failing && s.onWriteFailure) s.onWriteFailure(failure->reason());
+  s.failing = true;
+}
+
+ManejadorDatos::Found ManejadorDatos::lookup(const std::string& key, std::optional<StoreValue>& out) {
+  const Shared& s = *shared_;
+  for (const Changes* changes : {static_cast<const Changes*>(s.batch), &s.waiting}) {
+    if (!changes) continue;
+    if (auto found = changes->find(key); found != changes->end()) {
+      out = found->second;
+      return out ? Found::Value : Found::Absent;
+    }
+  }
+  try {
+    out = store_->get(key);
+  } catch (const StoreError& error) {
+    log::warn("cannot read the stored key \"", key, "\": ", error.what(), "; the game uses its default");
+    return Found::Unusable;
+  }
+  return out ? Found::Value : Found::Absent;
+}
+
+void ManejadorDatos::put(const std::string& key, std::optional<StoreValue> value) {
+  transact([&] { shared_->batch->insert_or_assign(key, std::move(value)); });
+}
+
+void ManejadorDatos::damagedValue(const std::string& key, const std::string& reason) {
+  if (shared_->damaged.insert(key).second) {
+    log::warn("the stored key \"", key, "\" cannot be read: ", reason,
+              "; the game uses its default and keeps the stored text");
+  }
+}
+
+// Copies the damaged stored text of `key` aside before it is overwritten.
+// Throws StoreError when the copy cannot be made, so the write waits.
+void ManejadorDatos::keepDamagedCopy(const std::string& key) {
+  Shared& s = *shared_;
+  auto stored = store_->get(key);
+  if (!stored) {
+    s.damaged.erase(key);
+    return;
+  }
+  if (s.dataFolder.empty()) {
+    log::warn("the damaged stored key \"", key, "\" is overwritten; its old value was: ", printable(*stored));
+    s.damaged.erase(key);
+    return;
+  }
+  auto folder = s.dataFolder / "damaged";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string base = fileSafe(key) + "-" + today();
+  auto file = folder / (base + ".txt");
+  for (int n = 2; std::filesystem::exists(file, ec); ++n) file = folder / (base + "-" + std::to_string(n) + ".txt");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << printable(*stored);
+    out.flush();
+    if (!out) {
+      std::filesystem::remove(file, ec);
+      throw StoreError("the damaged value of \"" + key + "\" cannot be copied to " + file.string(),
+                       StoreFault::Other, "a copy of a damaged value cannot be made");
+    }
+  }
+  log::warn("the damaged stored key \"", key, "\" is overwritten; its old text is kept in ", file.string());
+  s.damaged.erase(key);
+}
+
+ManejadorDatos::Found ManejadorDatos::lookupOrStore(const std::string& key, const StoreValue& fallback,
+                                                    std::optional<StoreValue>& out) {
+  Found found = lookup(key, out);
+  if (found != Found::Absent) return found;
+  // Looked at again inside the write, so a value another writer stored
+  // meanwhile is not replaced by the default.
+  transact([&] {
+    found = lookup(key, out);
+    if (found == Found::Absent) put(key, fallback);
+  });
+  if (found == Found::Absent) out = fallback;
+  return found;
+}
+
 int ManejadorDatos::readNativeInt(const std::string& key, int fallback) {
-  if (auto value = store_->getInt(key)) return *value;
-  store_->setInt(key, fallback);
+  std::optional<StoreValue> value;
+  if (lookupOrStore(key, StoreValue(fallback), value) == Found::Unusable) return fallback;
+  if (const auto* number = std::get_if<std::int32_t>(&*value)) return *number;
+  damagedValue(key, "holds a text, not an integer");
   return fallback;
 }
 
 std::string ManejadorDatos::readPlainText(const std::string& key, const std::string& fallback) {
-  if (auto value = store_->getText(key)) return std::move(*value);
-  store_->setText(key, fallback);
+  std::optional<StoreValue> value;
+  if (lookupOrStore(key, StoreValue(fallback), value) == Found::Unusable) return fallback;
+  if (auto* text = std::get_if<std::string>(&*value)) return std::move(*text);
+  damagedValue(key, "holds an integer, not a text");
   return fallback;
 }
 
@@ -53,52 +246,80 @@ int ManejadorDatos::obtenerMondeas() { return readNativeInt("Monedas", 100); }
 
 void ManejadorDatos::actualizarMondeas(int cantidad) {
   // A first write stores 0, not the amount: the coins start from the reader's default.
-  store_->setInt("Monedas", store_->has("Monedas") ? cantidad : 0);
+  transact([&] {
+    std::optional<StoreValue> value;
+    put("Monedas", StoreValue(lookup("Monedas", value) == Found::Absent ? 0 : cantidad));
+  });
 }
 
 std::string ManejadorDatos::obtenerCofre() { return readPlainText("Chest_Controller", "0"); }
-void ManejadorDatos::actualizarCofre(const std::string& tm) { store_->setText("Chest_Controller", tm); }
+void ManejadorDatos::actualizarCofre(const std::string& tm) { put("Chest_Controller", StoreValue(tm)); }
 std::string ManejadorDatos::obtenerTiempoEspera() { return readPlainText("Tiempo_Espera", "0"); }
-void ManejadorDatos::actualizarTiempoEspera(const std::string& tm) { store_->setText("Tiempo_Espera", tm); }
+void ManejadorDatos::actualizarTiempoEspera(const std::string& tm) { put("Tiempo_Espera", StoreValue(tm)); }
 std::string ManejadorDatos::obtenerTiempoEsperaItemDiario() { return readPlainText("Tiempo_EsperaDiario", "0"); }
 void ManejadorDatos::actualizarTiempoEsperaItemDiario(const std::string& tm) {
-  store_->setText("Tiempo_EsperaDiario", tm);
+  put("Tiempo_EsperaDiario", StoreValue(tm));
 }
 
 int ManejadorDatos::obtenerAnuncios() { return readNativeInt("anuncios__disponibles", 0); }
 
 void ManejadorDatos::actualizarAnuncios() {
-  auto watched = store_->getInt("anuncios__disponibles");
-  store_->setInt("anuncios__disponibles", watched ? addClamped(*watched, 1) : 1);
+  transact([&] {
+    std::optional<StoreValue> value;
+    Found found = lookup("anuncios__disponibles", value);
+    const auto* watched = found == Found::Value ? std::get_if<std::int32_t>(&*value) : nullptr;
+    if (found == Found::Value && !watched) damagedValue("anuncios__disponibles", "holds a text, not an integer");
+    put("anuncios__disponibles", StoreValue(watched ? addClamped(*watched, 1) : 1));
+  });
 }
 
-void ManejadorDatos::resetearAnuncios() { store_->setInt("anuncios__disponibles", 0); }
+void ManejadorDatos::resetearAnuncios() { put("anuncios__disponibles", StoreValue(0)); }
 
 // Characters.
 
 void ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) {
-  aumentarContador();
-  writeXml(nombre, p);
-  agregarpersonajes(nombre);
+  transact(
+      [&] {
+        aumentarContador();
+        writeXml(nombre, p);
+        agregarpersonajes(nombre);
+      },
+      OnFailure::Throw);
 }
 
 void ManejadorDatos::agregarpersonajes(const std::string& nombre) {
-  auto names = readXmlIfPresent<std::vector<std::string>>("personajes").value_or(std::vector<std::string>{});
-  if (std::find(names.begin(), names.end(), nombre) == names.end()) names.push_back(nombre);
-  writeXml("personajes", names);
+  transact([&] {
+    std::vector<std::string> names;
+    if (readXmlInto("personajes", names) == Found::Unusable) {
+      // A damaged list is not replaced by a list of one: the saved
+      // characters it names would drop out of the library.
+      log::warn("the character \"", nombre, "\" is not added to the damaged stored list \"personajes\"");
+      return;
+    }
+    if (std::find(names.begin(), names.end(), nombre) == names.end()) names.push_back(nombre);
+    writeXml("personajes", names);
+  });
 }
 
 void ManejadorDatos::borrar(const std::string& nombre) {
-  if (store_->has(nombre)) store_->remove(nombre);
-  if (auto names = readXmlIfPresent<std::vector<std::string>>("personajes")) {
-    auto found = std::find(names->begin(), names->end(), nombre);
-    if (found != names->end()) names->erase(found);
-    writeXml("personajes", *names);
-  }
+  transact([&] {
+    std::optional<StoreValue> value;
+    if (lookup(nombre, value) == Found::Value) {
+      if (shared_->damaged.count(nombre) != 0) keepDamagedCopy(nombre);
+      put(nombre, std::nullopt);
+    }
+    if (auto names = readXmlIfPresent<std::vector<std::string>>("personajes")) {
+      auto found = std::find(names->begin(), names->end(), nombre);
+      if (found != names->end()) names->erase(found);
+      writeXml("personajes", *names);
+    }
+  });
 }
 
 std::optional<Personaje> ManejadorDatos::Cargar(const std::string& nombre) {
-  return readXmlIfPresent<Personaje>(nombre);
+  Personaje record;
+  if (readXmlInto(nombre, record, true) == Found::Value) return record;
+  return std::nullopt;
 }
 
 std::vector<std::string> ManejadorDatos::ObtenerPersonajes() {
@@ -112,8 +333,12 @@ std::optional<Personaje> ManejadorDatos::ObtenerUltimoPersonaje() {
 }
 
 void ManejadorDatos::aumentarContador() {
-  auto count = readXmlIfPresent<int>("n_personajes_creados");
-  writeXml("n_personajes_creados", count ? addClamped(*count, 1) : 0);
+  transact([&] {
+    int count = 0;
+    // A damaged counter starts again, as an absent one does.
+    bool counted = readXmlInto("n_personajes_creados", count) == Found::Value;
+    writeXml("n_personajes_creados", counted ? addClamped(count, 1) : 0);
+  });
 }
 
 int ManejadorDatos::obtenerContador() { return readXml("n_personajes_creados", 0); }
@@ -136,9 +361,11 @@ void ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
       places.push_back(place);
     }
   }
-  writeXml("personajesString_escena", names);
-  writeXml("personajesVector3_escena", places);
-  writeXml("fondo_escena", personajes.Fondo.value_or(std::string()));
+  transact([&] {
+    writeXml("personajesString_escena", names);
+    writeXml("personajesVector3_escena", places);
+    writeXml("fondo_escena", personajes.Fondo.value_or(std::string()));
+  });
 }
 
 std::optional<Personajes> ManejadorDatos::CargarPersonajes() {
@@ -179,27 +406,31 @@ void ManejadorDatos::aumentarIndiceFotos(int nuevo) { writeXml("fotosPersonajes"
 std::vector<Color> ManejadorDatos::ObtenerColores() { return readXml("Colores_addded_new", std::vector<Color>{}); }
 
 void ManejadorDatos::guardarColor(const Color& col) {
-  auto colours = ObtenerColores();
-  colours.push_back(col);
-  writeXml("Colores_addded_new", colours);
+  transact([&] {
+    auto colours = ObtenerColores();
+    colours.push_back(col);
+    writeXml("Colores_addded_new", colours);
+  });
 }
 
 void ManejadorDatos::borrarColor(const Color& col) {
-  auto colours = ObtenerColores();
-  auto found = std::find_if(colours.begin(), colours.end(), [&](const Color& c) {
-    return c.r == col.r && c.g == col.g && c.b == col.b && c.a == col.a;
+  transact([&] {
+    auto colours = ObtenerColores();
+    auto found = std::find_if(colours.begin(), colours.end(), [&](const Color& c) {
+      return c.r == col.r && c.g == col.g && c.b == col.b && c.a == col.a;
+    });
+    if (found != colours.end()) colours.erase(found);
+    writeXml("Colores_addded_new", colours);
   });
-  if (found != colours.end()) colours.erase(found);
-  writeXml("Colores_addded_new", colours);
 }
 
 // Settings and first-run flags.
 
 void ManejadorDatos::establecerIDIOMA(int idioma) { writeXml("ESTA_BLECER_IDIOMA", idioma); }
 int ManejadorDatos::obtenerIdioma() { return readXml("ESTA_BLECER_IDIOMA", 0); }
-void ManejadorDatos::establecersonido(int sonido) { store_->setInt("ESTA_BLECER_SONIDO", sonido); }
+void ManejadorDatos::establecersonido(int sonido) { put("ESTA_BLECER_SONIDO", StoreValue(sonido)); }
 int ManejadorDatos::obtenerSonido() { return readNativeInt("ESTA_BLECER_SONIDO", 0); }
-void ManejadorDatos::establecerMusica(int musica) { store_->setInt("ESTA_BLECER_MUSICA", musica); }
+void ManejadorDatos::establecerMusica(int musica) { put("ESTA_BLECER_MUSICA", StoreValue(musica)); }
 int ManejadorDatos::obtenerMusica() { return readNativeInt("ESTA_BLECER_MUSICA", 0); }
 bool ManejadorDatos::mostrarTutorial() { return readXml("mostrarTutorial", true); }
 void ManejadorDatos::noMostrarTutorial() { writeXml("mostrarTutorial", false); }
@@ -208,17 +439,17 @@ void ManejadorDatos::noMostrarTutorial() { writeXml("mostrarTutorial", false); }
 
 std::string ManejadorDatos::ObtenerNombreMundoActual() { return readPlainText(keyNombreMundoActual, "PastelGoth"); }
 void ManejadorDatos::EstablecerNombreMundoActual(const std::string& nombre) {
-  store_->setText(keyNombreMundoActual, nombre);
+  put(keyNombreMundoActual, StoreValue(nombre));
 }
 
 int ManejadorDatos::ObtenerMaximoNivelMergeDesbloqueado() { return readNativeInt(keyMaximoNivelMerge, 0); }
 void ManejadorDatos::SumarUnoMaximoNivelMergeDesbloqueado() {
-  store_->setInt(keyMaximoNivelMerge, addClamped(ObtenerMaximoNivelMergeDesbloqueado(), 1));
+  transact([&] { put(keyMaximoNivelMerge, StoreValue(addClamped(ObtenerMaximoNivelMergeDesbloqueado(), 1))); });
 }
 
 int ManejadorDatos::ObtenerCargasDisponiblesParaSpawn() { return readNativeInt(keyCargasParaSpawn, 10); }
 void ManejadorDatos::ActualizarCargasDisponiblesParaSpawn(int cantidad) {
-  store_->setInt(keyCargasParaSpawn, addClamped(ObtenerCargasDisponiblesParaSpawn(), cantidad));
+  transact([&] { put(keyCargasParaSpawn, StoreValue(addClamped(ObtenerCargasDisponiblesParaSpawn(), cantidad))); });
 }
 
 void ManejadorDatos::GuardarJuego(const std::vector<GatoMerge>& gatos) { writeXml(keyGuardarJuego, gatos); }

@@ -1,14 +1,29 @@
 #pragma once
 // The only door to the save store: owns every stored key, its value form and
 // its default. It caches nothing: every operation reads the key, changes the
-// value and writes it back at once. A reader of an absent key stores and
-// returns the key's default (the table in key_table.cpp lists every key).
+// value and writes it back at once, in one store transaction (a save of a
+// character, its list entry and the counter go together or not at all). A
+// reader of an absent key stores and returns the key's default (the table in
+// key_table.cpp lists every key).
 //
-// Stored XML that cannot be read throws XmlError and a value of the wrong
-// kind throws StoreError; nothing is repaired or deleted.
+// Faults never stop the game:
+// - a stored value that cannot be read (XML that is not its shape, the other
+//   kind of value) is logged with the key and the reason, the operation goes
+//   on with the key's default, and the stored text stays. When an operation
+//   later writes that key, the old text is first copied to
+//   "damaged/KEY-DATE.txt" in the data folder. A saved character that cannot
+//   be read still throws XmlError from Cargar (the library shows it as
+//   damaged), and is copied aside in the same way before it is overwritten.
+// - a write the store refuses (full disk, read-only folder, a store held by
+//   another program) is kept in memory, where later reads see it, and written
+//   again with the next change; the write-failure listener hears the reason.
 
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -46,6 +61,15 @@ class ManejadorDatos {
 
   SaveStore& store() const { return *store_; }
 
+  // Where copies of damaged values go (DIR/damaged); without a folder the
+  // damaged text is written into the log instead.
+  void setDataFolder(const std::filesystem::path& dir);
+  // Hears the short reason (no file name) when the store refuses a write;
+  // once per run of failures, again after a write went through.
+  void setWriteFailureListener(std::function<void(const std::string& reason)> listener);
+  // True while changes wait in memory for the store to take them.
+  bool hasUnsavedChanges() const;
+
   // Coins and timers (time stamps are unsigned decimal tick texts).
   int obtenerMondeas();
   void actualizarMondeas(int cantidad);
@@ -59,7 +83,9 @@ class ManejadorDatos {
   void actualizarAnuncios();
   void resetearAnuncios();
 
-  // Characters, each stored under a key equal to its name.
+  // Characters, each stored under a key equal to its name. A save stores the
+  // record, its list entry and the counter together, or throws StoreError
+  // and changes nothing.
   void guardar(const Personaje& p, const std::string& nombre);
   void agregarpersonajes(const std::string& nombre);
   void borrar(const std::string& nombre);
@@ -141,6 +167,27 @@ class ManejadorDatos {
   const std::string keyGuardarJuego;
 
  private:
+  // What a key holds: nothing, a value, or a value the reader cannot use.
+  enum class Found { Absent, Value, Unusable };
+  struct Shared;
+
+  // Runs `body` as one store transaction; its writes go to the store at its
+  // end, with any changes still waiting from failed writes. When the store
+  // refuses, the changes wait in memory, or are dropped and the StoreError
+  // thrown (a save the player asked for, which says so itself).
+  enum class OnFailure { KeepInMemory, Throw };
+  void transact(const std::function<void()>& body, OnFailure onFailure = OnFailure::KeepInMemory);
+  // The key's newest value: this transaction's, a waiting one, or the store's.
+  Found lookup(const std::string& key, std::optional<StoreValue>& out);
+  void put(const std::string& key, std::optional<StoreValue> value);
+  // lookup(), storing `fallback` first when the key is absent.
+  Found lookupOrStore(const std::string& key, const StoreValue& fallback, std::optional<StoreValue>& out);
+  // Logs a stored value that cannot be used and remembers the key.
+  void damagedValue(const std::string& key, const std::string& reason);
+  void keepDamagedCopy(const std::string& key);
+  template <typename T>
+  Found readXmlInto(const std::string& key, T& out, bool throwOnDamage = false);
+
   // Reader pattern helpers: the stored value, or the default stored first.
   int readNativeInt(const std::string& key, int fallback);
   std::string readPlainText(const std::string& key, const std::string& fallback);
@@ -152,6 +199,8 @@ class ManejadorDatos {
   void writeXml(const std::string& key, const T& value);
 
   SaveStore* store_;
+  // Shared by copies of this manager.
+  std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace lf

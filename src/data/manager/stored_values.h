@@ -11,26 +11,51 @@
 namespace lf {
 
 template <typename T>
-std::optional<T> ManejadorDatos::readXmlIfPresent(const std::string& key) {
-  auto text = store_->getText(key);
-  if (!text) return std::nullopt;
+ManejadorDatos::Found ManejadorDatos::readXmlInto(const std::string& key, T& out, bool throwOnDamage) {
+  std::optional<StoreValue> value;
+  Found found = lookup(key, value);
+  if (found != Found::Value) return found;
+  const auto* text = std::get_if<std::string>(&*value);
+  if (!text) {
+    damagedValue(key, "holds an integer, not an XML text");
+    if (throwOnDamage) throw StoreError("key \"" + key + "\" holds an integer, not a text");
+    return Found::Unusable;
+  }
   try {
-    return Helper::Deserialize<T>(*text);
+    out = Helper::Deserialize<T>(*text);
+    return Found::Value;
   } catch (const XmlError& error) {
-    throw XmlError("stored key \"" + key + "\": " + error.what());
+    damagedValue(key, error.what());
+    if (throwOnDamage) throw XmlError("stored key \"" + key + "\": " + error.what());
+    return Found::Unusable;
   }
 }
 
 template <typename T>
+std::optional<T> ManejadorDatos::readXmlIfPresent(const std::string& key) {
+  T value{};
+  if (readXmlInto(key, value) == Found::Value) return value;
+  return std::nullopt;
+}
+
+template <typename T>
 T ManejadorDatos::readXml(const std::string& key, const T& fallback) {
-  if (auto value = readXmlIfPresent<T>(key)) return std::move(*value);
-  writeXml(key, fallback);
-  return fallback;
+  T value{};
+  Found found = readXmlInto(key, value);
+  if (found == Found::Absent) {
+    // Looked at again inside the write, so a value another writer stored
+    // meanwhile is not replaced by the default.
+    transact([&] {
+      found = readXmlInto(key, value);
+      if (found == Found::Absent) writeXml(key, fallback);
+    });
+  }
+  return found == Found::Value ? value : fallback;
 }
 
 template <typename T>
 void ManejadorDatos::writeXml(const std::string& key, const T& value) {
-  store_->setText(key, Helper::Serialize<T>(value));
+  put(key, StoreValue(Helper::Serialize<T>(value)));
 }
 
 // Counters add without wrapping past the 32-bit limits.

@@ -9,6 +9,7 @@
 #include "media/png_uploader.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
+#include "tools/boton_seleccion.h"
 
 namespace lf {
 
@@ -16,6 +17,14 @@ using biblioteca::mostrar;
 using biblioteca::textos;
 
 namespace {
+
+// The button takes the normal or the highlighted picture of its category.
+void showCategoryPicture(GameObject* button, const std::string& category, bool highlighted) {
+  botonSeleccion* pictures = botonSeleccion::Instance();
+  Image* image = button ? button->getComponent<Image>() : nullptr;
+  if (!pictures || !image) return;
+  if (SpritePtr sprite = pictures->devolverBotonSeleccionado(category, highlighted)) image->setSprite(sprite);
+}
 
 PNGUploader* fotosDe(ControlJuego& c) {
   if (auto* u = dynamic_cast<PNGUploader*>(c.uploader.get())) return u;
@@ -73,13 +82,12 @@ void ControlJuego::cerrarPanelConfirmar() {
 
 void ControlJuego::cargarPersonajes() {
   biblioteca::enlazar(*this);
-  if (btnCategoriaActual && !ActivePanel.empty())
-    biblioteca::llamar("botonSeleccion", "devolverBotonSeleccionado", Args{ActivePanel, false});
+  if (btnCategoriaActual && !ActivePanel.empty()) showCategoryPicture(btnCategoriaActual.get(), ActivePanel, false);
   EventSystem* events = EventSystem::current();
   btnCategoriaActual = events ? events->selected() : nullptr;
   if (btnCategoriaActual && btnCategoriaActual->name() == "btnPersonaje") {
     ActivePanel = "personaje";
-    biblioteca::llamar("botonSeleccion", "devolverBotonSeleccionado", Args{ActivePanel, true});
+    showCategoryPicture(btnCategoriaActual.get(), ActivePanel, true);
   } else {
     ActivePanel.clear();
   }

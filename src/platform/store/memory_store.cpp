@@ -35,4 +35,21 @@ void MemoryStore::replaceAll(const std::vector<StoreEntry>& entries) {
   values_ = std::move(next);
 }
 
+void MemoryStore::transaction(const std::function<void()>& body) {
+  if (depth_ > 0) {
+    body();
+    return;
+  }
+  auto before = values_;
+  ++depth_;
+  try {
+    body();
+  } catch (...) {
+    --depth_;
+    values_ = std::move(before);
+    throw;
+  }
+  --depth_;
+}
+
 }  // namespace lf

@@ -16,9 +16,11 @@ class MemoryStore : public SaveStore {
   void remove(std::string_view key) override;
   std::vector<StoreKey> keys() override;
   void replaceAll(const std::vector<StoreEntry>& entries) override;
+  void transaction(const std::function<void()>& body) override;
 
  private:
   std::map<std::string, StoreValue, std::less<>> values_;
+  int depth_ = 0;
 };
 
 }  // namespace lf

@@ -22,6 +22,18 @@ std::optional<std::int32_t> SaveStore::getInt(std::string_view key) {
   throw StoreError("key \"" + std::string(key) + "\" holds a text, not an integer");
 }
 
+void SaveStore::write(const std::vector<StoreChange>& changes) {
+  transaction([&] {
+    for (const auto& change : changes) {
+      if (change.value) {
+        set(change.key, *change.value);
+      } else {
+        remove(change.key);
+      }
+    }
+  });
+}
+
 void SaveStore::set(std::string_view key, const StoreValue& value) {
   if (auto* number = std::get_if<std::int32_t>(&value)) {
     setInt(key, *number);

@@ -1,8 +1,10 @@
 #pragma once
 // The game's key-value save store: each key holds either a text or a 32-bit
-// integer. Every write is kept when the call returns.
+// integer. Every write is kept when the call returns; a write that throws
+// changed nothing.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,12 +14,30 @@
 
 namespace lf {
 
+// Why a store could not be opened, read or written.
+enum class StoreFault {
+  Other,
+  Busy,      // another program holds the store longer than the busy wait
+  Full,      // the disk is full
+  ReadOnly,  // the folder or the file cannot be written
+  Damaged,   // the file is damaged or not a lanternfay store
+};
+
 // A store that cannot be opened, read or written. The message names the file
-// (or key) and what is wrong.
+// (or key) and what is wrong; reason() is the short cause alone, with no file
+// name, for a message on screen.
 class StoreError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit StoreError(const std::string& message, StoreFault fault = StoreFault::Other, std::string reason = {})
+      : std::runtime_error(message), fault_(fault), reason_(reason.empty() ? message : std::move(reason)) {}
+  StoreFault fault() const { return fault_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  StoreFault fault_;
+  std::string reason_;
 };
+
 
 enum class StoreKind { Int, Text };
 
@@ -31,6 +51,12 @@ struct StoreEntry {
 struct StoreKey {
   std::string key;
   StoreKind kind;
+};
+
+// One change of a batch: a value stores it, nothing removes the key.
+struct StoreChange {
+  std::string key;
+  std::optional<StoreValue> value;
 };
 
 StoreKind kindOf(const StoreValue& value);
@@ -51,6 +77,14 @@ class SaveStore {
   virtual std::vector<StoreKey> keys() = 0;
   // Makes the store hold exactly `entries`, all at once or not at all.
   virtual void replaceAll(const std::vector<StoreEntry>& entries) = 0;
+  // Runs `body` as one transaction: its reads see one state of the store
+  // that no other writer changes meanwhile, and its writes are kept all
+  // together or, when `body` or the commit throws, not at all. A transaction
+  // started inside another joins it.
+  virtual void transaction(const std::function<void()>& body) = 0;
+
+  // Every change in one transaction.
+  void write(const std::vector<StoreChange>& changes);
 
   // Typed reads: nothing when absent; a StoreError naming the key when the key
   // holds the other kind of value.

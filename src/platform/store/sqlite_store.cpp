@@ -1,7 +1,9 @@
 #include "platform/store/sqlite_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -26,6 +28,30 @@ constexpr const char* kCreateSchema =
 static_assert(kApplicationId == 1282295417);
 
 std::string quoted(const std::filesystem::path& path) { return "save store \"" + path.string() + "\""; }
+
+bool writable(const std::filesystem::path& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+// The folder holding `file` ("." for a bare name).
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+  auto parent = file.parent_path();
+  return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
+// Why the file or its folder cannot be written, as a player would say it.
+std::string readOnlyReason(const std::filesystem::path& file) {
+  if (!writable(folderOf(file))) return "the folder is read-only";
+  if (std::filesystem::exists(file) && !writable(file)) return "the file is read-only";
+  return "the file cannot be written";
+}
+
+const char* journalModeName(SqliteStore::JournalMode mode) {
+  switch (mode) {
+    case SqliteStore::JournalMode::Wal: return "WAL";
+    case SqliteStore::JournalMode::Truncate: return "TRUNCATE";
+    case SqliteStore::JournalMode::Delete: return "DELETE";
+  }
+  return "WAL";
+}
 
 // Resets a statement when a use of it ends, however it ends.
 class Use {
@@ -60,28 +86,55 @@ struct SqliteStore::Connection {
     sqlite3_close_v2(db);
   }
 
+  int depth = 0;  // transactions open, the outer one counts 1
+
+  // Throws the StoreError for a failed SQLite call: the real cause (a full
+  // disk, a read-only folder, a store in use) rather than SQLite's words.
   [[noreturn]] void fail(const std::string& what, int code) const {
-    std::string message = quoted(path) + ": " + what + ": ";
+    int err = db ? sqlite3_system_errno(db) : 0;
+    StoreFault fault = StoreFault::Other;
+    std::string reason;
     switch (code & 0xff) {
       case SQLITE_NOTADB:
       case SQLITE_CORRUPT:
-        message += "the file is damaged or is not a SQLite database";
+        fault = StoreFault::Damaged;
+        reason = "the file is damaged or is not a SQLite database";
+        break;
+      case SQLITE_FULL:
+        fault = StoreFault::Full;
+        reason = "the disk is full";
+        break;
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+        fault = StoreFault::Busy;
+        reason = "another program is using the store";
         break;
       case SQLITE_READONLY:
-        message += "the file cannot be written";
+        fault = StoreFault::ReadOnly;
+        reason = readOnlyReason(path);
         break;
+      case SQLITE_IOERR:
       case SQLITE_CANTOPEN:
       case SQLITE_PERM:
-      case SQLITE_AUTH: {
-        message += "the file cannot be opened";
-        int err = db ? sqlite3_system_errno(db) : 0;
-        if (err != 0) message += " (" + std::generic_category().message(err) + ")";
+      case SQLITE_AUTH:
+        if (err == ENOSPC || err == EDQUOT) {
+          fault = StoreFault::Full;
+          reason = "the disk is full";
+        } else if (err == EROFS || ((err == EACCES || err == EPERM) && !writable(folderOf(path)))) {
+          fault = StoreFault::ReadOnly;
+          reason = "the folder is read-only";
+        } else if ((code & 0xff) == SQLITE_IOERR) {
+          reason = "the disk could not be written or read";
+          if (err != 0) reason += " (" + std::generic_category().message(err) + ")";
+        } else {
+          reason = "the file cannot be opened";
+          if (err != 0) reason += " (" + std::generic_category().message(err) + ")";
+        }
         break;
-      }
       default:
-        message += db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     }
-    throw StoreError(message);
+    throw StoreError(quoted(path) + ": " + what + ": " + reason, fault, reason);
   }
 
   void check(int code, const std::string& what) const {
@@ -150,7 +203,7 @@ struct SqliteStore::Connection {
   }
 };
 
-SqliteStore::SqliteStore(std::filesystem::path path, Access access)
+SqliteStore::SqliteStore(std::filesystem::path path, Access access, JournalMode journal)
     : path_(std::move(path)), db_(std::make_unique<Connection>()) {
   db_->path = path_;
   std::error_code ec;
@@ -159,30 +212,41 @@ SqliteStore::SqliteStore(std::filesystem::path path, Access access)
     throw StoreError(quoted(path_) + ": is a folder, not a store file");
   }
   bool exists = std::filesystem::exists(status);
-  if (access == Access::ReadOnly && !exists) throw StoreError(quoted(path_) + ": no such file");
+  if (access != Access::ReadWrite && !exists) throw StoreError(quoted(path_) + ": no such file");
   if (exists && !std::filesystem::is_regular_file(status)) {
     throw StoreError(quoted(path_) + ": is not a regular file");
   }
 
-  int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  // A reader opens the file for writing when it may, so that SQLite can finish
+  // the recovery of a writer that was killed mid-write (roll back its
+  // unfinished transaction); it never writes anything itself.
+  bool canRecover = access == Access::Read && writable(path_) && writable(folderOf(path_));
+  int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+              : canRecover                ? SQLITE_OPEN_READWRITE
+                                          : SQLITE_OPEN_READONLY;
   int code = sqlite3_open_v2(path_.c_str(), &db_->db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) db_->fail("cannot open", code);
   sqlite3_extended_result_codes(db_->db, 1);
+  readOnly_ = access != Access::ReadWrite;
   if (access == Access::ReadWrite && sqlite3_db_readonly(db_->db, "main") == 1) {
-    throw StoreError(quoted(path_) + ": the file cannot be written (permission denied)");
+    std::string reason = readOnlyReason(path_);
+    throw StoreError(quoted(path_) + ": cannot be written: " + reason, StoreFault::ReadOnly, reason);
   }
   sqlite3_busy_timeout(db_->db, kBusyTimeoutMs);
-  // One file, rollback journal, every commit synced to disk before it returns.
+  // Every commit is synced to disk before it returns.
   db_->exec("PRAGMA synchronous = FULL", "cannot set up");
+  if (readOnly_) db_->exec("PRAGMA query_only = 1", "cannot set up");
 
   // Look at the file under a lock: an empty file (or a database holding
-  // nothing at all) becomes a new store; anything else must already be ours.
-  db_->exec(access == Access::ReadOnly ? "BEGIN" : "BEGIN IMMEDIATE", "cannot open");
+  // nothing at all) becomes a new store; anything else must already be ours
+  // and pass SQLite's quick integrity check. A file refused here is left as
+  // it was.
+  db_->exec(access == Access::ReadWrite ? "BEGIN IMMEDIATE" : "BEGIN", "cannot open");
   try {
     bool blank = db_->queryInt("SELECT count(*) FROM sqlite_schema") == 0 &&
                  db_->queryInt("PRAGMA application_id") == 0 && db_->queryInt("PRAGMA user_version") == 0;
     if (blank) {
-      if (access == Access::ReadOnly) throw StoreError(quoted(path_) + ": the file is empty, not a store yet");
+      if (access != Access::ReadWrite) throw StoreError(quoted(path_) + ": the file is empty, not a store yet");
       db_->exec(kCreateSchema, "cannot create");
     } else {
       int id = db_->queryInt("PRAGMA application_id");
@@ -193,11 +257,17 @@ SqliteStore::SqliteStore(std::filesystem::path path, Access access)
       if (version > kSchemaVersion) {
         throw StoreError(quoted(path_) + ": made by a newer lanternfay (store version " + std::to_string(version) + ")");
       }
+      quickCheck();
     }
     db_->exec("COMMIT", "cannot open");
   } catch (...) {
     sqlite3_exec(db_->db, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
+  }
+  if (access == Access::ReadWrite) {
+    // The journal mode is kept in the file; readers use what writers chose.
+    std::string pragma = std::string("PRAGMA journal_mode = ") + journalModeName(journal);
+    db_->exec(pragma.c_str(), "cannot set up");
   }
 
   db_->hasStmt = db_->prepare("SELECT 1 FROM prefs WHERE key = ?1");
@@ -210,6 +280,53 @@ SqliteStore::SqliteStore(std::filesystem::path path, Access access)
 }
 
 SqliteStore::~SqliteStore() = default;
+
+void SqliteStore::quickCheck() {
+  sqlite3_stmt* stmt = nullptr;
+  int code = sqlite3_prepare_v2(db_->db, "PRAGMA quick_check(3)", -1, &stmt, nullptr);
+  std::string problems;
+  while (code == SQLITE_OK || code == SQLITE_ROW) {
+    code = sqlite3_step(stmt);
+    if (code != SQLITE_ROW) break;
+    const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    std::string text = line ? line : "";
+    if (text != "ok") problems += (problems.empty() ? "" : "; ") + text;
+  }
+  sqlite3_finalize(stmt);
+  if (code != SQLITE_DONE) db_->fail("fails its integrity check", code);
+  // SQLite writes whole pages, and reads a short last page as zeros, which
+  // the quick check does not see in the pages holding long values.
+  std::error_code ec;
+  auto size = std::filesystem::file_size(path_, ec);
+  int pageSize = db_->queryInt("PRAGMA page_size");
+  if (!ec && pageSize > 0 && size % static_cast<std::uintmax_t>(pageSize) != 0) {
+    problems += (problems.empty() ? "" : "; ") + std::string("its length is not a whole number of pages: cut short");
+  }
+  if (!problems.empty()) {
+    std::string reason = "the file is damaged (" + problems + ")";
+    throw StoreError(quoted(path_) + ": fails its integrity check: " + reason, StoreFault::Damaged, reason);
+  }
+}
+
+void SqliteStore::transaction(const std::function<void()>& body) {
+  if (db_->depth > 0) {
+    body();
+    return;
+  }
+  // A reader's transaction only reads; a writer's takes the write lock at
+  // once, so what it reads stays true until it commits.
+  db_->exec(readOnly_ ? "BEGIN" : "BEGIN IMMEDIATE", "cannot write");
+  db_->depth = 1;
+  try {
+    body();
+    db_->exec("COMMIT", "cannot write");
+  } catch (...) {
+    db_->depth = 0;
+    sqlite3_exec(db_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  db_->depth = 0;
+}
 
 bool SqliteStore::has(std::string_view key) {
   Use use(db_->hasStmt);
@@ -264,8 +381,7 @@ std::vector<StoreKey> SqliteStore::keys() {
 }
 
 void SqliteStore::replaceAll(const std::vector<StoreEntry>& entries) {
-  db_->exec("BEGIN IMMEDIATE", "cannot write");
-  try {
+  transaction([&] {
     {
       Use clear(db_->clearStmt);
       db_->check(sqlite3_step(*clear), "cannot write");
@@ -276,11 +392,7 @@ void SqliteStore::replaceAll(const std::vector<StoreEntry>& entries) {
       db_->bindValue(*use, entry.value);
       db_->check(sqlite3_step(*use), "cannot write key \"" + entry.key + "\"");
     }
-    db_->exec("COMMIT", "cannot write");
-  } catch (...) {
-    sqlite3_exec(db_->db, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
+  });
 }
 
 }  // namespace lf

@@ -102,6 +102,23 @@ TEST_P(SaveStoreContract, ReplaceAllLeavesExactlyTheEntries) {
   EXPECT_EQ(store->getInt("n"), 7);
 }
 
+TEST_P(SaveStoreContract, ATransactionKeepsAllOrNothing) {
+  store->setInt("n_personajes_creados", 3);
+  EXPECT_THROW(store->transaction([&] {
+    store->setText("Mia", "<Personaje/>");
+    store->transaction([&] { store->setInt("n_personajes_creados", 4); });  // joins the outer one
+    throw StoreError("the disk is full", StoreFault::Full);
+  }),
+               StoreError);
+  EXPECT_FALSE(store->has("Mia"));
+  EXPECT_EQ(store->getInt("n_personajes_creados"), 3);
+
+  store->write({{"Mia", StoreValue(std::string("<Personaje/>"))}, {"n_personajes_creados", StoreValue(4)},
+                {"old", std::nullopt}});
+  EXPECT_EQ(store->getText("Mia"), "<Personaje/>");
+  EXPECT_EQ(store->getInt("n_personajes_creados"), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, SaveStoreContract,
     ::testing::Values(
@@ -167,6 +184,44 @@ TEST(SqliteStoreDurability, ReplaceAllIsDurableAndWhole) {
   EXPECT_EQ(store.getText("b"), "two");
 }
 
+// A writer killed in the middle of a transaction: the next opener, a reader
+// included, rolls the unfinished part back and reads what was committed.
+class SqliteStoreRecovery : public ::testing::TestWithParam<SqliteStore::JournalMode> {};
+
+TEST_P(SqliteStoreRecovery, AReaderAfterAKilledWriterSeesTheLastCommit) {
+  TempDir dir("recovery");
+  auto file = dir / kStoreFileName;
+  SqliteStore(file, SqliteStore::Access::ReadWrite, GetParam()).setInt("Monedas", 100);
+  int writer = inChild([&] {
+    SqliteStore store(file, SqliteStore::Access::ReadWrite, GetParam());
+    store.transaction([&] {
+      // Enough to spill pages to the file before the commit.
+      for (int i = 0; i < 400; ++i) store.setText("key" + std::to_string(i), std::string(4000, 'x'));
+      store.setInt("Monedas", 999);
+      ::raise(SIGKILL);
+    });
+    return 1;
+  });
+  ASSERT_EQ(writer, -SIGKILL);
+  for (int round = 0; round < 2; ++round) {
+    SqliteStore store(file, SqliteStore::Access::Read);
+    EXPECT_EQ(store.getInt("Monedas"), 100);
+    EXPECT_FALSE(store.has("key0"));
+    EXPECT_EQ(store.keys().size(), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SqliteStoreRecovery,
+                         ::testing::Values(SqliteStore::JournalMode::Wal, SqliteStore::JournalMode::Delete,
+                                           SqliteStore::JournalMode::Truncate),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case SqliteStore::JournalMode::Wal: return std::string("Wal");
+                             case SqliteStore::JournalMode::Delete: return std::string("Delete");
+                             default: return std::string("Truncate");
+                           }
+                         });
+
 TEST(SqliteStoreAccess, ReadOnlyRefusesWritesAndKeepsValues) {
   TempDir dir("readonly");
   auto file = dir / kStoreFileName;
@@ -217,6 +272,16 @@ void makeTruncatedStore(const std::filesystem::path& file) {
   writeBytes(file, bytes);
 }
 
+void makeStoreShortByAFewBytes(const std::filesystem::path& file) {
+  {
+    SqliteStore store(file);
+    for (int i = 0; i < 50; ++i) store.setText("key" + std::to_string(i), std::string(3000, 'x'));
+  }
+  std::string bytes = readBytes(file);
+  bytes.resize(bytes.size() - 7);
+  writeBytes(file, bytes);
+}
+
 class SqliteStoreRefusal : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(SqliteStoreRefusal, NamesTheFileAndLeavesItsBytes) {
@@ -251,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Folder", [](const auto& f) { std::filesystem::create_directory(f); }, "folder"},
         BadFile{"ForeignDatabase", makeForeignDatabase, "another program"},
         BadFile{"ForeignPrefsTable", makeForeignPrefsTable, "another program"},
-        BadFile{"TruncatedStore", makeTruncatedStore, "damaged"}),
+        BadFile{"TruncatedStore", makeTruncatedStore, "damaged"},
+        BadFile{"ShortByAFewBytes", makeStoreShortByAFewBytes, "damaged"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqliteStoreRefusalPermissions, UnreadableFileIsRefusedAndKept) {

@@ -1,0 +1,203 @@
+#include "economy/regalos_manager.h"
+
+#include <algorithm>
+
+#include "audio/audio_manager.h"
+#include "bubbles/gameplay_manager.h"
+#include "bubbles/ui_manager_minijuego.h"
+#include "data/manager/manejador_datos.h"
+#include "platform/services/log.h"
+
+namespace lf {
+
+namespace {
+
+UIManagerMinijuego* pantalla() {
+  UIManagerMinijuego* ui = UIManagerMinijuego::Instance();
+  if (!ui) log::error("RegalosManager: there is no UIManagerMinijuego with the gift panel");
+  return ui;
+}
+
+void sorpresa() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->surprise();
+}
+
+}  // namespace
+
+void RegalosManager::describe(TypeBuilder<RegalosManager>& t) {
+  t.field("_Mascara", &RegalosManager::_Mascara)
+      .field("_placeHolder", &RegalosManager::_placeHolder)
+      .field("_regaloImg", &RegalosManager::_regaloImg);
+  t.operation("AbrirRegalos", &RegalosManager::AbrirRegalos)
+      .operation("ReclamarRegalo", &RegalosManager::ReclamarRegalo)
+      .operation("MostrarSiguiente", &RegalosManager::MostrarSiguiente);
+}
+
+void RegalosManager::awake() { claimInstance(); }
+
+void RegalosManager::start() { idItemDesbloqueados.clear(); }
+
+void RegalosManager::AbrirRegalos() {
+  UIManagerMinijuego* ui = pantalla();
+  if (!ui) return;
+  const auto& textos = ui->IdiomaActual().DATOS_REGALO;
+  _claim = textos[2];
+  _noHayRegalos = textos[3];
+  _cerrar = textos[4];
+  ui->AbrirRecompenzas();
+  GameplayManager* juego = GameplayManager::Instance();
+  _totalRegalos = juego ? juego->CantidadRewards() : 0;
+  mascaraEnImagenes();
+  if (_totalRegalos > 0) {
+    sorpresa();
+    mostrarGato(false);
+    ui->ponerTextoRegalos("X " + std::to_string(_totalRegalos));
+    ponerBoton(_claim, Accion::Reclamar);
+    // The gifts exist only in this scene until they are claimed.
+    ui->RetenerVolver(true);
+  } else {
+    mostrarGato(true);
+    ui->ponerTextoRegalos(_noHayRegalos);
+    ponerBotonCerrar();
+    ui->RetenerVolver(false);
+  }
+}
+
+void RegalosManager::ReclamarRegalo() {
+  UIManagerMinijuego* ui = pantalla();
+  if (!ui) return;
+  if (GameObject* cat = ui->Cat()) cat->setActive(false);
+  if (GameObject* panel = ui->PanelRegaloSeleccionado()) panel->setActive(false);
+  ManejadorDatos& datos = ManejadorDatos::Instance();
+  datos.ObtenerRegalosDesbloqueados();
+  GameplayManager* juego = GameplayManager::Instance();
+  const std::string mundo = juego ? juego->MundoJugado() : ui->MundoActual().Nombre.value_or("");
+  DesbloquearItemsPorMundo(mundo, juego ? juego->CantidadRewards() : 0);
+  const int k = int(idItemDesbloqueados.size());
+  _totalRegalos = k;
+  ui->CambiarRewardsGainedText(k);
+  log::info("regalos desbloqueados: ", k);
+  if (k > 0) {
+    datos.ModificarItemsDesbloqueadosMundo(mundo, k);
+    ui->RetenerVolver(false);
+    MostrarItemDesbloqueado(idItemDesbloqueados.front());
+    return;
+  }
+  ui->RetenerVolver(false);
+  for (std::size_t i = 0; i < 2 && i < ui->RegalosTxt().size(); ++i)
+    if (Text* text = ui->RegalosTxt()[i].get()) text->setText(kSinRegalosDisponibles);
+  if (GameObject* panel = ui->PanelRegaloSeleccionado()) panel->setActive(true);
+  mascaraEnImagenes();
+  mostrarGato(true);
+  ponerBotonCerrar();
+}
+
+void RegalosManager::DesbloquearItemsPorMundo(const std::string& mundo, int cantidadDesbloqueada) {
+  ManejadorDatos& datos = ManejadorDatos::Instance();
+  std::vector<ItemIndividual> bloqueados;
+  for (ItemIndividual& item : datos.ObtenerItemsCompra(mundo))
+    if (!item.Disponible) bloqueados.push_back(std::move(item));
+  const int m = int(bloqueados.size());
+  const int veces = std::min(cantidadDesbloqueada, m);
+  Random& random = Random::global();
+  for (int i = 0; i < veces; ++i) {
+    int indice = random.range(0, m);
+    while (std::find(idItemDesbloqueados.begin(), idItemDesbloqueados.end(), bloqueados[std::size_t(indice)]) !=
+           idItemDesbloqueados.end())
+      indice = random.range(0, m);
+    ItemIndividual& item = bloqueados[std::size_t(indice)];
+    item.Disponible = true;
+    idItemDesbloqueados.push_back(item);
+    datos.actualizarItemCompra(item.Nombre.value_or(""), true);
+  }
+}
+
+void RegalosManager::MostrarItemDesbloqueado(const ItemIndividual& shown) {
+  UIManagerMinijuego* ui = pantalla();
+  if (!ui) return;
+  const ItemIndividual item = shown;  // `shown` may live in the list it leaves
+  sorpresa();
+  _totalRegalos -= 1;
+  GameObject* panel = ui->PanelRegaloSeleccionado();
+  if (panel) panel->setActive(false);
+  ColocarSprite(item);
+  if (panel) panel->setActive(true);
+  ui->ponerTextoRegalos("X " + std::to_string(_totalRegalos));
+  auto at = std::find(idItemDesbloqueados.begin(), idItemDesbloqueados.end(), item);
+  if (at != idItemDesbloqueados.end()) idItemDesbloqueados.erase(at);
+  if (idItemDesbloqueados.empty()) ponerBotonCerrar();
+  else ponerBoton(_claim, Accion::Siguiente);
+}
+
+void RegalosManager::MostrarSiguiente() {
+  if (!idItemDesbloqueados.empty()) MostrarItemDesbloqueado(idItemDesbloqueados.front());
+}
+
+void RegalosManager::ColocarSprite(const ItemIndividual& item) {
+  UIManagerMinijuego* ui = pantalla();
+  if (!ui) return;
+  const std::string categoria = item.Categoria.value_or("");
+  const std::string nombre = categoria + "Compra_" + std::to_string(item.Indice);
+  Resources& resources = engine().resources();
+  std::vector<SpritePtr> pictures;
+  const std::string path = "Sprites/" + categoria + "/" + nombre;
+  if (resources.exists(path)) pictures = resources.loadSheet(path);
+  else log::warn("RegalosManager: the item ", nombre, " has no pictures at ", path);
+  // A layer drawn in the full-body art box would show a shoe as a speck: the
+  // category's thumbnail sheet shows the whole item, when it has one.
+  const std::string thumbnails = "Sprites/" + categoria + "/" + categoria + "Compra";
+  SpritePtr thumbnail;
+  if (resources.exists(thumbnails))
+    for (SpritePtr& picture : resources.loadSheet(thumbnails))
+      if (picture && picture->name == nombre) thumbnail = picture;
+  const auto& images = ui->RegalosImg();
+  auto put = [&](std::size_t i, SpritePtr picture) {
+    if (i < images.size() && images[i]) images[i]->setSprite(picture ? picture : _Mascara);
+  };
+  if (thumbnail) {
+    put(0, thumbnail);
+    put(1, _Mascara);
+  } else {
+    put(0, pictures.empty() ? _Mascara : pictures[0]);
+    put(1, pictures.size() >= 2 ? pictures[1] : _Mascara);
+  }
+}
+
+void RegalosManager::ponerBoton(const std::string& caption, Accion accion) {
+  UIManagerMinijuego* ui = pantalla();
+  Button* button = ui ? ui->RegalosBtn() : nullptr;
+  if (!button) return;
+  if (Text* text = button->gameObject().getComponentInChildren<Text>()) text->setText(caption);
+  button->onClick.removeAllListeners();
+  Ref<RegalosManager> self(this);
+  button->onClick.addListener([self, accion] {
+    RegalosManager* me = self.get();
+    if (!me) return;
+    switch (accion) {
+      case Accion::Reclamar: me->ReclamarRegalo(); break;
+      case Accion::Siguiente: me->MostrarSiguiente(); break;
+      case Accion::Cerrar:
+        if (UIManagerMinijuego* u = UIManagerMinijuego::Instance()) u->ReiniciarGameplayMinijuego();
+        break;
+    }
+  });
+}
+
+void RegalosManager::mascaraEnImagenes() {
+  if (UIManagerMinijuego* ui = UIManagerMinijuego::Instance())
+    for (const Ref<Image>& image : ui->RegalosImg())
+      if (image) image->setSprite(_Mascara);
+}
+
+void RegalosManager::mostrarGato(bool sinRegalo) {
+  UIManagerMinijuego* ui = UIManagerMinijuego::Instance();
+  GameObject* cat = ui ? ui->Cat() : nullptr;
+  if (!cat) return;
+  cat->setActive(true);
+  if (sinRegalo)
+    if (Animator* a = cat->getComponentInChildren<Animator>()) a->setTrigger("noGift");
+}
+
+void registerEconomyBehaviours() { registerBehaviour<RegalosManager>(); }
+
+}  // namespace lf
