@@ -12,12 +12,18 @@ mkdir -p "$data"
 log="$data/lanternfay.log"
 # Placed cats: the slot numbers of the last logged board (logged after it is stored).
 placed() { { grep -o 'PosicionGato [0-9]*' || true; } | awk '{print $2}' | sort -n | uniq; }
-# The second round starts from the board the first one left; the third from an empty one.
-for delay in 0.6 1.2 0.9; do
-  [ "$delay" = 0.9 ] && { "$save" --data-dir "$data" delete GuardarJuego >/dev/null 2>&1 || true; }
+# Each kill comes a while after the first cat of its run is stored. The second
+# run starts from the board the first one left; the third from an empty one.
+for delay in 0.3 0.9 0.6; do
+  [ "$delay" = 0.6 ] && { "$save" --data-dir "$data" delete GuardarJuego >/dev/null 2>&1 || true; }
   before=$( [ -f "$log" ] && wc -l < "$log" || echo 0)
   "$game" --data-dir "$data" --script "$script" --scene Merge --size 540x960 >/dev/null 2>&1 &
   pid=$!
+  # Counted from the first cat stored, so a slow machine still kills mid-play.
+  for _ in $(seq 200); do
+    tail -n +"$((before + 1))" "$log" 2>/dev/null | grep -q "PosicionGato" && break
+    sleep 0.05
+  done
   sleep "$delay"
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true

@@ -234,14 +234,14 @@ TEST_F(MergeBoardTest, AStoredBoardIsCheckedRecordByRecord) {
     EXPECT_TRUE(captured.contains(reason)) << reason;
 }
 
-TEST_F(MergeBoardTest, ADamagedStoredBoardStartsEmptyAndKeepsItsTextInTheLog) {
+TEST_F(MergeBoardTest, ADamagedStoredBoardStartsEmptyAndItsTextIsKept) {
   store.setText("GuardarJuego", "<ArrayOfGatoMerge><GatoMerge><NumeroGato>x");
   openBoard();
   for (int n = 1; n <= 20; ++n) EXPECT_EQ(cat(n), nullptr);
-  EXPECT_TRUE(captured.contains("the stored board cannot be read"));
-  EXPECT_TRUE(captured.contains("<NumeroGato>x"));
+  EXPECT_TRUE(captured.contains("\"GuardarJuego\" cannot be read"));
   spawner().SpawnNewCat();
   EXPECT_EQ(storedBoard(), (Board{{0, 1}}));
+  EXPECT_TRUE(captured.contains("<NumeroGato>x")) << "the damaged text is kept before it is replaced";
 }
 
 TEST_F(MergeBoardTest, ChargesRiseEveryThreeSecondsPastTen) {
