@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 
+#include "app/resource_root.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
   std::optional<std::uint64_t> seed;
   bool headless = false, fullscreen = false, check = false;
   app.add_option("--data-dir", dataDir, "Folder for the save store, the log and saved pictures");
-  app.add_option("--assets", assetsDir, "Resource root (default: the assets folder beside the program)");
+  app.add_option("--assets", assetsDir, "Resource root (default: assets beside the program, else ../share/lanternfay)");
   app.add_flag("--headless", headless, "Run without a window, with a fixed time step");
   app.add_option("--script", scriptFile, "Drive the game from a play-through script, then exit");
   app.add_option("--size", sizeText, "Window size WIDTHxHEIGHT in pixels")->capture_default_str();
@@ -88,7 +89,10 @@ int main(int argc, char** argv) {
     std::cerr << "lanternfay: --size wants WIDTHxHEIGHT, e.g. 540x960, not \"" << sizeText << "\"\n";
     return 2;
   }
-  std::filesystem::path assets = assetsDir ? std::filesystem::path(*assetsDir) : lf::executableDirectory() / "assets";
+  auto root = lf::app::findResourceRoot(assetsDir ? std::optional<std::filesystem::path>(*assetsDir) : std::nullopt,
+                                        lf::executableDirectory(), std::cerr);
+  if (!root) return 1;
+  const std::filesystem::path assets = *root;
   lf::scenes::registerTypes();
   if (check) return checkScenes(assets, size);
   if (seed) lf::Random::global().reseed(*seed);

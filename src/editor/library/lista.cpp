@@ -31,11 +31,6 @@ PNGUploader* fotosDe(ControlJuego& c) {
   return PNGUploader::instance();
 }
 
-bool alFondo(ControlJuego& c, std::string_view operacion, const Args& args = {}) {
-  if (c.controlFondo) return c.controlFondo->call(operacion, args);
-  return biblioteca::llamar("ControlFondo", operacion, args);
-}
-
 Button* botonEn(GameObject* entrada, std::string_view nombre) {
   GameObject* o = entrada->findDescendant(nombre);
   return o ? o->getComponent<Button>() : nullptr;
@@ -128,16 +123,11 @@ void ControlJuego::cargarPersonajes() {
     if (Button* b = botonEn(entrada, "btnCargar")) b->onClick.addListener([this, nombre] { cargarPersonaje(nombre); });
     if (Button* b = botonEn(entrada, "btnBorrar"))
       b->onClick.addListener([this, nombre] { borrarPersonajePantalla(nombre); });
-    if (Button* b = icono ? icono->getComponent<Button>() : nullptr)
-      b->onClick.addListener([this, nombre] {
-        if (!alFondo(*this, "CargarPersonajeMulti", Args{nombre}))
-          log::warn("ControlJuego: no scene controller to place \"", nombre, "\"");
-      });
   }
 }
 
 void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
-  biblioteca::llamar("UIManagerDressUp", "verEditorMulti", Args{std::string("editor")});
+  biblioteca::showEditor();
   reestablecerPersonaje();
   std::optional<Personaje> guardado;
   try {
@@ -154,10 +144,8 @@ void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
     log::warn("ControlJuego: no saved character \"", nombrePersonaje, "\"; the editor shows the default look");
   }
   if (GameObject* panel = engine().findWithTag("pnlElemento")) panel->setActive(false);
-  if (!alFondo(*this, "QuitarFondo")) {
-    ponerItem("fondo", "mascara", false);
-    ponerItem("piso", "mascara", false);
-  }
+  ponerItem("fondo", "mascara", false);
+  ponerItem("piso", "mascara", false);
 }
 
 void ControlJuego::borrarPersonajePantalla(std::string nombre) {
@@ -186,8 +174,8 @@ void ControlJuego::borrarPersonaje(std::string nombre) {
   modoEscena();
   if (escenaPersonajes)
     if (GameObject* copia = escenaPersonajes->findChild(nombre)) engine().destroy(copia);
-  if (!alFondo(*this, "ActualizarEscenaPersonajes", Args{nombre, std::string("borrar")})) {
-    // Without the scene controller the stored scene is updated here.
+  {
+    // The stored scene loses the character too.
     try {
       std::optional<Personajes> escena = manager->CargarPersonajes();
       if (escena && escena->PersonajesLista &&
