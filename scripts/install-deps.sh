@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-mplus fonts-quicksand fonts-lemonada fonts-noto-core fonts-noto-cjk fonts-droid-fallback
   xvfb xauth
+  desktop-file-utils appstream
 )
 
 missing=()

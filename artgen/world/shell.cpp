@@ -7,7 +7,7 @@
 //   Sprites/shell/tutorial    the four tutorial pages' pictures, in page order
 //   Sprites/shell/settings    the settings panel
 //   Sprites/shell/terms       the terms-of-service panel
-//   Sprites/shell/icon256, Sprites/shell/icon512   the application icon
+//   Sprites/shell/icon48 .. icon512   the application icon at 48, 128, 256 and 512 pixels
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -431,7 +431,7 @@ void addShell(Registry& registry) {
   });
   registry.add("Sprites/shell/settings", [] { return std::vector{render("settings", 800, 1000, 1, settingsPanel)}; });
   registry.add("Sprites/shell/terms", [] { return std::vector{render("terms", 800, 1000, 1, termsPanel)}; });
-  for (int size : {256, 512}) {
+  for (int size : {48, 128, 256, 512}) {
     std::string name = "icon" + std::to_string(size);
     registry.add("Sprites/shell/" + name, [name, size] {
       return std::vector{render(name, size, size, 1, [size](cairo_t* cr) { appIcon(cr, size); })};

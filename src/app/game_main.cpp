@@ -12,7 +12,9 @@
 #include <regex>
 #include <sstream>
 
+#include "app/resource_root.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_manager.h"
 #include "platform/driver/engine_host.h"
@@ -71,15 +73,17 @@ int main(int argc, char** argv) {
   std::optional<std::string> scriptFile;
   std::optional<std::string> sceneName;
   std::string sizeText = "540x960";
+  std::optional<std::uint64_t> seed;
   bool headless = false, fullscreen = false, check = false;
   app.add_option("--data-dir", dataDir, "Folder for the save store, the log and saved pictures");
-  app.add_option("--assets", assetsDir, "Resource root (default: the assets folder beside the program)");
+  app.add_option("--assets", assetsDir, "Resource root (default: assets beside the program, else ../share/lanternfay)");
   app.add_flag("--headless", headless, "Run without a window, with a fixed time step");
   app.add_option("--script", scriptFile, "Drive the game from a play-through script, then exit");
   app.add_option("--size", sizeText, "Window size WIDTHxHEIGHT in pixels")->capture_default_str();
   app.add_flag("--fullscreen", fullscreen, "Start in full screen");
   app.add_flag("--check-scenes", check, "Load every scene and template, report every error, then exit");
   app.add_option("--scene", sceneName, "Start in this scene instead of scene 0");
+  app.add_option("--seed", seed, "Seed every random draw of the game (a run with the same seed and input repeats)");
   CLI11_PARSE(app, argc, argv);
 
   lf::WindowSize size;
@@ -87,9 +91,17 @@ int main(int argc, char** argv) {
     std::cerr << "lanternfay: --size wants WIDTHxHEIGHT, e.g. 540x960, not \"" << sizeText << "\"\n";
     return 2;
   }
-  std::filesystem::path assets = assetsDir ? std::filesystem::path(*assetsDir) : lf::executableDirectory() / "assets";
+  auto root = lf::app::findResourceRoot(assetsDir ? std::optional<std::filesystem::path>(*assetsDir) : std::nullopt,
+                                        lf::executableDirectory(), std::cerr);
+  if (!root) return 1;
+  const std::filesystem::path assets = *root;
   lf::scenes::registerTypes();
   if (check) return checkScenes(assets, size);
+  if (seed) lf::Random::global().reseed(*seed);
+  // A play-through fails on any error the game logs that its script does
+  // not declare, from the first line logged on.
+  std::optional<lf::log::Capture> logged;
+  if (scriptFile) logged.emplace();
 
   // A mistyped script is reported before anything is opened.
   std::optional<lf::script::Script> script;
@@ -190,7 +202,7 @@ int main(int argc, char** argv) {
   if (script) {
     lf::EngineScriptHost host(loop, store.get());
     loop.frame();  // the first frame starts the scene's behaviours
-    return lf::script::run(*script, *scriptFile, host, std::cout, std::cerr);
+    return lf::script::run(*script, *scriptFile, host, std::cout, std::cerr, &*logged);
   }
   if (!frontend.drawsPixels()) {
     // Nothing drives a headless run but a script: start the scene and stop.

@@ -4,6 +4,7 @@
 #include "editor/mover_capa.h"
 #include "editor/partes_ref.h"
 #include "platform/services/log.h"
+#include "shell/ui_manager_dress_up.h"
 
 namespace lf {
 
@@ -78,7 +79,7 @@ void ControlJuego::awake() {
 
 void ControlJuego::start() {
   // The main menu opens first.
-  llamar("UIManagerDressUp", "abrirMain");
+  if (auto* screens = engine().findBehaviour<UIManagerDressUp>()) screens->abrirMain();
   manager = ManejadorDatos::HasInstance() ? &ManejadorDatos::Instance() : nullptr;
   leerCatalogo();
   categorias = cat::edicion();
@@ -112,12 +113,6 @@ SpritePtr ControlJuego::mascara() {
   if (PartesRef* refs = PartesRef::current(); refs && refs->mascara) return refs->mascara;
   // Without the shared pictures the resource of the same name stands in.
   return engine().resources().load(cat::kMascara);
-}
-
-void ControlJuego::llamar(std::string_view tipo, std::string_view operacion) {
-  const BehaviourType* type = BehaviourRegistry::find(tipo);
-  if (!type) return;
-  if (Behaviour* b = engine().findBehaviour(*type)) b->call(operacion);
 }
 
 bool ControlJuego::modoEscena() {
@@ -332,7 +327,6 @@ void ControlJuego::reestablecerPersonaje() {
   personaje.Edad.reset();
   personaje.Resumen.reset();
   for (std::string_view c : {cat::kCuerpo, cat::kManos, cat::kSueter}) pintar(mc->obtenerItem(c), kBlanco);
-  llamar("ZoomPersonaje", "PersonajeCuerpo");
 }
 
 void ControlJuego::colocarLaila() {
@@ -356,7 +350,6 @@ void ControlJuego::colocarLaila() {
   const Color rosa = Color::fromBytes(255, 133, 208, 255);
   for (std::string_view c : {cat::kCuerpo, cat::kManos, cat::kSueter}) pintar(mc->obtenerItem(c), piel);
   for (std::string_view c : {"cabelloFrente", "colitas"}) pintar(mc->obtenerItem(c), rosa);
-  llamar("ZoomPersonaje", "PersonajeCuerpo");
 }
 
 Vector3 ControlJuego::obtenerPosicionInicial(const std::string& categoria) const {

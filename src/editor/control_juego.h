@@ -166,7 +166,6 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   SpritePtr mascara();
   GameObject* personajeEnEscena();
   void restablecerPosicionesYColores(bool conSubcapas);
-  void llamar(std::string_view tipo, std::string_view operacion);
 };
 
 }  // namespace lf

@@ -19,11 +19,6 @@ namespace lf::media {
 // leading ".", a control character): such a name never reaches the disk.
 std::optional<std::filesystem::path> iconFile(const std::filesystem::path& folder, const std::string& nombre);
 
-// Writes `bytes` to `file` through a synced temporary file in the same
-// folder. False, with `error` set, when it cannot; the old file then stays.
-bool writeFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                         std::string* error = nullptr);
-
 // The whole file, or nothing (with `error` set) when it cannot be read.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& file,
                                                        std::string* error = nullptr);

@@ -9,6 +9,7 @@
 #include "media/picture_files.h"
 #include "media/screen.h"
 #include "platform/core/resources.h"
+#include "platform/services/durable_file.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -26,24 +27,6 @@ const IDIOMA& textos() {
   if (IdiomaController* c = IdiomaController::instance()) return c->obtenerIDIOMA();
   static const IDIOMA ingles(INGLES);
   return ingles;
-}
-
-// The editor's menu command, on the controller found by its object's name.
-void comandoDelEditor(const std::string& valor) {
-  Engine* engine = Engine::currentOrNull();
-  GameObject* o = engine ? engine->find("ControlJuego") : nullptr;
-  const BehaviourType* type = BehaviourRegistry::find("ControlJuego");
-  auto* b = o && type ? static_cast<Behaviour*>(o->getComponent(*type)) : nullptr;
-  if (!b) {
-    log::warn("PNGUploader: no ControlJuego for \"", valor, "\"");
-    return;
-  }
-  // The editor's menu may not be part of this build yet.
-  if (!b->type().findOperation("cambioMenu")) {
-    log::info("PNGUploader: the editor has no menu command \"", valor, "\"");
-    return;
-  }
-  b->call("cambioMenu", Args{valor});
 }
 
 }  // namespace
@@ -134,7 +117,7 @@ void PNGUploader::UploadPNG(std::string kind) {
       log::warn("PNGUploader: nothing on screen to take the icon of \"", nombreArchivo, "\" from");
     } else if (auto bytes = media::encodeJpeg(picture, media::kJpegQuality, &error); !bytes) {
       log::error("PNGUploader: ", error);
-    } else if (!media::writeFileAtomically(*file, *bytes, &error)) {
+    } else if (!writeFileDurably(*file, *bytes, &error)) {
       log::error("PNGUploader: ", error);
     } else {
       guardado = true;
@@ -173,7 +156,7 @@ void PNGUploader::mostrarAviso(bool icono, bool /*guardado*/) {
     GameObject* cerrar = infoGuardado->findDescendant("btnCerrar");
     if (Button* b = cerrar ? cerrar->getComponent<Button>() : nullptr) {
       b->onClick.removeAllListeners();
-      b->onClick.addListener([] { comandoDelEditor("exit1"); });
+      b->onClick.addListener([this] { characterNoticeClosed.emit(); });
     }
   } else {
     ponerTexto(infoGuardado.get(), "texto1", idioma.SAVED_PICTURE[0]);

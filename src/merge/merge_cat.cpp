@@ -90,15 +90,16 @@ void MergeCat::setColliderOn(bool on) {
   if (BoxCollider2D* box = _boxCollider2D.get()) box->setEnabled(on);
 }
 
-void MergeCat::onBeginDrag(const PointerEventData&) {
+bool MergeCat::onBeginDrag(const PointerEventData&) {
   GameObject* layer = _temporalParent.get();
-  if (!_originalParent || !layer || isDestroying()) return;
+  if (!_originalParent || !layer || isDestroying()) return false;
   dragging_ = true;
   GameObject& self = gameObject();
   self.setParent(layer, true);
   self.setAsLastSibling();
   self.setLocalScale({kLiftScale, kLiftScale, 1});
   setColliderOn(false);
+  return true;
 }
 
 GameObject* MergeCat::objectUnder() const {

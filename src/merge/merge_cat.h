@@ -46,7 +46,7 @@ class MergeCat : public Behaviour, public DragHandler {
   void VolverPosicionOriginal();
   void AnclarAlCentro();
 
-  void onBeginDrag(const PointerEventData& e) override;
+  bool onBeginDrag(const PointerEventData& e) override;
   void onEndDrag(const PointerEventData& e) override;
 
   void start() override;

@@ -18,7 +18,10 @@ class EngineTestPanel : public Behaviour {
     t.operation("pulsar", &EngineTestPanel::pulsar);
     t.operation("mostrarMensaje", &EngineTestPanel::mostrarMensaje);
     t.operation("cargarEscena", &EngineTestPanel::cargarEscena);
+    t.operation("tirarDado", &EngineTestPanel::tirarDado);
+    t.operation("fallar", &EngineTestPanel::fallar);
     t.field("_mensaje", &EngineTestPanel::_mensaje);
+    t.field("_dado", &EngineTestPanel::_dado);
     t.field("_texto", &EngineTestPanel::_texto);
     t.field("_retraso", &EngineTestPanel::_retraso);
   }
@@ -28,8 +31,13 @@ class EngineTestPanel : public Behaviour {
   void mostrarMensaje();
   // Another scene by name, loaded at the end of this frame.
   void cargarEscena(std::string nombre);
+  // Shows a random draw and the clock's date and time (for seeded runs).
+  void tirarDado();
+  // Logs an error (for the play-through that checks logged errors fail a run).
+  void fallar();
 
   Ref<Text> _mensaje;
+  Ref<Text> _dado;
   std::string _texto = "Hola";
   float _retraso = 0.5f;
   int shown = 0;
@@ -43,7 +51,7 @@ class DraggableSticker : public Behaviour, public DragHandler {
     t.field("_estado", &DraggableSticker::_estado);
   }
 
-  void onBeginDrag(const PointerEventData& e) override;
+  bool onBeginDrag(const PointerEventData& e) override;
   void onDrag(const PointerEventData& e) override;
   void onEndDrag(const PointerEventData& e) override;
 

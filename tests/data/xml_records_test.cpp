@@ -90,8 +90,10 @@ TEST(RandomDraw, EqualElementsAreDrawnByPosition) {
   EXPECT_EQ(drawn, (std::vector<int>{5, 5, 5}));
 }
 
-TEST(RandomDraw, FreshGeneratorWorksToo) {
-  auto drawn = Helper::GetRandomItemsFromList(std::vector<ItemIndividual>{ItemIndividual("a"), ItemIndividual("b")}, 5);
+TEST(RandomDraw, DrawsRecordsWithoutRepeating) {
+  std::mt19937 generator(11);
+  auto drawn =
+      Helper::GetRandomItemsFromList(std::vector<ItemIndividual>{ItemIndividual("a"), ItemIndividual("b")}, 5, generator);
   EXPECT_EQ(drawn.size(), 2u);
   EXPECT_NE(drawn[0], drawn[1]);
 }

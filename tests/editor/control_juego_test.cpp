@@ -4,6 +4,7 @@
 // mode, the default and example looks, and XML round trips.
 
 #include "editor/control_juego.h"
+#include "shell/ui_manager_dress_up.h"
 
 #include <gtest/gtest.h>
 
@@ -319,25 +320,19 @@ TEST(ControlJuegoColocar, PartsThatDoNotFitAreSkippedAndTheRestLoads) {
   EXPECT_TRUE(s.log.contains("gorro_999"));
 }
 
-// Records the main menu being opened, as the dress-up screen's manager would.
-class UIManagerDressUp : public Behaviour {
-  LF_BEHAVIOUR(UIManagerDressUp)
-
- public:
-  static void describe(TypeBuilder<UIManagerDressUp>& t) { t.operation("abrirMain", &UIManagerDressUp::abrirMain); }
-  void abrirMain() { ++abierto; }
-  static inline int abierto = 0;
-};
-
 TEST(ControlJuegoInicio, StartStepsAndInitialPositions) {
   registerBehaviour<UIManagerDressUp>();
-  UIManagerDressUp::abierto = 0;
-  test::EditorScene s([](Engine& engine) {
-    engine.createObject("UIManagerDressUp")->addComponent<UIManagerDressUp>();
+  GameObject* menu = nullptr;
+  test::EditorScene s([&menu](Engine& engine) {
+    // The dress-up screen's manager opens its main menu at the editor's start.
+    auto* screens = engine.createObject("UIManagerDressUp")->addComponent<UIManagerDressUp>();
+    menu = engine.createObject("PanelStart");
+    menu->setActive(false);
+    screens->_panelStart = menu;
     // The template as laid out when the scene starts gives the initial places.
     buscarEnEscena(engine, "Personaje")->findChild("gorro")->setLocalPosition({3, 4, 0});
   });
-  EXPECT_EQ(UIManagerDressUp::abierto, 1);
+  EXPECT_TRUE(menu->activeSelf());
   EXPECT_EQ(s.control->categorias, categorias::edicion());
   EXPECT_EQ(ControlJuego::pInicial.size(), categorias::edicion().size());
   EXPECT_EQ(s.control->obtenerPosicionInicial("gorro"), (Vector3{3, 4, 0}));

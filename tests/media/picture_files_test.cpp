@@ -114,52 +114,16 @@ TEST(IconFile, NamesStayInsideTheFolder) {
   }
 }
 
-std::string contents(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-TEST(WriteFileAtomically, ReplacesWholeAndLeavesNoTemporaryFile) {
-  fs::path dir = freshFolder("atomic");
+TEST(ReadWholeFile, ReadsWhatWasWrittenAndReportsAMissingFile) {
+  fs::path dir = freshFolder("read_whole");
   fs::path file = dir / "Mia.JPG";
-  std::vector<std::uint8_t> first = {1, 2, 3}, second = {9, 8, 7, 6, 5};
+  std::ofstream(file, std::ios::binary) << "\x09\x08\x07";
   std::string error;
-  ASSERT_TRUE(writeFileAtomically(file, first, &error)) << error;
-  ASSERT_TRUE(writeFileAtomically(file, second, &error)) << error;
-  EXPECT_EQ(contents(file), std::string("\x09\x08\x07\x06\x05"));
-  int entries = 0;
-  for (auto& e : fs::directory_iterator(dir)) {
-    (void)e;
-    ++entries;
-  }
-  EXPECT_EQ(entries, 1);
   auto read = readWholeFile(file, &error);
-  ASSERT_TRUE(read);
-  EXPECT_EQ(*read, second);
-}
-
-TEST(WriteFileAtomically, FailureKeepsTheOldFile) {
-  fs::path dir = freshFolder("atomic_fail");
-  fs::path file = dir / "Mia.JPG";
-  std::vector<std::uint8_t> old = {4, 2};
-  ASSERT_TRUE(writeFileAtomically(file, old));
-  // A folder standing where the new file should go cannot be replaced by a file.
-  fs::path blocked = dir / "Bea.JPG";
-  fs::create_directories(blocked / "inside");
-  std::string error;
-  EXPECT_FALSE(writeFileAtomically(blocked, old, &error));
-  EXPECT_NE(error.find("Bea.JPG"), std::string::npos) << error;
-  EXPECT_TRUE(fs::is_directory(blocked));
-  // No folder at all.
-  EXPECT_FALSE(writeFileAtomically(dir / "missing" / "x.JPG", old, &error));
-  EXPECT_EQ(contents(file), std::string("\x04\x02"));
-  int entries = 0;
-  for (auto& e : fs::directory_iterator(dir)) {
-    (void)e;
-    ++entries;
-  }
-  EXPECT_EQ(entries, 2);  // Mia.JPG and the folder, no temporary leftovers
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(*read, (std::vector<std::uint8_t>{9, 8, 7}));
   EXPECT_FALSE(readWholeFile(dir / "nothing.JPG", &error));
+  EXPECT_NE(error.find("nothing.JPG"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "data/cli/store_file.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+
+#include "platform/services/durable_file.h"
 
 namespace lf {
 namespace {
@@ -168,26 +168,9 @@ std::vector<StoreEntry> parseStoreFile(const std::string& text) {
 }
 
 void writeStoreFile(const std::filesystem::path& file, const std::vector<StoreEntry>& entries) {
-  std::string text = storeFileText(entries);
-  auto temporary = file;
-  temporary += ".part-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      throw StoreFileError("\"" + file.string() + "\": cannot be written");
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw StoreFileError("\"" + file.string() + "\": cannot be written (" + ec.message() + ")");
-  }
+  std::string why;
+  if (!writeFileDurably(file, storeFileText(entries), &why))
+    throw StoreFileError("\"" + file.string() + "\": cannot be written (" + why + ")");
 }
 
 std::vector<StoreEntry> readStoreFile(const std::filesystem::path& file) {

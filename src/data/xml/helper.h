@@ -54,7 +54,9 @@ class Helper {
   static T Deserialize(std::string_view toDeserialize);
 
   // At most `quantity` elements of `list`, drawn at random without
-  // repetition (by position), in random order. `list` is not changed.
+  // repetition (by position), in random order. `list` is not changed. The
+  // game passes the generator it draws everything from (lf::Random), so a
+  // seeded run repeats.
   template <typename T, typename Generator>
   static std::vector<T> GetRandomItemsFromList(const std::vector<T>& list, int quantity,
                                                Generator& generator) {
@@ -67,13 +69,6 @@ class Helper {
       working.erase(at);
     }
     return result;
-  }
-
-  // As above with a fresh generator seeded from the system's entropy.
-  template <typename T>
-  static std::vector<T> GetRandomItemsFromList(const std::vector<T>& list, int quantity) {
-    std::mt19937 generator(std::random_device{}());
-    return GetRandomItemsFromList(list, quantity, generator);
   }
 };
 

@@ -74,10 +74,6 @@ void ControlJuego::renamePersonaje() {
 
 void ControlJuego::guardarPersonaje(bool overr) {
   biblioteca::enlazar(*this);
-  if (GameObject* pc = engine().find("PositionController")) {
-    const BehaviourType* type = BehaviourRegistry::find("PositionController");
-    if (auto* b = type ? static_cast<Behaviour*>(pc->getComponent(*type)) : nullptr) b->call("quitarRecuadro");
-  }
   const OptionalText nombreAntes = personaje.Name;
   if (!personaje.Name && inputNombre && !inputNombre->text.empty()) personaje.Name = inputNombre->text;
 
@@ -111,7 +107,6 @@ void ControlJuego::guardarPersonaje(bool overr) {
     return;
   }
 
-  biblioteca::llamar("ZoomPersonaje", "PersonajeCuerpo");
   construirPersonaje();
   // Stored first: the "saved" notice that the icon brings must be true.
   try {

@@ -9,6 +9,7 @@
 #include "media/png_uploader.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
+#include "tools/boton_seleccion.h"
 
 namespace lf {
 
@@ -17,14 +18,17 @@ using biblioteca::textos;
 
 namespace {
 
+// The button takes the normal or the highlighted picture of its category.
+void showCategoryPicture(GameObject* button, const std::string& category, bool highlighted) {
+  botonSeleccion* pictures = botonSeleccion::Instance();
+  Image* image = button ? button->getComponent<Image>() : nullptr;
+  if (!pictures || !image) return;
+  if (SpritePtr sprite = pictures->devolverBotonSeleccionado(category, highlighted)) image->setSprite(sprite);
+}
+
 PNGUploader* fotosDe(ControlJuego& c) {
   if (auto* u = dynamic_cast<PNGUploader*>(c.uploader.get())) return u;
   return PNGUploader::instance();
-}
-
-bool alFondo(ControlJuego& c, std::string_view operacion, const Args& args = {}) {
-  if (c.controlFondo) return c.controlFondo->call(operacion, args);
-  return biblioteca::llamar("ControlFondo", operacion, args);
 }
 
 Button* botonEn(GameObject* entrada, std::string_view nombre) {
@@ -73,13 +77,12 @@ void ControlJuego::cerrarPanelConfirmar() {
 
 void ControlJuego::cargarPersonajes() {
   biblioteca::enlazar(*this);
-  if (btnCategoriaActual && !ActivePanel.empty())
-    biblioteca::llamar("botonSeleccion", "devolverBotonSeleccionado", Args{ActivePanel, false});
+  if (btnCategoriaActual && !ActivePanel.empty()) showCategoryPicture(btnCategoriaActual.get(), ActivePanel, false);
   EventSystem* events = EventSystem::current();
   btnCategoriaActual = events ? events->selected() : nullptr;
   if (btnCategoriaActual && btnCategoriaActual->name() == "btnPersonaje") {
     ActivePanel = "personaje";
-    biblioteca::llamar("botonSeleccion", "devolverBotonSeleccionado", Args{ActivePanel, true});
+    showCategoryPicture(btnCategoriaActual.get(), ActivePanel, true);
   } else {
     ActivePanel.clear();
   }
@@ -120,16 +123,11 @@ void ControlJuego::cargarPersonajes() {
     if (Button* b = botonEn(entrada, "btnCargar")) b->onClick.addListener([this, nombre] { cargarPersonaje(nombre); });
     if (Button* b = botonEn(entrada, "btnBorrar"))
       b->onClick.addListener([this, nombre] { borrarPersonajePantalla(nombre); });
-    if (Button* b = icono ? icono->getComponent<Button>() : nullptr)
-      b->onClick.addListener([this, nombre] {
-        if (!alFondo(*this, "CargarPersonajeMulti", Args{nombre}))
-          log::warn("ControlJuego: no scene controller to place \"", nombre, "\"");
-      });
   }
 }
 
 void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
-  biblioteca::llamar("UIManagerDressUp", "verEditorMulti", Args{std::string("editor")});
+  biblioteca::showEditor();
   reestablecerPersonaje();
   std::optional<Personaje> guardado;
   try {
@@ -146,10 +144,8 @@ void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
     log::warn("ControlJuego: no saved character \"", nombrePersonaje, "\"; the editor shows the default look");
   }
   if (GameObject* panel = engine().findWithTag("pnlElemento")) panel->setActive(false);
-  if (!alFondo(*this, "QuitarFondo")) {
-    ponerItem("fondo", "mascara", false);
-    ponerItem("piso", "mascara", false);
-  }
+  ponerItem("fondo", "mascara", false);
+  ponerItem("piso", "mascara", false);
 }
 
 void ControlJuego::borrarPersonajePantalla(std::string nombre) {
@@ -178,8 +174,8 @@ void ControlJuego::borrarPersonaje(std::string nombre) {
   modoEscena();
   if (escenaPersonajes)
     if (GameObject* copia = escenaPersonajes->findChild(nombre)) engine().destroy(copia);
-  if (!alFondo(*this, "ActualizarEscenaPersonajes", Args{nombre, std::string("borrar")})) {
-    // Without the scene controller the stored scene is updated here.
+  {
+    // The stored scene loses the character too.
     try {
       std::optional<Personajes> escena = manager->CargarPersonajes();
       if (escena && escena->PersonajesLista &&

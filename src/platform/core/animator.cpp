@@ -171,6 +171,7 @@ bool Animator::play(std::string_view state) {
   if (positionMoved_ && !movesPosition(s->clip)) {
     if (RectTransform* r = gameObject().rect()) {
       r->anchoredPosition = restAnchored_;
+      r->movedByLocalPosition = false;
       gameObject().markChanged();
     } else {
       gameObject().setLocalPosition(restPosition_);
@@ -234,6 +235,7 @@ void Animator::restorePose() {
   if (positionMoved_) {
     if (RectTransform* r = o.rect()) {
       r->anchoredPosition = restAnchored_;
+      r->movedByLocalPosition = false;
       o.markChanged();
     } else {
       o.setLocalPosition(restPosition_);
@@ -313,6 +315,7 @@ void Animator::apply(const AnimatorState& s, float t) {
       Vector2 p = restAnchored_ + shift;
       if (!(r->anchoredPosition == p)) {
         r->anchoredPosition = p;
+        r->movedByLocalPosition = false;
         o.markChanged();
       }
     } else {

@@ -63,6 +63,7 @@ void Behaviour::waitForEndOfFrame(std::function<void()> fn) {
 }
 
 bool Behaviour::call(std::string_view operation, const Args& args) {
+  if (inert_) return false;  // logged once when its scene started
   const OperationInfo* op = type().findOperation(operation);
   if (!op) {
     log::error(type().name(), " has no operation named \"", operation, "\"");
@@ -75,6 +76,21 @@ bool Behaviour::call(std::string_view operation, const Args& args) {
     return false;
   }
   return true;
+}
+
+GameObject* Behaviour::lookUp(const ObjectName& name, GameObject* base) const {
+  if (!type().declares(name)) {
+    log::error(type().name(), " looks up \"", name.describe(), "\", which its table does not declare");
+    return nullptr;
+  }
+  if (name.base == ObjectName::Base::Field && !base) {
+    if (name.from.empty()) {
+      base = owner();
+    } else if (const FieldInfo* field = type().findField(name.from)) {
+      base = referencedObject(*field, const_cast<Behaviour&>(*this));
+    }
+  }
+  return name.resolveFrom(base);
 }
 
 const Time& Behaviour::time() const { return engine().time(); }

@@ -16,6 +16,8 @@
 namespace lf {
 
 class BehaviourType;
+class GameObject;
+struct ObjectName;
 struct Time;
 
 class Behaviour : public Component {
@@ -52,12 +54,23 @@ class Behaviour : public Component {
   // when the arguments do not fit.
   bool call(std::string_view operation, const Args& args = {});
 
+  // The object a declared name stands for (see ObjectName), or null when the
+  // tree lacks it. A name the type's table does not declare is refused with
+  // a logged error: every look-up must be one --check-scenes can check.
+  // `base` is the copy of the template for inTemplate names, and overrides
+  // the field's object for childOf / below names.
+  GameObject* lookUp(const ObjectName& name, GameObject* base = nullptr) const;
+
   bool started() const { return started_; }
+  // A behaviour whose required references were unset when its scene
+  // started: it is never started, updated or called.
+  bool inert() const { return inert_; }
   const Time& time() const;
 
  private:
   friend class Engine;
   bool started_ = false;
+  bool inert_ = false;
 };
 
 }  // namespace lf

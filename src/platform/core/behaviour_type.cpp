@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -35,6 +37,69 @@ const FieldInfo* BehaviourType::findField(std::string_view name) const {
   for (auto& f : fields_)
     if (f.name == name) return &f;
   return nullptr;
+}
+
+bool BehaviourType::declares(const ObjectName& name) const {
+  for (const ObjectName& n : lookedUp_)
+    if (n == name) return true;
+  return false;
+}
+
+std::string ObjectName::describe() const {
+  switch (base) {
+    case Base::Scene: return std::string(path);
+    case Base::Field:
+      return (from.empty() ? std::string("(own object)") : std::string(from)) + (anyDepth ? "/…/" : "/") +
+             std::string(path);
+    case Base::Template: return std::string(from) + "/…/" + std::string(path);
+  }
+  return std::string(path);
+}
+
+GameObject* ObjectName::resolveFrom(GameObject* start) const {
+  if (base == Base::Scene) {
+    Engine* engine = Engine::currentOrNull();
+    return engine ? engine->find(path) : nullptr;
+  }
+  if (!start) return nullptr;
+  if (!anyDepth) return start->findChild(path);
+  std::size_t slash = path.find('/');
+  GameObject* first = start->findDescendant(path.substr(0, slash));
+  if (!first || slash == std::string_view::npos) return first;
+  return first->findChild(path.substr(slash + 1));
+}
+
+namespace {
+// Collects the objects a field's references name (null for unset ones).
+class ObjectCollector : public RefVisitor {
+ public:
+  void visit(RefBase& ref) override {
+    Object* o = ref.object();
+    if (auto* object = dynamic_cast<GameObject*>(o)) objects.push_back(object);
+    else if (auto* component = dynamic_cast<Component*>(o)) objects.push_back(component->owner());
+    else objects.push_back(nullptr);
+  }
+  std::vector<GameObject*> objects;
+};
+
+std::vector<GameObject*> objectsOf(const FieldInfo& field, Behaviour& behaviour) {
+  ObjectCollector collector;
+  if (field.visitRefs) field.visitRefs(behaviour, collector);
+  return collector.objects;
+}
+}  // namespace
+
+bool referenceSet(const FieldInfo& field, Behaviour& behaviour) {
+  std::vector<GameObject*> objects = objectsOf(field, behaviour);
+  if (objects.empty()) return false;
+  for (GameObject* o : objects)
+    if (!o) return false;
+  return true;
+}
+
+GameObject* referencedObject(const FieldInfo& field, Behaviour& behaviour) {
+  std::vector<GameObject*> objects = objectsOf(field, behaviour);
+  return objects.empty() ? nullptr : objects.front();
 }
 
 namespace BehaviourRegistry {

@@ -9,12 +9,22 @@
 //     static void describe(lf::TypeBuilder<UIManager>& t) {
 //       t.operation("abrirTienda", &UIManager::abrirTienda);
 //       t.field("_panelStart", &UIManager::_panelStart);
+//       t.required("_panelTienda", &UIManager::_panelTienda);
+//       t.looksUp(kPanelOpciones);
 //     }
+//     // The objects the code finds by name, one place to read them.
+//     static constexpr lf::ObjectName kPanelOpciones = lf::ObjectName::inScene("PanelOpciones");
 //     ...
 //   };
 //   lf::registerBehaviour<UIManager>();   // once, from the program's setup
 //
 // Nothing registers itself: the game calls registerBehaviour explicitly.
+//
+// A required reference left unset is reported by --check-scenes with the file
+// and object path; at run time the behaviour is then logged once and stays
+// inert (never started, updated or called). A declared name is checked
+// against every scene and template using the type, and code finds it through
+// Behaviour::lookUp, which refuses names the table does not declare.
 
 #include <functional>
 #include <memory>
@@ -49,7 +59,46 @@ struct FieldInfo {
   std::function<void(Behaviour& to, const Behaviour& from)> copy;
   // Visits the Refs of the field (empty for plain values).
   std::function<void(Behaviour&, RefVisitor&)> visitRefs;
+  // A reference the behaviour cannot work without.
+  bool required = false;
 };
+
+// An object the code of a behaviour finds by name. Where the look-up starts:
+// - inScene("a/b"): the active object b, child of any active object named a
+//   (as Engine::find);
+// - childOf(FIELD, "a/b"): the path of children under the object that the
+//   reference field FIELD names ("" for the behaviour's own object);
+// - below(FIELD, "name"): the first descendant of that name at any depth;
+// - inTemplate("Prefabs/X", "name"): a descendant of a copy of that template
+//   (the copy is passed to lookUp).
+struct ObjectName {
+  enum class Base { Scene, Field, Template };
+  std::string_view path;
+  Base base = Base::Scene;
+  std::string_view from;  // the field name (Field) or the template path (Template)
+  bool anyDepth = false;  // the first step may be at any depth
+
+  static constexpr ObjectName inScene(std::string_view path) { return {path, Base::Scene, {}, false}; }
+  static constexpr ObjectName childOf(std::string_view field, std::string_view path) {
+    return {path, Base::Field, field, false};
+  }
+  static constexpr ObjectName below(std::string_view field, std::string_view name) {
+    return {name, Base::Field, field, true};
+  }
+  static constexpr ObjectName inTemplate(std::string_view templatePath, std::string_view name) {
+    return {name, Base::Template, templatePath, true};
+  }
+  friend constexpr bool operator==(const ObjectName&, const ObjectName&) = default;
+  // "Panel/texto2", "panelConfirmar/…/btnConfirmar", for messages.
+  std::string describe() const;
+  // Where the name is found, starting at `base` (ignored for inScene).
+  GameObject* resolveFrom(GameObject* base) const;
+};
+
+// True when every reference the field holds is set (and it holds one).
+bool referenceSet(const FieldInfo& field, Behaviour& behaviour);
+// The object a reference field names (its first reference), or null.
+GameObject* referencedObject(const FieldInfo& field, Behaviour& behaviour);
 
 class BehaviourType {
  public:
@@ -62,15 +111,20 @@ class BehaviourType {
   const FieldInfo* findField(std::string_view name) const;
   const std::vector<OperationInfo>& operations() const { return operations_; }
   const std::vector<FieldInfo>& fields() const { return fields_; }
+  const std::vector<ObjectName>& lookedUp() const { return lookedUp_; }
+  bool declares(const ObjectName& name) const;
 
   void addOperation(OperationInfo op) { operations_.push_back(std::move(op)); }
   void addField(FieldInfo field) { fields_.push_back(std::move(field)); }
+  void addLookup(const ObjectName& name) { lookedUp_.push_back(name); }
+  void markLastFieldRequired() { fields_.back().required = true; }
 
  private:
   std::string name_;
   std::function<std::unique_ptr<Behaviour>()> factory_;
   std::vector<OperationInfo> operations_;
   std::vector<FieldInfo> fields_;
+  std::vector<ObjectName> lookedUp_;
 };
 
 // Process-wide table of registered behaviour types by name.
@@ -169,6 +223,21 @@ class TypeBuilder {
       };
     }
     type_.addField(std::move(info));
+    return *this;
+  }
+
+  // A reference field the behaviour cannot work without (see the top).
+  template <typename C, typename F>
+  TypeBuilder& required(std::string name, F C::*member) {
+    static_assert(FieldCodec<F>::holdsRefs, "only reference fields can be required");
+    field(std::move(name), member);
+    type_.markLastFieldRequired();
+    return *this;
+  }
+
+  // An object the code finds by name (see ObjectName).
+  TypeBuilder& looksUp(const ObjectName& name) {
+    type_.addLookup(name);
     return *this;
   }
 

@@ -83,8 +83,13 @@ void Engine::frame(float dt) {
 
   // What was destroyed during the frame is gone before the frame is drawn.
   runDestroys();
+  if (settleHandler_) settleHandler_();
   refreshRevisions();
-  if (drawHandler_) drawHandler_();
+  if (drawHandler_) {
+    drawing_ = true;
+    drawHandler_();
+    drawing_ = false;
+  }
 
   auto callbacks = std::move(endOfFrame_);
   endOfFrame_.clear();
@@ -107,9 +112,23 @@ void Engine::forEachRunnable(std::string_view what, Fn fn) {
   std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && !b->isDestroying() && b->isActiveAndEnabled()) guardedCall(b, what, [&] { fn(*b); });
+    if (b && b->started_ && !b->inert_ && !b->isDestroying() && b->isActiveAndEnabled())
+      guardedCall(b, what, [&] { fn(*b); });
   }
 }
+
+namespace {
+// Logs the first unset required reference of `b`; true when there is one.
+bool missesRequiredReference(Behaviour& b) {
+  for (const FieldInfo& field : b.type().fields()) {
+    if (!field.required || referenceSet(field, b)) continue;
+    log::error(b.type().name(), " on \"", objectPath(*b.owner()), "\": the required reference \"", field.name,
+               "\" is not set; the behaviour stays inert");
+    return true;
+  }
+  return false;
+}
+}  // namespace
 
 void Engine::runStarts() {
   // Behaviours woken by another's start are started in the same pass.
@@ -117,6 +136,10 @@ void Engine::runStarts() {
     Behaviour* b = behaviours_[i];
     if (b && !b->started_ && !b->isDestroying() && b->isActiveAndEnabled()) {
       b->started_ = true;
+      if (missesRequiredReference(*b)) {
+        b->inert_ = true;
+        continue;
+      }
       guardedCall(b, "start", [b] { b->start(); });
     }
   }

@@ -5,7 +5,8 @@
 //
 // One frame (frame(dt)):
 //   input -> device service answers -> start pending behaviours -> fixed steps
-//   -> update -> lateUpdate -> delayed calls -> destroy queue -> draw (front-end)
+//   -> update -> lateUpdate -> delayed calls -> destroy queue -> settle (layout,
+//   controls' shown parts) -> draw (front-end; reads the tree, changes nothing)
 //   -> end-of-frame callbacks -> destroy queue -> pending scene load
 
 #include <cstdint>
@@ -51,7 +52,12 @@ class Engine {
   // calls and the end-of-frame callbacks; fixed-step listeners after each
   // fixed step's fixedUpdate (physics steps here).
   void setInputHandler(std::function<void()> fn) { inputHandler_ = std::move(fn); }
+  // Runs right before drawing: the last moment the tree may change.
+  void setSettleHandler(std::function<void()> fn) { settleHandler_ = std::move(fn); }
+  // Draws the tree. Nothing may be shown, hidden, moved or laid out while it
+  // runs: a change is logged as an error.
   void setDrawHandler(std::function<void()> fn) { drawHandler_ = std::move(fn); }
+  bool drawing() const { return drawing_; }
   ListenerId addFixedStepListener(std::function<void(float)> fn);
   void removeFixedStepListener(ListenerId id);
 
@@ -117,6 +123,12 @@ class Engine {
   }
   // The first awake behaviour of a registered type not being destroyed.
   Behaviour* findBehaviour(const BehaviourType& type) const;
+  // The same, typed: how one controller reaches another (never by the
+  // names of types or operations in code).
+  template <typename T>
+  T* findBehaviour() const {
+    return static_cast<T*>(findBehaviour(T::staticType()));
+  }
 
   // --- Delayed calls and end of frame ------------------------------------
   InvokeQueue& invokes() { return invokes_; }
@@ -184,7 +196,10 @@ class Engine {
   bool needsRedraw_ = true;
   std::uint64_t revisionCounter_ = 0;
   std::function<void()> inputHandler_;
+  std::function<void()> settleHandler_;
   std::function<void()> drawHandler_;
+  bool drawing_ = false;
+  bool reportedDrawChange_ = false;
   std::vector<std::pair<ListenerId, std::function<void(float)>>> fixedListeners_;
   ListenerId lastListener_ = 0;
   std::unique_ptr<SceneManager> scenes_;

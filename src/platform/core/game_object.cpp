@@ -172,6 +172,7 @@ std::vector<GameObject*> GameObject::subtree(bool includeInactive) {
 void GameObject::setLocalPosition(Vector3 p) {
   if (p == localPosition_) return;
   localPosition_ = p;
+  if (rect_) rect_->movedByLocalPosition = true;
   markChanged();
 }
 
@@ -218,6 +219,8 @@ Vector3 GameObject::lossyScale() const {
 RectTransform& GameObject::ensureRect() {
   if (!rect_) {
     rect_.emplace();
+    // Until laid out, the object stays where its local position puts it.
+    rect_->movedByLocalPosition = true;
     markChanged();
   }
   return *rect_;
@@ -240,6 +243,11 @@ Component* GameObject::getComponent(const BehaviourType& type) const {
 }
 
 void GameObject::markChanged() {
+  if (engine_->drawing_ && !engine_->reportedDrawChange_) {
+    // Drawing reads the tree; what changes it belongs in update or settle.
+    engine_->reportedDrawChange_ = true;
+    log::error("\"", name_, "\" changed while the frame was drawn (first such change; later ones are not logged)");
+  }
   std::uint64_t r = engine_->nextRevision();
   for (GameObject* o = this; o; o = o->parent_) o->revision_ = r;
   engine_->needsRedraw_ = true;

@@ -15,6 +15,11 @@ struct RectTransform {
   // Size beyond the anchors' span (the size itself when the anchors meet).
   Vector2 sizeDelta{100, 100};
   Vector2 anchoredPosition{};
+  // Where the object sits has one source of truth at a time: the anchored
+  // position, unless code moved the object by its local (or world) position
+  // since the last layout pass; the pass then takes the anchored position
+  // from the local one and clears this.
+  bool movedByLocalPosition = false;
 
   // Written by the layout: the rectangle in canvas units (lower-left x, y).
   Rect computed{};

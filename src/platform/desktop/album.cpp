@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 
+#include "platform/services/durable_file.h"
 #include "platform/services/log.h"
 
 namespace lf::desktop {
@@ -49,22 +50,9 @@ std::optional<std::filesystem::path> Album::save(std::string_view name, const st
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
   if (ec) return fail("cannot make the album folder " + dir_.string() + ": " + ec.message());
-  std::string file(name);
-  std::filesystem::path target = dir_ / file, temp = dir_ / ("." + file + ".part");
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temp, ec);
-      return fail("cannot write " + target.string());
-    }
-  }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return fail("cannot write " + target.string() + ": " + ec.message());
-  }
+  std::filesystem::path target = dir_ / std::string(name);
+  std::string why;
+  if (!writeFileDurably(target, bytes, &why)) return fail(why);
   log::info("gallery: saved ", target.string());
   return target;
 }

@@ -20,7 +20,7 @@ GameLoop::GameLoop(Frontend& frontend) : frontend_(frontend), engine_(std::make_
   events_->setFocusListener([this](bool active, Rect area) { frontend_.setTextInput(active, area); });
 #if LF_HAVE_PHYSICS
   // Presses that meet no interface object go to the world object with a collider there.
-  events_->setWorldPicker([this](Vector2 world) { return Physics2D::pickWorldObject(*engine_, world); });
+  events_->setWorldPicker([this](Vector2 world) { return Physics2D::pickWorldObjects(*engine_, world); });
 #endif
 
   engine_->setInputHandler([this] {
@@ -35,15 +35,17 @@ GameLoop::GameLoop(Frontend& frontend) : frontend_(frontend), engine_(std::make_
       if (e.kind == InputEvent::Kind::Resize) engine_->requestRedraw();
     }
   });
-  engine_->setDrawHandler([this] {
-    layout();
+  // Controls' shown parts and the layout settle before drawing, which only reads.
+  engine_->setSettleHandler([this] {
     events_->syncControls();
-    frontend_.present(*engine_);
+    layout();
   });
+  engine_->setDrawHandler([this] { frontend_.present(*engine_); });
 }
 
 GameLoop::~GameLoop() {
   engine_->setInputHandler({});
+  engine_->setSettleHandler({});
   engine_->setDrawHandler({});
   events_.reset();
   engine_.reset();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace lf::script {
@@ -29,6 +30,9 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
       {"expect-shown", {Op::ExpectShown, 1, false}},
       {"expect-hidden", {Op::ExpectHidden, 1, false}},
       {"expect-key", {Op::ExpectKey, 2, true}},
+      {"seed", {Op::Seed, 1, false}},
+      {"clock", {Op::Clock, 2, false}},
+      {"advance-clock", {Op::AdvanceClock, 1, false}},
   };
   return table;
 }
@@ -63,6 +67,20 @@ bool readQuoted(std::string_view s, size_t& i, std::string& word) {
 }
 
 }  // namespace
+
+bool readDateTime(const std::string& date, const std::string& time, DateTime& out) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+  char tail = 0;
+  if (std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &y, &mo, &d, &tail) != 3) return false;
+  if (std::sscanf(time.c_str(), "%2d:%2d:%2d%c", &h, &mi, &se, &tail) != 3) return false;
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59 || se > 59 || h < 0 || mi < 0 || se < 0)
+    return false;
+  static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (d > kDays[mo - 1] || (mo == 2 && d == 29 && !leap)) return false;
+  out = {y, mo, d, h, mi, se};
+  return true;
+}
 
 std::vector<std::string> splitWords(std::string_view line, size_t restFrom, std::string& error) {
   std::vector<std::string> words;
@@ -107,8 +125,13 @@ Script parse(std::string_view text) {
     ++number;
     if (line.empty() || line[0] == '#') {
       constexpr std::string_view kSceneHeader = "# scene:";
+      constexpr std::string_view kExpectLog = "# expect-log:";
       if (line.substr(0, kSceneHeader.size()) == kSceneHeader) {
         script.scene = std::string(trim(line.substr(kSceneHeader.size())));
+      } else if (line.substr(0, kExpectLog.size()) == kExpectLog) {
+        std::string_view wanted = trim(line.substr(kExpectLog.size()));
+        if (wanted.empty()) script.errors.push_back({number, std::string(line), "expect-log needs a text"});
+        else script.expectedLog.emplace_back(wanted);
       }
       if (end == text.size()) break;
       continue;
@@ -140,6 +163,24 @@ Script parse(std::string_view text) {
           (s.op == Op::Frames && command.number != std::floor(command.number))) {
         fail("'" + command.args[0] + "' is not a " +
              (s.op == Op::Wait ? "number of seconds" : "whole number of frames"));
+        continue;
+      }
+    }
+    if (s.op == Op::Seed) {
+      if (!readNumber(command.args[0], command.number) || command.number < 0 ||
+          command.number != std::floor(command.number) || command.number > 9007199254740992.0) {
+        fail("'" + command.args[0] + "' is not a whole number for a seed");
+        continue;
+      }
+    }
+    if (s.op == Op::AdvanceClock && !readNumber(command.args[0], command.number)) {
+      fail("'" + command.args[0] + "' is not a number of seconds");
+      continue;
+    }
+    if (s.op == Op::Clock) {
+      DateTime date;
+      if (!readDateTime(command.args[0], command.args[1], date)) {
+        fail("clock wants a date and time YYYY-MM-DD HH:MM:SS");
         continue;
       }
     }

@@ -6,23 +6,27 @@
 //   type TEXT             key KEY               wait SECONDS
 //   frames N              screenshot FILE       dump
 //   expect-text NAME TEXT expect-shown NAME     expect-hidden NAME
-//   expect-key KEY TEXT
+//   expect-key KEY TEXT   seed N                clock YYYY-MM-DD HH:MM:SS
+//   advance-clock SECONDS
 //
 // Words are separated by spaces; a word holding spaces is written in double
 // quotes (\" and \\ inside). The last TEXT of a command is the rest of the
 // line, or one quoted word ("" for the empty text). Lines starting with #
 // and blank lines are skipped, except "# scene: NAME", which names the scene
-// the script starts in.
+// the script starts in, and "# expect-log: TEXT", which declares that the run
+// logs an error line holding TEXT (any other logged error fails the run).
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/clock.h"
+
 namespace lf::script {
 
 enum class Op {
   Tap, TapAt, Drag, Type, Key, Wait, Frames, Screenshot, Dump,
-  ExpectText, ExpectShown, ExpectHidden, ExpectKey
+  ExpectText, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock
 };
 
 struct Command {
@@ -30,7 +34,7 @@ struct Command {
   std::string source;      // the line as written, trimmed
   Op op = Op::Dump;
   std::vector<std::string> args;
-  double number = 0;       // seconds for wait, count for frames
+  double number = 0;       // seconds for wait and advance-clock, count for frames, the seed
   float x = 0, y = 0;      // tap-at
 };
 
@@ -45,9 +49,14 @@ struct Script {
   std::vector<ParseError> errors;
   // The scene the script starts in, from a line "# scene: NAME" (empty: scene 0).
   std::string scene;
+  // Error lines the run is expected to log, from "# expect-log: TEXT" lines.
+  std::vector<std::string> expectedLog;
 };
 
 Script parse(std::string_view text);
+
+// "2024-05-01" "13:30:00" -> a date; false when either is not a real date or time.
+bool readDateTime(const std::string& date, const std::string& time, DateTime& out);
 
 // Splits a line into words as described above; `restFrom` makes every word
 // from that index on one word (the rest of the line). Sets `error` when a

@@ -1,8 +1,43 @@
 #include "platform/driver/script_runner.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "platform/core/clock.h"
+#include "platform/core/random.h"
+
 namespace lf::script {
 
 namespace {
+
+// The clock a script set with "clock": it stands still but for
+// advance-clock, and is the game's clock until the run ends.
+struct ScriptClock {
+  ManualClock clock;
+  std::optional<ScopedClock> installed;
+  void set(const DateTime& date) {
+    clock.set(date);
+    if (!installed) installed.emplace(clock);
+  }
+};
+
+Outcome timeStep(const Command& c, ScriptClock& clock) {
+  switch (c.op) {
+    case Op::Seed: Random::global().reseed(static_cast<std::uint64_t>(c.number)); return Outcome::pass();
+    case Op::Clock: {
+      DateTime date;
+      readDateTime(c.args[0], c.args[1], date);
+      clock.set(date);
+      return Outcome::pass();
+    }
+    case Op::AdvanceClock:
+      if (!clock.installed) return Outcome::fail("advance-clock needs a clock line before it");
+      clock.clock.advanceSeconds(c.number);
+      return Outcome::pass();
+    default: return Outcome::fail("not a clock command");
+  }
+}
 
 Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
   switch (c.op) {
@@ -19,6 +54,9 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
     case Op::ExpectShown: return host.expectShown(c.args[0], true);
     case Op::ExpectHidden: return host.expectShown(c.args[0], false);
     case Op::ExpectKey: return host.expectKey(c.args[0], c.args[1]);
+    case Op::Seed:
+    case Op::Clock:
+    case Op::AdvanceClock: break;  // run by the runner itself
   }
   return Outcome::fail("unknown command");
 }
@@ -32,22 +70,54 @@ bool reportParseErrors(const Script& script, const std::string& file, std::ostre
   return script.errors.empty();
 }
 
-int run(const Script& script, const std::string& file, ScriptHost& host, std::ostream& out,
-        std::ostream& err) {
+bool checkLoggedErrors(const Script& script, const std::vector<std::string>& lines, const std::string& file,
+                       std::ostream& err) {
+  constexpr std::string_view kError = "error: ";
+  bool ok = true;
+  std::vector<bool> seen(script.expectedLog.size(), false);
+  for (const std::string& line : lines) {
+    if (line.compare(0, kError.size(), kError) != 0) continue;
+    bool declared = false;
+    for (std::size_t i = 0; i < script.expectedLog.size(); ++i) {
+      if (line.find(script.expectedLog[i]) != std::string::npos) declared = seen[i] = true;
+    }
+    if (!declared) {
+      err << file << ": the game logged an error the script does not expect (add \"# expect-log: TEXT\" if it "
+          << "must):\n  " << line << "\n";
+      ok = false;
+    }
+  }
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (!seen[i]) {
+      err << file << ": the script expects an error holding \"" << script.expectedLog[i]
+          << "\", but none was logged\n";
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+int run(const Script& script, const std::string& file, ScriptHost& host, std::ostream& out, std::ostream& err,
+        const log::Capture* logged) {
   if (!reportParseErrors(script, file, err)) return 2;
+  // What is logged from here on, unless the caller caught it from earlier.
+  std::unique_ptr<log::Capture> own;
+  if (!logged) logged = (own = std::make_unique<log::Capture>()).get();
+  ScriptClock clock;
   for (const Command& c : script.commands) {
     if (host.quitRequested()) {
       err << file << ":" << c.line << ": " << c.source << "\n  the game quit before this line\n";
       return 1;
     }
-    Outcome result = step(c, host, out);
+    bool timed = c.op == Op::Seed || c.op == Op::Clock || c.op == Op::AdvanceClock;
+    Outcome result = timed ? timeStep(c, clock) : step(c, host, out);
     if (!result.ok) {
       err << file << ":" << c.line << ": " << c.source << "\n  " << result.message << "\n";
       return 1;
     }
     if (!result.message.empty()) err << file << ":" << c.line << ": " << result.message << "\n";
   }
-  return 0;
+  return checkLoggedErrors(script, logged->lines(), file, err) ? 0 : 1;
 }
 
 }  // namespace lf::script

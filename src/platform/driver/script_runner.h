@@ -6,8 +6,11 @@
 #include <ostream>
 #include <string>
 
+#include <vector>
+
 #include "platform/driver/script.h"
 #include "platform/math.h"
+#include "platform/services/log.h"
 
 namespace lf::script {
 
@@ -45,7 +48,16 @@ class ScriptHost {
 bool reportParseErrors(const Script& script, const std::string& file, std::ostream& err);
 
 // Runs every command; returns the process exit code (0 when all passed).
-int run(const Script& script, const std::string& file, ScriptHost& host, std::ostream& out,
-        std::ostream& err);
+// `seed`, `clock` and `advance-clock` are run here: the clock a script sets
+// is the game's clock until the run ends. A run passes only if every error
+// line logged (in `logged`, else from the first command on) is one the
+// script declares with "# expect-log: TEXT", and each declared one was logged.
+int run(const Script& script, const std::string& file, ScriptHost& host, std::ostream& out, std::ostream& err,
+        const log::Capture* logged = nullptr);
+
+// The check above on its own: reports each undeclared error line and each
+// declared one that is missing; true when there are none.
+bool checkLoggedErrors(const Script& script, const std::vector<std::string>& lines, const std::string& file,
+                       std::ostream& err);
 
 }  // namespace lf::script

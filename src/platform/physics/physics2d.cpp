@@ -1,5 +1,7 @@
 #include "platform/physics/physics2d.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/graphics.h"
@@ -42,14 +44,20 @@ void syncTransforms(Engine& engine) {
   if (PhysicsWorld2D* world = PhysicsWorld2D::of(engine)) world->syncTransforms();
 }
 
-GameObject* pickWorldObject(Engine& engine, Vector2 world) {
+std::vector<GameObject*> pickWorldObjects(Engine& engine, Vector2 world) {
+  std::vector<GameObject*> out;
   for (Collider2D* c : overlapPointAll(engine, world, kDefaultRaycastLayers)) {
     GameObject* root = c->gameObject().root();
     const Canvas* canvas = root->getComponent<Canvas>();
     if (canvas && canvas->renderMode == CanvasRenderMode::ScreenSpaceOverlay) continue;
-    return &c->gameObject();
+    if (std::find(out.begin(), out.end(), &c->gameObject()) == out.end()) out.push_back(&c->gameObject());
   }
-  return nullptr;
+  return out;
+}
+
+GameObject* pickWorldObject(Engine& engine, Vector2 world) {
+  std::vector<GameObject*> all = pickWorldObjects(engine, world);
+  return all.empty() ? nullptr : all.front();
 }
 
 }  // namespace lf::Physics2D

@@ -63,6 +63,9 @@ inline RaycastHit2D raycast(Vector2 origin, Vector2 direction, float distance = 
 // system's world picker). Objects under an overlay canvas live in canvas
 // units, not world units, and are never picked; nor is "Ignore Raycast".
 GameObject* pickWorldObject(Engine& engine, Vector2 world);
+// Every such object at the point, top-most first (a press one declines goes
+// to the next).
+std::vector<GameObject*> pickWorldObjects(Engine& engine, Vector2 world);
 
 }  // namespace Physics2D
 

@@ -52,13 +52,45 @@ bool pictureExists(Resources& resources, const std::string& reference) {
   return resources.exists(path);
 }
 
+// What a checked file's behaviours need of the data beyond the file itself:
+// the scene-wide names they look up, checked once every scene is known.
+struct Contracts {
+  struct SceneName {
+    std::string file, objectPath, typeName;
+    ObjectName name;
+  };
+  std::vector<SceneName> sceneNames;
+  // Every object path of every scene file ("Canvas/Panel/Boton").
+  std::vector<std::string> scenePaths;
+};
+
+// True when `paths` holds an object at `path` ("a/b": a child b of any a).
+bool holdsPath(const std::vector<std::string>& paths, std::string_view path) {
+  for (const std::string& p : paths) {
+    if (p == path) return true;
+    if (p.size() > path.size() && p.compare(p.size() - path.size(), path.size(), path) == 0 &&
+        p[p.size() - path.size() - 1] == '/')
+      return true;
+  }
+  return false;
+}
+
+// "Root/Child" of `object`, up to (not including) `stop`.
+std::string pathBelow(const GameObject& object, const GameObject* stop) {
+  std::string path = object.name();
+  for (const GameObject* p = object.parent(); p && p != stop; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
 // One file being built.
 class Build {
  public:
   enum class Mode { Scene, Template, Inert };
 
-  Build(Engine& engine, std::string file, Mode mode, float ratio, std::vector<LoadError>& errors)
-      : engine_(engine), file_(std::move(file)), mode_(mode), ratio_(ratio), errors_(errors) {}
+  Build(Engine& engine, std::string file, Mode mode, float ratio, std::vector<LoadError>& errors,
+        Contracts* contracts = nullptr)
+      : engine_(engine), file_(std::move(file)), mode_(mode), ratio_(ratio), errors_(errors),
+        contracts_(contracts) {}
 
   // Builds the objects of `doc`; returns the template root in Template mode.
   GameObject* run(const json& doc) {
@@ -85,6 +117,7 @@ class Build {
       if (GameObject* made = makeObject(o, holder, "")) roots_.push_back(made);
     }
     for (Pending& p : pending_) applySettings(p);
+    if (contracts_) checkContracts(holder);
     if (mode_ == Mode::Template && !roots_.empty()) return roots_[0];
     return holder;
   }
@@ -339,11 +372,57 @@ class Build {
     current_ = nullptr;
   }
 
+  // Required references and the names the file's behaviours look up: what
+  // the file itself can answer is checked here, scene-wide names later.
+  void checkContracts(GameObject* holder) {
+    std::vector<std::string> paths;
+    for (GameObject* root : roots_)
+      for (GameObject* o : root->subtree(true)) paths.push_back(pathBelow(*o, holder));
+    if (mode_ == Mode::Inert)
+      contracts_->scenePaths.insert(contracts_->scenePaths.end(), paths.begin(), paths.end());
+    for (Pending& p : pending_) {
+      auto* b = p.behaviour ? static_cast<Behaviour*>(p.component.get()) : nullptr;
+      if (!b) continue;
+      for (const FieldInfo& field : p.behaviour->fields())
+        if (field.required && !referenceSet(field, *b))
+          fail(p.objectPath, p.typeName + "." + field.name + ": a required reference, not set");
+      for (const ObjectName& name : p.behaviour->lookedUp()) checkName(p, *b, name, paths);
+    }
+  }
+
+  void checkName(const Pending& p, Behaviour& b, const ObjectName& name, const std::vector<std::string>& paths) {
+    std::string what = p.typeName + " looks up \"" + name.describe() + "\"";
+    switch (name.base) {
+      case ObjectName::Base::Scene:
+        if (!holdsPath(paths, name.path))
+          contracts_->sceneNames.push_back({file_, p.objectPath, p.typeName, name});
+        return;
+      case ObjectName::Base::Field: {
+        GameObject* base = b.owner();
+        if (!name.from.empty()) {
+          const FieldInfo* field = p.behaviour->findField(name.from);
+          base = field ? referencedObject(*field, b) : nullptr;
+          if (!field) return fail(p.objectPath, what + ": the type has no field \"" + std::string(name.from) + "\"");
+          if (!base) return fail(p.objectPath, what + ": the field \"" + std::string(name.from) + "\" is not set");
+        }
+        if (!name.resolveFrom(base)) fail(p.objectPath, what + ": no such object");
+        return;
+      }
+      case ObjectName::Base::Template: {
+        GameObject* copy = engine_.loadTemplate(std::string(name.from));
+        if (!copy) return fail(p.objectPath, what + ": no template \"" + std::string(name.from) + "\"");
+        if (copy->name() != name.path && !name.resolveFrom(copy)) fail(p.objectPath, what + ": no such object");
+        return;
+      }
+    }
+  }
+
   Engine& engine_;
   std::string file_;
   Mode mode_;
   float ratio_;
   std::vector<LoadError>& errors_;
+  Contracts* contracts_ = nullptr;
   std::vector<GameObject*> roots_;
   std::vector<Pending> pending_;
   const Pending* current_ = nullptr;
@@ -449,8 +528,11 @@ std::vector<std::string> SceneLoader::templatePaths() const {
 std::vector<LoadError> checkAll(const LoaderOptions& options) {
   std::vector<LoadError> errors;
   SceneLoader loader(options);
+  Contracts contracts;
   auto checkFile = [&](const std::string& file, bool asTemplate) {
     Engine engine;
+    // Pictures are looked for under the checked root, not the program's own.
+    engine.resources().setRoot(options.assets);
     loader.installTemplateLoader(engine);
     std::string error;
     std::string text = readFile(options.assets / file, error);
@@ -466,11 +548,19 @@ std::vector<LoadError> checkAll(const LoaderOptions& options) {
     }
     Engine::BuildScope scope(engine);
     Build build(engine, file, asTemplate ? Build::Mode::Template : Build::Mode::Inert,
-                options.screenRatio ? options.screenRatio() : 960.0f / 540.0f, errors);
+                options.screenRatio ? options.screenRatio() : 960.0f / 540.0f, errors, &contracts);
     build.run(doc);
   };
   for (const std::string& name : loader.sceneNames()) checkFile("scenes/" + name + ".json", false);
   for (const std::string& path : loader.templatePaths()) checkFile(path + ".json", true);
+  // A scene-wide name missing from the file that uses it may live in another
+  // scene (objects that survive a scene change); missing from every scene
+  // it is an error.
+  for (const Contracts::SceneName& use : contracts.sceneNames)
+    if (!holdsPath(contracts.scenePaths, use.name.path))
+      errors.push_back({use.file, use.objectPath,
+                        use.typeName + " looks up \"" + std::string(use.name.path) +
+                            "\": no object of that name in this file or in any scene"});
   // Templates named from scenes are loaded through the template loader; a
   // template file missing from Prefabs/ shows up here.
   for (const LoadError& e : loader.templateErrors()) {

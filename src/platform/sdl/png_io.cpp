@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <system_error>
+#include <vector>
+
+#include "platform/services/durable_file.h"
 
 namespace lf::sdl {
 
@@ -36,26 +39,27 @@ bool writePng(const std::filesystem::path& file, const RgbaImage& image, std::st
   }
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::filesystem::path temp = file;
-  temp += ".tmp";
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&png, temp.string().c_str(), 0, image.pixels.data(), 0, nullptr)) {
+  // Encoded in memory first (the first call measures), then written whole.
+  png_alloc_size_t size = 0;
+  std::vector<std::uint8_t> bytes;
+  bool encoded = png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr) && size > 0;
+  if (encoded) {
+    bytes.resize(size);
+    encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr);
+    bytes.resize(size);
+  }
+  if (!encoded) {
     if (error) *error = "cannot write picture " + file.string() + ": " + png.message;
-    std::filesystem::remove(temp, ec);
+    png_image_free(&png);
     return false;
   }
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    if (error) *error = "cannot write picture " + file.string() + ": " + ec.message();
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return writeFileDurably(file, bytes, error);
 }
 
 }  // namespace lf::sdl

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/services/durable_file.h"
 #include "platform/services/log.h"
 #include "platform/services/main_thread.h"
 
@@ -39,10 +40,7 @@ void TestGallery::saveImage(std::vector<std::uint8_t> encoded, std::string album
     if (folder) {
       std::error_code ec;
       std::filesystem::create_directories(*folder / album, ec);
-      std::ofstream out(*folder / where, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(encoded.data()), std::streamsize(encoded.size()));
-      if (!out) {
-        result.error = "cannot write " + (*folder / where).string();
+      if (!writeFileDurably(*folder / where, encoded, &result.error)) {
         reply(std::move(done), result);
         return;
       }

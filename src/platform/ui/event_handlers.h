@@ -1,9 +1,16 @@
 #pragma once
 // Interfaces a behaviour implements (beside lf::Behaviour) to hear about
-// presses and drags on its own object, and about the back key. The event
-// system finds them on the pressed object or its nearest ancestor that has one.
+// presses, drags and wheel scrolls on its own object, and about the back key.
+// The event system offers a press to the pressed object, then its ancestors,
+// then whatever lies beneath it (the next object under the point, and its
+// ancestors), until one takes it: the handlers of an object that all answer
+// false let the event through. Interface controls (buttons, toggles, fields,
+// sliders, scroll views) always take what reaches them. The one that took a
+// press hears its release and click; the one that took a drag's beginning
+// hears the rest of the drag.
 //
 //   class DragSticker : public lf::Behaviour, public lf::DragHandler {
+//     bool onBeginDrag(const lf::PointerEventData& e) override { return isMine(e.world); }
 //     void onDrag(const lf::PointerEventData& e) override { ... }
 //   };
 
@@ -24,7 +31,8 @@ struct PointerEventData {
 class PointerHandler {
  public:
   virtual ~PointerHandler() = default;
-  virtual void onPointerDown(const PointerEventData&) {}
+  // Whether this handler takes the press (false lets it through).
+  virtual bool onPointerDown(const PointerEventData&) { return true; }
   virtual void onPointerUp(const PointerEventData&) {}
   // Released over the same object it was pressed on, without a drag.
   virtual void onPointerClick(const PointerEventData&) {}
@@ -33,9 +41,18 @@ class PointerHandler {
 class DragHandler {
  public:
   virtual ~DragHandler() = default;
-  virtual void onBeginDrag(const PointerEventData&) {}
+  // Whether this handler takes the drag (false lets it through).
+  virtual bool onBeginDrag(const PointerEventData&) { return true; }
   virtual void onDrag(const PointerEventData&) {}
   virtual void onEndDrag(const PointerEventData&) {}
+};
+
+// The mouse wheel (or a two-finger scroll) over the object.
+class ScrollHandler {
+ public:
+  virtual ~ScrollHandler() = default;
+  // `steps` as the wheel reports them (y up); whether this handler took them.
+  virtual bool onScroll(Vector2 steps, const PointerEventData&) = 0;
 };
 
 // The "back" key (Escape on the desktop).

@@ -28,7 +28,7 @@ std::vector<Handler*> handlersOn(GameObject& object) {
   std::vector<Handler*> out;
   for (const auto& c : object.components()) {
     auto* b = dynamic_cast<Behaviour*>(c.get());
-    if (!b || !b->isActiveAndEnabled()) continue;
+    if (!b || b->inert() || !b->isActiveAndEnabled()) continue;
     if (auto* h = dynamic_cast<Handler*>(b)) out.push_back(h);
   }
   return out;
@@ -49,6 +49,31 @@ GameObject* nearest(GameObject* from, bool (*test)(GameObject&)) {
   for (GameObject* o = from; o; o = o->parent())
     if (test(*o)) return o;
   return nullptr;
+}
+
+// An interface control takes every press and drag that reaches it; only
+// game handlers may let one through.
+bool isControl(GameObject& o) {
+  for (ScrollRect* s : o.getComponents<ScrollRect>())
+    if (s->enabled()) return true;
+  return o.getComponent<Button>() || o.getComponent<Toggle>() || o.getComponent<InputField>() ||
+         o.getComponent<Dropdown>() || o.getComponent<Slider>();
+}
+
+// The objects an event at a point is offered to, in order: each hit, then
+// its ancestors, each object once. An interface control under the point
+// covers what lies beneath its hit: the hits after it are not offered.
+std::vector<GameObject*> offerOrder(const std::vector<GameObject*>& hits, bool (*test)(GameObject&)) {
+  std::vector<GameObject*> out;
+  for (GameObject* hit : hits) {
+    bool covers = false;
+    for (GameObject* o = hit; o; o = o->parent()) {
+      if (test(*o) && std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
+      covers = covers || isControl(*o);
+    }
+    if (covers) break;
+  }
+  return out;
 }
 
 }  // namespace
@@ -199,9 +224,22 @@ bool EventSystem::pointerOverInterface() const {
 }
 
 GameObject* EventSystem::pick(Vector2 canvas) const {
-  if (GameObject* hit = raycast(canvas)) return hit;
-  if (worldPicker_) return worldPicker_(canvas_.canvasToWorld(canvas));
-  return nullptr;
+  std::vector<GameObject*> all = pickAll(canvas);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> EventSystem::pickAll(Vector2 canvas) const {
+  layoutScene(engine_);
+  std::vector<GameObject*> out;
+  // An open drop-down list lies over everything else.
+  if (GameObject* list = dropdownList_.get())
+    if (GameObject* hit = raycastSubtree(*list, canvas)) out.push_back(hit);
+  for (GameObject* hit : raycastInterfaceAll(engine_, canvas))
+    if (std::find(out.begin(), out.end(), hit) == out.end()) out.push_back(hit);
+  // The interface covers the world: world objects count only where no
+  // interface object is.
+  if (out.empty() && worldPicker_) out = worldPicker_(canvas_.canvasToWorld(canvas));
+  return out;
 }
 
 Vector2 EventSystem::screenToWorld(Vector2 screen) const {
@@ -247,26 +285,41 @@ void EventSystem::press(Vector2 canvas) {
   pressing_ = true;
   dragging_ = false;
   pressCanvas_ = lastCanvas_ = canvas;
-  GameObject* hit = pick(canvas);
+  std::vector<GameObject*> hits = pickAll(canvas);
+  GameObject* hit = hits.empty() ? nullptr : hits.front();
   if (openDropdown_ && !(hit && dropdownList_ && hit->isChildOf(dropdownList_.get()))) {
     // A press outside the open list closes it and goes nowhere else.
     closeDropdown();
     pressing_ = false;
     pressTarget_ = pressHandler_ = dragHandler_ = nullptr;
+    dragCandidates_.clear();
     return;
   }
   // Pressing a coasting view holds it still.
   stopCoasting(hit);
   pressTarget_ = hit;
-  pressHandler_ = nearest(hit, takesClicks);
-  dragHandler_ = nearest(hit, takesDrags);
-  clickEligible_ = pressHandler_ != nullptr;
-  GameObject* handler = pressHandler_.get();
+  dragHandler_ = nullptr;
+  dragCandidates_.clear();
+  for (GameObject* o : offerOrder(hits, takesDrags)) dragCandidates_.emplace_back(o);
+  // The press goes to the first object that takes it: a control, or one
+  // whose handlers do not all let it through.
+  PointerEventData data = eventAt(canvas);
+  GameObject* handler = nullptr;
+  for (GameObject* o : offerOrder(hits, takesClicks)) {
+    Ref<GameObject> keep(o);
+    bool taken = isControl(*o);
+    for (PointerHandler* h : handlersOn<PointerHandler>(*o)) taken = h->onPointerDown(data) || taken;
+    if (!keep) continue;
+    if (taken) {
+      handler = o;
+      break;
+    }
+  }
+  pressHandler_ = handler;
+  clickEligible_ = handler != nullptr;
   selected_ = handler;
   if (InputField* f = focused(); f && !(handler && handler == f->owner())) endEdit();
-  PointerEventData data = eventAt(canvas);
   if (handler) {
-    for (PointerHandler* h : handlersOn<PointerHandler>(*handler)) h->onPointerDown(data);
     if (Slider* s = handler->getComponent<Slider>(); s && controlInteractable(*handler, s->interactable)) {
       slideTo(*s, canvas);
     }
@@ -274,7 +327,7 @@ void EventSystem::press(Vector2 canvas) {
 }
 
 void EventSystem::move(Vector2 canvas) {
-  if (!dragging_ && dragHandler_ && distance(canvas, pressCanvas_) >= dragThreshold) beginDrag(canvas);
+  if (!dragging_ && !dragCandidates_.empty() && distance(canvas, pressCanvas_) >= dragThreshold) beginDrag(canvas);
   if (dragging_) dragTo(canvas);
   lastCanvas_ = canvas;
 }
@@ -285,9 +338,20 @@ void EventSystem::beginDrag(Vector2 canvas) {
   // The first drag step covers the way from the press, so the deltas of a
   // drag add up to the whole movement.
   lastCanvas_ = pressCanvas_;
-  GameObject& target = *dragHandler_;
   PointerEventData data = eventAt(canvas);
-  for (DragHandler* h : handlersOn<DragHandler>(target)) h->onBeginDrag(data);
+  // The drag goes to the first candidate that takes it.
+  auto candidates = std::move(dragCandidates_);
+  dragCandidates_.clear();
+  for (Ref<GameObject>& ref : candidates) {
+    GameObject* o = ref.get();
+    if (!o || !o->activeInHierarchy()) continue;
+    bool taken = isControl(*o);
+    for (DragHandler* h : handlersOn<DragHandler>(*o)) taken = h->onBeginDrag(data) || taken;
+    if (taken && ref) {
+      dragHandler_ = o;
+      return;
+    }
+  }
 }
 
 void EventSystem::dragTo(Vector2 canvas) {
@@ -323,12 +387,21 @@ void EventSystem::release(Vector2 canvas, bool cancelled) {
   if (handler) {
     for (PointerHandler* h : handlersOn<PointerHandler>(*handler)) h->onPointerUp(data);
   }
-  if (!cancelled && clickEligible_ && handler && nearest(pick(canvas), takesClicks) == handler) {
-    click(*handler, data);
-  }
+  if (!cancelled && clickEligible_ && handler && releasedOver(*handler, canvas)) click(*handler, data);
   pressing_ = false;
   clickEligible_ = false;
   pressTarget_ = pressHandler_ = dragHandler_ = nullptr;
+  dragCandidates_.clear();
+}
+
+bool EventSystem::releasedOver(GameObject& handler, Vector2 canvas) const {
+  // Over the handler itself, or over only game objects that let presses
+  // through above it: a control on top would have taken the press.
+  for (GameObject* o : offerOrder(pickAll(canvas), takesClicks)) {
+    if (o == &handler) return true;
+    if (isControl(*o)) return false;
+  }
+  return false;
 }
 
 void EventSystem::click(GameObject& target, const PointerEventData& data) {
@@ -359,7 +432,16 @@ void EventSystem::click(GameObject& target, const PointerEventData& data) {
 }
 
 void EventSystem::wheel(Vector2 steps, Vector2 canvas) {
-  for (GameObject* o = raycast(canvas); o; o = o->parent()) {
+  PointerEventData data = eventAt(canvas);
+  auto scrolls = [](GameObject& o) {
+    for (ScrollRect* s : o.getComponents<ScrollRect>())
+      if (s->enabled()) return true;
+    return !handlersOn<ScrollHandler>(o).empty();
+  };
+  for (GameObject* o : offerOrder(pickAll(canvas), scrolls)) {
+    bool taken = false;
+    for (ScrollHandler* h : handlersOn<ScrollHandler>(*o)) taken = h->onScroll(steps, data) || taken;
+    if (taken) return;
     for (ScrollRect* s : o->getComponents<ScrollRect>()) {
       if (!s->enabled()) continue;
       // A wheel step up shows what lies above: the content moves down. A

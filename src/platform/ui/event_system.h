@@ -32,8 +32,8 @@ namespace lf {
 class Engine;
 class GameObject;
 
-// Finds the world object (one with a collider) at a world point; null when none.
-using WorldPicker = std::function<GameObject*(Vector2 world)>;
+// Finds the world objects (ones with a collider) at a world point, top-most first.
+using WorldPicker = std::function<std::vector<GameObject*>(Vector2 world)>;
 
 // The first touch as game code polls it each frame.
 struct Touch {
@@ -102,6 +102,9 @@ class EventSystem {
   GameObject* raycast(Vector2 canvas) const;
   // The interface object under the point, else the world object there.
   GameObject* pick(Vector2 canvas) const;
+  // Everything under the point, top-most first: the interface objects there,
+  // else the world objects there.
+  std::vector<GameObject*> pickAll(Vector2 canvas) const;
 
   // Where game code's world camera puts a screen point (lower-left pixels).
   Vector2 screenToWorld(Vector2 screen) const;
@@ -122,6 +125,8 @@ class EventSystem {
   void dragTo(Vector2 canvas);
   void endDrag(Vector2 canvas);
   void click(GameObject& target, const PointerEventData& data);
+  // Whether a release at the point is over the object that took the press.
+  bool releasedOver(GameObject& handler, Vector2 canvas) const;
   void endEdit();
   void coast(float dt);
   void stopCoasting(GameObject* from);
@@ -153,7 +158,8 @@ class EventSystem {
   Vector2 lastCanvas_;
   Ref<GameObject> pressTarget_;   // what the press hit
   Ref<GameObject> pressHandler_;  // the object that takes its click
-  Ref<GameObject> dragHandler_;   // the object that takes its drag
+  Ref<GameObject> dragHandler_;   // the object that took its drag
+  std::vector<Ref<GameObject>> dragCandidates_;  // who may take a drag of this press, in order
   Ref<GameObject> selected_;
   Ref<InputField> focused_;
   Ref<Dropdown> openDropdown_;    // the drop-down whose list is shown

@@ -1,7 +1,6 @@
 #include "platform/ui/layout.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/core/engine.h"
 #include "platform/core/graphics.h"
@@ -24,18 +23,6 @@ Vector2 referencePoint(const Rect& parent, const RectTransform& r) {
   return {lo.x + (hi.x - lo.x) * r.pivot.x, lo.y + (hi.y - lo.y) * r.pivot.y};
 }
 
-// What the pass last wrote for an object, to tell which of its local
-// position and anchored position code changed since.
-struct Memo {
-  Ref<GameObject> object;
-  Vector2 local;
-  Vector2 anchored;
-};
-std::unordered_map<const GameObject*, Memo>& memos() {
-  static std::unordered_map<const GameObject*, Memo> table;
-  return table;
-}
-
 void fitCanvasRoot(GameObject& root) {
   RectTransform& r = *root.rect();
   r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
@@ -50,22 +37,19 @@ void fitCanvasRoot(GameObject& root) {
   if (!(root.localRotation() == Quaternion{})) root.setLocalRotation({});
 }
 
-void syncPosition(GameObject& object, const Rect& parent,
-                  std::unordered_map<const GameObject*, Memo>& next) {
+// The anchored position is the truth, unless code moved the object by its
+// local position since the last pass (see RectTransform).
+void syncPosition(GameObject& object, const Rect& parent) {
   RectTransform& r = *object.rect();
   Vector2 ref = referencePoint(parent, r);
   Vector3 lp = object.localPosition();
-  Vector2 local{lp.x, lp.y};
-  auto& old = memos();
-  auto it = old.find(&object);
-  bool known = it != old.end() && it->second.object.get() == &object;
-  if (known && local == it->second.local && !(r.anchoredPosition == it->second.anchored)) {
-    local = ref + r.anchoredPosition;  // code moved it by its anchored position
-    object.setLocalPosition({local.x, local.y, lp.z});
+  if (r.movedByLocalPosition) {
+    r.anchoredPosition = Vector2{lp.x, lp.y} - ref;
   } else {
-    r.anchoredPosition = local - ref;
+    Vector2 local = ref + r.anchoredPosition;
+    object.setLocalPosition({local.x, local.y, lp.z});
   }
-  next[&object] = {Ref<GameObject>(&object), local, r.anchoredPosition};
+  r.movedByLocalPosition = false;
 }
 
 Rect computeCanvasRect(const GameObject& object, const Rect& local) {
@@ -84,12 +68,13 @@ Rect computeCanvasRect(const GameObject& object, const Rect& local) {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
-void layoutNode(GameObject& object, std::unordered_map<const GameObject*, Memo>& next) {
+void layoutNode(GameObject& object) {
   if (object.hasRect()) {
     if (isCanvasRoot(object)) {
       fitCanvasRoot(object);
+      object.rect()->movedByLocalPosition = false;
     } else {
-      syncPosition(object, parentLocalRect(object), next);
+      syncPosition(object, parentLocalRect(object));
     }
     Rect local = localRect(object);
     placeLayoutChildren(object, local);
@@ -97,7 +82,7 @@ void layoutNode(GameObject& object, std::unordered_map<const GameObject*, Memo>&
     r.computed = computeCanvasRect(object, localRect(object));
     r.computedValid = true;
   }
-  for (GameObject* child : object.children()) layoutNode(*child, next);
+  for (GameObject* child : object.children()) layoutNode(*child);
 }
 
 }  // namespace
@@ -128,7 +113,7 @@ void setAnchoredPosition(GameObject& object, Vector2 anchored) {
   r.anchoredPosition = anchored;
   Vector2 p = referencePoint(parentLocalRect(object), r) + anchored;
   object.setLocalPosition({p.x, p.y, object.localPosition().z});
-  memos()[&object] = {Ref<GameObject>(&object), p, anchored};
+  r.movedByLocalPosition = false;
 }
 
 void applyRectSpec(GameObject& object, const RectSpec& spec) {
@@ -189,16 +174,10 @@ Rect canvasRectOf(const GameObject& object) {
   return computeCanvasRect(object, localRect(object));
 }
 
-void layoutSubtree(GameObject& object) {
-  auto next = memos();
-  layoutNode(object, next);
-  memos() = std::move(next);
-}
+void layoutSubtree(GameObject& object) { layoutNode(object); }
 
 void layoutScene(Engine& engine) {
-  std::unordered_map<const GameObject*, Memo> next;
-  for (const auto& root : engine.roots()) layoutNode(*root, next);
-  memos() = std::move(next);
+  for (const auto& root : engine.roots()) layoutNode(*root);
 }
 
 }  // namespace lf

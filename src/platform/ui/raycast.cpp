@@ -39,17 +39,25 @@ bool isMask(const GameObject& o) {
 
 // Depth-first from the top of the drawing order: later children first, then
 // the object itself (it is drawn under its children).
-GameObject* hitIn(GameObject& o, Vector2 canvas, bool parentBlocked) {
-  if (!o.activeSelf() || o.isDestroying()) return nullptr;
+// Every hit is added to `out` top-most first; with `firstOnly` the search
+// stops at the first.
+bool hitsIn(GameObject& o, Vector2 canvas, bool parentBlocked, bool firstOnly, std::vector<GameObject*>& out) {
+  if (!o.activeSelf() || o.isDestroying()) return false;
   bool blocked = groupsBlock(o, parentBlocked);
   bool hasRect = o.hasRect();
   // A mask clips its whole subtree: nothing outside it can be hit.
-  if (hasRect && isMask(o) && !rectContainsCanvasPoint(o, canvas)) return nullptr;
+  if (hasRect && isMask(o) && !rectContainsCanvasPoint(o, canvas)) return false;
   auto kids = o.children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-    if (GameObject* hit = hitIn(**it, canvas, blocked)) return hit;
-  if (!blocked && hasRect && isTarget(o) && rectContainsCanvasPoint(o, canvas)) return &o;
-  return nullptr;
+    if (hitsIn(**it, canvas, blocked, firstOnly, out) && firstOnly) return true;
+  if (!blocked && hasRect && isTarget(o) && rectContainsCanvasPoint(o, canvas)) out.push_back(&o);
+  return !out.empty();
+}
+
+GameObject* hitIn(GameObject& o, Vector2 canvas, bool parentBlocked) {
+  std::vector<GameObject*> out;
+  hitsIn(o, canvas, parentBlocked, true, out);
+  return out.empty() ? nullptr : out.front();
 }
 
 bool isOverlay(const GameObject& root) {
@@ -77,9 +85,10 @@ GameObject* raycastSubtree(GameObject& root, Vector2 canvas) {
   return hitIn(root, canvas, blocked);
 }
 
-GameObject* raycastInterface(Engine& engine, Vector2 canvas) {
-  // Drawing order: camera canvases with the world in tree order, then overlay
-  // canvases by sorting order (ties in tree order). The top-most is tested first.
+namespace {
+// Drawing order: camera canvases with the world in tree order, then overlay
+// canvases by sorting order (ties in tree order). Top-most first.
+std::vector<GameObject*> canvasesTopFirst(Engine& engine) {
   std::vector<GameObject*> under, overlay;
   for (const auto& r : engine.roots()) {
     if (!r->hasRect() || !r->activeSelf() || r->isDestroying()) continue;
@@ -88,10 +97,23 @@ GameObject* raycastInterface(Engine& engine, Vector2 canvas) {
   std::stable_sort(overlay.begin(), overlay.end(), [](GameObject* a, GameObject* b) {
     return sortingOrderOf(*a) < sortingOrderOf(*b);
   });
+  std::vector<GameObject*> out;
   for (const auto* list : {&overlay, &under})
-    for (auto it = list->rbegin(); it != list->rend(); ++it)
-      if (GameObject* hit = hitIn(**it, canvas, false)) return hit;
+    for (auto it = list->rbegin(); it != list->rend(); ++it) out.push_back(*it);
+  return out;
+}
+}  // namespace
+
+GameObject* raycastInterface(Engine& engine, Vector2 canvas) {
+  for (GameObject* root : canvasesTopFirst(engine))
+    if (GameObject* hit = hitIn(*root, canvas, false)) return hit;
   return nullptr;
+}
+
+std::vector<GameObject*> raycastInterfaceAll(Engine& engine, Vector2 canvas) {
+  std::vector<GameObject*> out;
+  for (GameObject* root : canvasesTopFirst(engine)) hitsIn(*root, canvas, false, false, out);
+  return out;
 }
 
 }  // namespace lf

@@ -1,6 +1,8 @@
 #pragma once
 // Hit-testing of the interface: which object a press at a canvas point goes to.
 
+#include <vector>
+
 #include "platform/math.h"
 
 namespace lf {
@@ -16,6 +18,9 @@ class GameObject;
 // tree); within a canvas later siblings are on top of earlier ones and
 // children on top of their parent. Null when nothing is hit.
 GameObject* raycastInterface(Engine& engine, Vector2 canvas);
+
+// Every interface object under the point, top-most first.
+std::vector<GameObject*> raycastInterfaceAll(Engine& engine, Vector2 canvas);
 
 // The same search limited to one subtree.
 GameObject* raycastSubtree(GameObject& root, Vector2 canvas);

@@ -31,10 +31,16 @@ class Listener : public Behaviour, public PointerHandler, public DragHandler {
     heard.push_back(what);
     frames.push_back(time().frameCount);
   }
-  void onPointerDown(const PointerEventData&) override { note("down"); }
+  bool onPointerDown(const PointerEventData&) override {
+    note("down");
+    return true;
+  }
   void onPointerUp(const PointerEventData&) override { note("up"); }
   void onPointerClick(const PointerEventData&) override { note("click"); }
-  void onBeginDrag(const PointerEventData&) override { note("begin"); }
+  bool onBeginDrag(const PointerEventData&) override {
+    note("begin");
+    return true;
+  }
   void onDrag(const PointerEventData& e) override {
     note("drag");
     lastDrag = e.position;

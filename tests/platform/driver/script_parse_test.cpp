@@ -47,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"expect-text Label ¡Hola, señor!", Op::ExpectText, {"Label", "¡Hola, señor!"}},
         ParseCase{"expect-shown Panel", Op::ExpectShown, {"Panel"}},
         ParseCase{"expect-hidden Panel", Op::ExpectHidden, {"Panel"}},
-        ParseCase{"expect-key Monedas 150", Op::ExpectKey, {"Monedas", "150"}}));
+        ParseCase{"expect-key Monedas 150", Op::ExpectKey, {"Monedas", "150"}},
+        ParseCase{"seed 42", Op::Seed, {"42"}},
+        ParseCase{"clock 2024-02-29 23:59:59", Op::Clock, {"2024-02-29", "23:59:59"}},
+        ParseCase{"advance-clock 86400", Op::AdvanceClock, {"86400"}},
+        ParseCase{"advance-clock -60", Op::AdvanceClock, {"-60"}}));
 
 TEST(ScriptParse, NumbersAreRead) {
   Script s = parse("wait 1.25\nframes 7\ntap-at -3 4.5");
@@ -72,6 +76,11 @@ TEST(ScriptParse, SceneHeaderNamesTheStartScene) {
   EXPECT_EQ(parse("# The engine scene\n# scene: EngineTest  \ntap A\n").scene, "EngineTest");
   EXPECT_EQ(parse("# no scene named here\ntap A\n").scene, "");
   EXPECT_EQ(parse("tap A\n#scene:Start").scene, "") << "only the header form counts";
+}
+
+TEST(ScriptParse, ExpectLogLinesDeclareErrorsTheRunLogs) {
+  Script s = parse("# expect-log: cannot be saved\ntap A\n#expect-log: no\n# expect-log:   gallery: full  \n");
+  EXPECT_EQ(s.expectedLog, (std::vector<std::string>{"cannot be saved", "gallery: full"}));
 }
 
 struct ErrorCase {
@@ -102,7 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"frames 2.5", 1, "whole number"},
                       ErrorCase{"tap-at 1 y", 1, "two numbers"},
                       ErrorCase{"tap \"open", 1, "unclosed quote"},
-                      ErrorCase{"expect-text Label", 1, "takes 2 arguments"}));
+                      ErrorCase{"expect-text Label", 1, "takes 2 arguments"},
+                      ErrorCase{"seed -1", 1, "whole number for a seed"},
+                      ErrorCase{"seed 1.5", 1, "whole number for a seed"},
+                      ErrorCase{"clock 2023-02-29 10:00:00", 1, "YYYY-MM-DD HH:MM:SS"},
+                      ErrorCase{"clock 2024-01-01 24:00:00", 1, "YYYY-MM-DD HH:MM:SS"},
+                      ErrorCase{"clock 2024-01-01", 1, "takes 2 arguments"},
+                      ErrorCase{"advance-clock soon", 1, "number of seconds"},
+                      ErrorCase{"# expect-log:\ntap A", 1, "expect-log needs a text"}));
 
 TEST(ScriptParse, EveryBadLineIsReported) {
   Script s = parse("bogus\ntap A\nwait x\n");

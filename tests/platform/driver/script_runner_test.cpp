@@ -4,7 +4,10 @@
 
 #include <sstream>
 
+#include "platform/core/clock.h"
+#include "platform/core/random.h"
 #include "platform/driver/script_runner.h"
+#include "platform/services/log.h"
 
 namespace lf::script {
 namespace {
@@ -14,7 +17,14 @@ class FakeHost : public ScriptHost {
  public:
   std::vector<std::string> calls;
   bool quit = false;
-  Outcome tap(const std::string& n) override { return record("tap " + n, n != "Missing"); }
+  Outcome tap(const std::string& n) override {
+    if (n == "Broken") log::error("Broken: the button lost its panel");
+    if (n == "Clock") seen.push_back(Clock::current().nowTicks());
+    if (n == "Dice") rolls.push_back(Random::global().range(0, 1000000));
+    return record("tap " + n, n != "Missing");
+  }
+  std::vector<std::int64_t> seen;
+  std::vector<int> rolls;
   Outcome tapAt(Vector2 p) override {
     return record("tap-at " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y)), true);
   }
@@ -108,6 +118,51 @@ TEST(ScriptRunner, ScreenshotWithoutRendererSaysSoAndGoesOn) {
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.err.find("play.script:1: no renderer"), std::string::npos) << r.err;
   EXPECT_EQ(host.calls.size(), 2u);
+}
+
+// A logged error fails the run unless the script declares it; a declared
+// error that never comes fails it too.
+TEST(ScriptRunner, LoggedErrorsFailTheRunUnlessDeclared) {
+  log::setStderr(false);
+  struct Case {
+    const char* text;
+    int code;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"tap A\ntap Broken\ntap C\n", 1, "the game logged an error the script does not expect"},
+      {"# expect-log: lost its panel\ntap Broken\n", 0, ""},
+      {"# expect-log: lost its panel\ntap A\n", 1, "expects an error holding \"lost its panel\""},
+      {"# expect-log: another thing\ntap Broken\n", 1, "error: Broken: the button lost its panel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FakeHost host;
+    RunResult r = runText(c.text, host);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_NE(r.err.find(c.report), std::string::npos) << r.err;
+  }
+  log::setStderr(true);
+}
+
+TEST(ScriptRunner, SeedAndClockMakeARunRepeat) {
+  const std::string text =
+      "seed 7\ntap Dice\ntap Dice\nclock 2025-03-01 09:30:00\ntap Clock\nadvance-clock 90\ntap Clock\n";
+  FakeHost first, second;
+  ASSERT_EQ(runText(text, first).code, 0);
+  ASSERT_EQ(runText(text, second).code, 0);
+  EXPECT_EQ(first.rolls, second.rolls);
+  EXPECT_NE(first.rolls[0], first.rolls[1]);
+  ASSERT_EQ(first.seen.size(), 2u);
+  EXPECT_EQ(first.seen[0], ticksFromDate({2025, 3, 1, 9, 30, 0}));
+  EXPECT_EQ(first.seen[1] - first.seen[0], 90 * kTicksPerSecond);
+  EXPECT_EQ(second.seen, first.seen);
+  // The script's clock is the game's only while the script runs.
+  EXPECT_NE(Clock::current().nowTicks(), first.seen[1]);
+  FakeHost early;
+  RunResult r = runText("advance-clock 5\n", early);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("needs a clock line before it"), std::string::npos) << r.err;
 }
 
 TEST(ScriptRunner, StopsWhenTheGameQuits) {

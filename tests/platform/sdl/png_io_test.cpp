@@ -76,10 +76,13 @@ TEST(PngFiles, FailedWriteKeepsThePictureBefore) {
   RgbaImage short_ = gradient(4, 4);
   short_.pixels.resize(10);
   EXPECT_FALSE(writePng(file, short_, &error)) << "too few pixels for its size";
-  // A folder stands where the temporary file would go: the write fails.
-  fs::create_directories(file.string() + ".tmp");
-  EXPECT_FALSE(writePng(file, gradient(9, 9), &error));
-  EXPECT_NE(error.find("picture.png"), std::string::npos) << error;
+  // A folder stands where the picture should go: the write fails, naming it.
+  fs::create_directories(dir / "taken.png" / "inside");
+  EXPECT_FALSE(writePng(dir / "taken.png", gradient(9, 9), &error));
+  EXPECT_NE(error.find("taken.png"), std::string::npos) << error;
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(dir)) entries += e.path().filename().string()[0] == '.';
+  EXPECT_EQ(entries, 0) << "no temporary file is left";
   std::ifstream in(file, std::ios::binary);
   std::string after(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(after, before);

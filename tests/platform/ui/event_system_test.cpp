@@ -199,9 +199,10 @@ TEST_F(UiScene, WorldObjectsArePickedWhenNoInterfaceObjectIsHit) {
   GameObject* world = engine.createObject("Bubble");
   auto* log = world->addComponent<EventLog>();
   std::vector<Vector2> asked;
-  events.setWorldPicker([&](Vector2 p) -> GameObject* {
+  events.setWorldPicker([&](Vector2 p) -> std::vector<GameObject*> {
     asked.push_back(p);
-    return p.x > 0 ? world : nullptr;
+    if (p.x > 0) return {world};
+    return {};
   });
   int clicks = 0;
   button("Left", {-300, 0}, {200, 200}, clicks);
@@ -497,6 +498,62 @@ TEST_F(UiScene, ScreenAndWorldPointsConvertAtAnyWindowShape) {
     EXPECT_NEAR(again.x, 3, 1e-3);
     EXPECT_NEAR(again.y, -4, 1e-3);
   }
+}
+
+// Scrolls that only a wheel turned up takes; the rest go through.
+class WheelLog : public Behaviour, public ScrollHandler {
+  LF_BEHAVIOUR(WheelLog)
+ public:
+  static void describe(TypeBuilder<WheelLog>&) {}
+  bool onScroll(Vector2 steps, const PointerEventData&) override {
+    ++heard;
+    return steps.y > 0;
+  }
+  int heard = 0;
+};
+
+// What a handler lets through reaches what lies beneath: a sticker that
+// declines a press or a drag hands it to the sticker under it, and a
+// control on top covers everything under it.
+TEST_F(UiScene, EventsAHandlerLetsThroughReachWhatLiesBeneath) {
+  GameObject* under = box("Under", {0, 0}, {400, 400});
+  GameObject* over = box("Over", {0, 0}, {200, 200});
+  auto* underLog = under->addComponent<EventLog>();
+  auto* overLog = over->addComponent<EventLog>();
+  overLog->takes = false;
+  press({0, 0});
+  moveTo({0, 100});
+  release({0, 100});
+  EXPECT_EQ(overLog->heard, (std::vector<std::string>{"down", "begin"}));
+  EXPECT_EQ(underLog->heard, (std::vector<std::string>{"down", "begin", "drag", "end", "up"}));
+
+  // Taken by the top one, the press never reaches the one beneath.
+  overLog->heard.clear();
+  underLog->heard.clear();
+  overLog->takes = true;
+  tap({0, 0});
+  EXPECT_EQ(overLog->heard, (std::vector<std::string>{"down", "up", "click"}));
+  EXPECT_TRUE(underLog->heard.empty());
+
+  // A button on top takes the press and covers the sticker under it.
+  int clicks = 0;
+  button("Cover", {0, 0}, {100, 100}, clicks);
+  overLog->heard.clear();
+  press({0, 0});
+  moveTo({0, 100});
+  release({0, 100});
+  EXPECT_TRUE(overLog->heard.empty());
+  EXPECT_TRUE(underLog->heard.empty());
+
+  // The wheel goes the same way: declined on top, it reaches the one beneath.
+  auto* wheelOver = over->addComponent<WheelLog>();
+  auto* wheelUnder = under->addComponent<WheelLog>();
+  events.handle(InputEvent::scroll({0, -1}, window({80, 80})));
+  EXPECT_EQ(wheelOver->heard, 1);
+  EXPECT_EQ(wheelUnder->heard, 1);
+  events.handle(InputEvent::scroll({0, 1}, window({80, 80})));
+  EXPECT_EQ(wheelOver->heard, 2);
+  EXPECT_EQ(wheelUnder->heard, 1);
 }
 
 }  // namespace

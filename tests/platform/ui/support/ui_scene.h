@@ -26,10 +26,18 @@ class EventLog : public Behaviour, public PointerHandler, public DragHandler {
   static void describe(TypeBuilder<EventLog>&) {}
   std::vector<std::string> heard;
   std::vector<Vector2> dragDeltas;
-  void onPointerDown(const PointerEventData&) override { heard.push_back("down"); }
+  // False: it hears presses and drag beginnings but lets them through.
+  bool takes = true;
+  bool onPointerDown(const PointerEventData&) override {
+    heard.push_back("down");
+    return takes;
+  }
   void onPointerUp(const PointerEventData&) override { heard.push_back("up"); }
   void onPointerClick(const PointerEventData&) override { heard.push_back("click"); }
-  void onBeginDrag(const PointerEventData&) override { heard.push_back("begin"); }
+  bool onBeginDrag(const PointerEventData&) override {
+    heard.push_back("begin");
+    return takes;
+  }
   void onDrag(const PointerEventData& e) override {
     heard.push_back("drag");
     dragDeltas.push_back(e.delta);

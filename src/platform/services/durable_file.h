@@ -1,0 +1,23 @@
+#pragma once
+// The one way the game writes a file: whole or not at all, and durable when
+// it says so. The bytes go to a temporary file with a name unique to this
+// process and write, in the target's own folder (so the rename cannot cross
+// file systems); the file is synced, renamed over the target and the folder
+// synced, so a crash at any moment leaves either the old file or the new one.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace lf {
+
+// True once `bytes` are durably in `file`. False, with `error` set to a
+// message naming the file, when any step fails: the old file (if any) is
+// then untouched and no temporary file remains. The folder must exist.
+bool writeFileDurably(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                      std::string* error = nullptr);
+bool writeFileDurably(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
+
+}  // namespace lf
