@@ -30,7 +30,6 @@ void IdiomaController::describe(TypeBuilder<IdiomaController>& t) {
       .field("textoTermsorService", &IdiomaController::textoTermsorService)
       .field("textosBotonesMain", &IdiomaController::textosBotonesMain)
       .field("textosTienda", &IdiomaController::textosTienda)
-      .field("tutorial", &IdiomaController::tutorial)
       .field("idiomaDropDown", &IdiomaController::idiomaDropDown);
   t.operation("cambiarIdioma", &IdiomaController::cambiarIdioma).operation("setIdioma", &IdiomaController::setIdioma);
 }
@@ -77,7 +76,7 @@ void IdiomaController::applyLabels() {
   write(textosBotonesMain, idiomaActual.DATOS_MENU);
   write(textosTienda, idiomaActual.DATOS_TIENDA, 1);
   write(textoTermsorService, idiomaActual.TERMS_OF_SERVICE);
-  if (Behaviour* help = tutorial.get()) help->call("EstablecerIdiomatutorial");
+  languageApplied.emit();
 }
 
 void registerI18nBehaviours() { registerBehaviour<IdiomaController>(); }

@@ -29,9 +29,10 @@ class IdiomaController : public SingleInstance<IdiomaController> {
   std::vector<Ref<Text>> textosBotonesMain;    // DATOS_MENU
   std::vector<Ref<Text>> textosTienda;         // DATOS_TIENDA from entry 1 on
   IDIOMA idiomaActual;
-  // The help panel; it re-reads its texts through "EstablecerIdiomatutorial".
-  Ref<Behaviour> tutorial;
   Ref<Dropdown> idiomaDropDown;
+  // Told after every label took the language in use, so panels that write
+  // their own texts (the tutorial) can follow a language switch.
+  Signal<> languageApplied;
 
   // Stores `idioma`, rebuilds the record and applies the labels (bound to the drop-down).
   void cambiarIdioma(int idioma);

@@ -29,24 +29,6 @@ const IDIOMA& textos() {
   return ingles;
 }
 
-// The editor's menu command, on the controller found by its object's name.
-void comandoDelEditor(const std::string& valor) {
-  Engine* engine = Engine::currentOrNull();
-  GameObject* o = engine ? engine->find("ControlJuego") : nullptr;
-  const BehaviourType* type = BehaviourRegistry::find("ControlJuego");
-  auto* b = o && type ? static_cast<Behaviour*>(o->getComponent(*type)) : nullptr;
-  if (!b) {
-    log::warn("PNGUploader: no ControlJuego for \"", valor, "\"");
-    return;
-  }
-  // The editor's menu may not be part of this build yet.
-  if (!b->type().findOperation("cambioMenu")) {
-    log::info("PNGUploader: the editor has no menu command \"", valor, "\"");
-    return;
-  }
-  b->call("cambioMenu", Args{valor});
-}
-
 }  // namespace
 
 void PNGUploader::describe(TypeBuilder<PNGUploader>& t) {
@@ -174,7 +156,7 @@ void PNGUploader::mostrarAviso(bool icono, bool /*guardado*/) {
     GameObject* cerrar = infoGuardado->findDescendant("btnCerrar");
     if (Button* b = cerrar ? cerrar->getComponent<Button>() : nullptr) {
       b->onClick.removeAllListeners();
-      b->onClick.addListener([] { comandoDelEditor("exit1"); });
+      b->onClick.addListener([this] { characterNoticeClosed.emit(); });
     }
   } else {
     ponerTexto(infoGuardado.get(), "texto1", idioma.SAVED_PICTURE[0]);

@@ -33,6 +33,9 @@ class PNGUploader : public SingleInstance<PNGUploader> {
   // The notice shown after a picture is taken: texts "texto1", "texto2" and
   // the button "btnCerrar".
   Ref<GameObject> infoGuardado;
+  // Told when the notice after saving a character is closed (the editor's
+  // menu leaves the editor then).
+  Signal<> characterNoticeClosed;
   Ref<GameObject> tamañoIcono;  // not used
   // Shown only while a gallery picture or an icon is taken.
   Ref<GameObject> objetosItems;

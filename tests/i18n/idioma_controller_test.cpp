@@ -19,9 +19,6 @@ class HelpPanel : public Behaviour {
   LF_BEHAVIOUR(HelpPanel)
 
  public:
-  static void describe(TypeBuilder<HelpPanel>& t) {
-    t.operation("EstablecerIdiomatutorial", &HelpPanel::EstablecerIdiomatutorial);
-  }
   void EstablecerIdiomatutorial() { ++refreshed; }
   int refreshed = 0;
 };
@@ -68,7 +65,7 @@ class IdiomaControllerTest : public ::testing::Test {
     dropdown = engine.createObject("idiomaDropDown")->addComponent<Dropdown>();
     controller->idiomaDropDown = dropdown;
     help = engine.createObject("tutorial")->addComponent<HelpPanel>();
-    controller->tutorial = help;
+    controller->languageApplied.add([this] { help->EstablecerIdiomatutorial(); });
     dropdown->onValueChanged.addListener([controller](int v) { controller->cambiarIdioma(v); });
     return *controller;
   }

@@ -18,15 +18,6 @@
 
 namespace lf {
 
-// Stands in for the editor, which the notice's close button calls by name.
-class ControlJuego : public Behaviour {
-  LF_BEHAVIOUR(ControlJuego)
- public:
-  static void describe(TypeBuilder<ControlJuego>& t) { t.operation("cambioMenu", &ControlJuego::cambioMenu); }
-  void cambioMenu(std::string valor) { comandos.push_back(valor); }
-  std::vector<std::string> comandos;
-};
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,7 +49,7 @@ struct Fixture {
   GameObject* objetos;
   GameObject* aviso;
   PNGUploader* uploader;
-  ControlJuego* control;
+  int closed = 0;  // times the character notice was closed
 
   explicit Fixture(const std::string& name) {
     log::setStderr(false);
@@ -69,7 +60,6 @@ struct Fixture {
     media::setDataFolder(folder);
     media::setScreenSource({[] { return media::ScreenSize{1080, 1920}; }, pantalla});
     registerBehaviour<PNGUploader>();
-    registerBehaviour<ControlJuego>();
     botones = engine.createObject("botones");
     principal = engine.createObject("principal");
     objetos = engine.createObject("objetosItems");
@@ -78,12 +68,12 @@ struct Fixture {
     aviso->setActive(false);
     for (const char* t : {"texto1", "texto2"}) engine.createObject(t, aviso)->addComponent<Text>();
     engine.createObject("btnCerrar", aviso)->addComponent<Button>();
-    control = engine.createObject("ControlJuego")->addComponent<ControlJuego>();
     uploader = engine.createObject("PNGUploader")->addComponent<PNGUploader>();
     uploader->botones = botones;
     uploader->principal = principal;
     uploader->objetosItems = objetos;
     uploader->infoGuardado = aviso;
+    uploader->characterNoticeClosed.add([this] { ++closed; });
     engine.frame(0.02f);
   }
   ~Fixture() {
@@ -139,13 +129,12 @@ TEST(PNGUploaderIcon, ClosingTheNoticeLeavesTheEditorOnce) {
   f.engine.frame(0.02f);
   cerrar->press();
   EXPECT_EQ(antes, 0);  // the code-added handler is gone
-  ASSERT_EQ(f.control->comandos.size(), 1u);
-  EXPECT_EQ(f.control->comandos[0], "exit1");
+  ASSERT_EQ(f.closed, 1);
   // A second icon does not stack a second handler.
   f.uploader->capturarImagen("icon", "Bea");
   f.engine.frame(0.02f);
   cerrar->press();
-  EXPECT_EQ(f.control->comandos.size(), 2u);
+  EXPECT_EQ(f.closed, 2);
 }
 
 TEST(PNGUploaderIcon, NamesThatCannotBeFilesWriteNothing) {

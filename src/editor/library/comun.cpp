@@ -4,6 +4,7 @@
 #include "editor/mover_capa.h"
 #include "i18n/idioma_controller.h"
 #include "media/png_uploader.h"
+#include "shell/ui_manager_dress_up.h"
 
 namespace lf::biblioteca {
 
@@ -29,15 +30,9 @@ const IDIOMA& textos() {
   return ingles;
 }
 
-Behaviour* controlador(std::string_view tipo) {
-  const BehaviourType* type = BehaviourRegistry::find(tipo);
+void showEditor() {
   Engine* engine = Engine::currentOrNull();
-  return type && engine ? engine->findBehaviour(*type) : nullptr;
-}
-
-bool llamar(std::string_view tipo, std::string_view operacion, const Args& args) {
-  Behaviour* b = controlador(tipo);
-  return b && b->call(operacion, args);
+  if (auto* screens = engine ? engine->findBehaviour<UIManagerDressUp>() : nullptr) screens->verEditorMulti("editor");
 }
 
 void mostrar(GameObject* o, bool shown) {

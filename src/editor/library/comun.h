@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the character library shares: the language record, calls
-// into controllers that may not be in the scene, showing objects.
+// Small helpers the character library shares: the language record, the
+// editor screen, showing objects.
 
 #include <string>
 #include <string_view>
@@ -24,10 +24,8 @@ void enlazar(ControlJuego& c);
 // controller has started).
 const IDIOMA& textos();
 
-// The first live behaviour of the registered type `tipo`, or null.
-Behaviour* controlador(std::string_view tipo);
-// Runs `operacion` on it; false (quietly) when there is no such controller.
-bool llamar(std::string_view tipo, std::string_view operacion, const Args& args = {});
+// The dress-up screen shows the editor (verEditorMulti("editor")).
+void showEditor();
 
 void mostrar(GameObject* o, bool shown);
 

@@ -23,11 +23,8 @@ void pintar(GameObject* o, Color c) {
   if (Image* image = o ? o->getComponent<Image>() : nullptr) image->setColor(c);
 }
 
-// The background and floor cleared: by the scene controller when there is
-// one, else directly.
+// The background and floor cleared.
 void quitarFondo(ControlJuego& c) {
-  if (c.controlFondo ? c.controlFondo->call("QuitarFondo") : biblioteca::llamar("ControlFondo", "QuitarFondo"))
-    return;
   c.ponerItem("fondo", "mascara", false);
   c.ponerItem("piso", "mascara", false);
 }
@@ -39,14 +36,14 @@ void ocultarPanelDeItems(Engine& engine) {
 }  // namespace
 
 void ControlJuego::CrearNuevoPersonaje() {
-  biblioteca::llamar("UIManagerDressUp", "verEditorMulti", Args{std::string("editor")});
+  biblioteca::showEditor();
   reestablecerPersonaje();
   ocultarPanelDeItems(engine());
   quitarFondo(*this);
 }
 
 void ControlJuego::CrearPersonajeEjemplo() {
-  biblioteca::llamar("UIManagerDressUp", "verEditorMulti", Args{std::string("editor")});
+  biblioteca::showEditor();
   reestablecerPersonaje();
   colocarLaila();
   ocultarPanelDeItems(engine());

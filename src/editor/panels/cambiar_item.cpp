@@ -31,12 +31,6 @@ void ControlJuego::CambiarItem(std::string categoria) {
   // ponerItem knows every layer rule (sweater and hands, body and its
   // second picture, names that fit no item).
   ponerItem(categoria, ninguno ? std::string(cat::kMascara) : nombre, false);
-  if (categoria == cat::kFondo || categoria == cat::kPiso) {
-    const BehaviourType* type = BehaviourRegistry::find("ControlFondo");
-    Behaviour* fondo = type ? engine().findBehaviour(*type) : nullptr;
-    const std::string guardado = ninguno && categoria == cat::kPiso ? std::string(cat::kMascara) : nombre;
-    if (fondo) fondo->call(categoria == cat::kFondo ? "guardarFondo" : "guardarPiso", Args{guardado});
-  }
   marcarElegido(categoria);
 }
 

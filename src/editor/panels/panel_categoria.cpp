@@ -10,6 +10,7 @@
 #include "editor/partes_ref.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
+#include "shell/ui_manager_dress_up.h"
 #include "tools/boton_seleccion.h"
 
 namespace lf {
@@ -27,26 +28,10 @@ bool sinEntradaVacia(std::string_view c) {
   return false;
 }
 
-// Opening these leaves the view's zoom as it is (scene pieces, not parts).
-constexpr std::string_view kSinZoom = "sticker_animal_muebles_piso_fondo_extra";
-
 constexpr Color kCelda{1, 1, 1, 1};
 constexpr Color kCeldaElegida{1.0f, 0.62f, 0.84f, 1};
 
 Image* imagenDe(GameObject* o) { return o ? o->getComponent<Image>() : nullptr; }
-
-// The first picture among an object's children (the icon of a category button).
-Image* primeraImagenHija(GameObject* o) {
-  if (!o) return nullptr;
-  for (GameObject* c : o->children())
-    if (Image* i = c->getComponentInChildren<Image>(true)) return i;
-  return nullptr;
-}
-
-Behaviour* comportamiento(Engine& engine, std::string_view tipo) {
-  const BehaviourType* type = BehaviourRegistry::find(tipo);
-  return type ? engine.findBehaviour(*type) : nullptr;
-}
 
 }  // namespace
 
@@ -90,18 +75,26 @@ void ControlJuego::mostrarTienda() {
     return;
   }
   // Without its own reference the store opens the way the store button does.
-  if (Behaviour* ui = comportamiento(engine(), "UIManagerDressUp")) {
-    ui->call("AbrirPanelTienda");
+  if (auto* screens = engine().findBehaviour<UIManagerDressUp>()) {
+    screens->AbrirPanelTienda();
     return;
   }
   log::error("tienda es NULL :: Asignar en el inspector");
 }
 
-void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
+void ControlJuego::pintarBotonCategoria(GameObject* boton, const std::string& categoria, bool seleccionado) {
   botonSeleccion* botones = botonSeleccion::Instance();
-  if (btnCategoriaActual && !ActivePanel.empty() && botones)
-    if (Image* icono = primeraImagenHija(btnCategoriaActual.get()))
-      if (SpritePtr normal = botones->devolverBotonSeleccionado(ActivePanel, false)) icono->setSprite(normal);
+  if (!boton || !botones) return;
+  // The button's icon is the first picture among its children.
+  Image* icono = nullptr;
+  for (GameObject* c : boton->children())
+    if ((icono = c->getComponentInChildren<Image>(true))) break;
+  if (!icono) return;
+  if (SpritePtr picture = botones->devolverBotonSeleccionado(categoria, seleccionado)) icono->setSprite(picture);
+}
+
+void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
+  if (btnCategoriaActual && !ActivePanel.empty()) pintarBotonCategoria(btnCategoriaActual.get(), ActivePanel, false);
   ActivePanel = categoria;
   EventSystem* events = EventSystem::current();
   btnCategoriaActual = events ? events->selected() : nullptr;
@@ -111,13 +104,9 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   if (btnCategoriaActual && (btnCategoriaActual->name() == "ReiniciarJuegoBtn" ||
                              !btnCategoriaActual->name().starts_with("Btn")))
     btnCategoriaActual = nullptr;
-  if (btnCategoriaActual && botones)
-    if (Image* icono = primeraImagenHija(btnCategoriaActual.get()))
-      if (SpritePtr elegido = botones->devolverBotonSeleccionado(categoria, true)) icono->setSprite(elegido);
+  if (btnCategoriaActual) pintarBotonCategoria(btnCategoriaActual.get(), categoria, true);
 
   seDebeOcultarPanelColor(categoria);
-  if (!contiene(kSinZoom, categoria))
-    llamar("ZoomPersonaje", cat::itemsCara.contiene(categoria) ? "PersonajeCara" : "PersonajeCuerpo");
 
   if (GameObject* abierto = engine().findWithTag("pnlElemento")) {
     if (contiene(abierto->name(), categoria)) return;
@@ -161,16 +150,10 @@ void ControlJuego::cargarElementosTema(std::string categoria) {
   if (vacia) {
     PartesRef* refs = PartesRef::current();
     if (categoria == cat::kFondo) {
+      // The first background entry picks a photo from the gallery; it stays
+      // hidden until the game has a picture picker to open.
       vacia->setName("fondo_none");
-      if (Button* b = vacia->getComponentInChildren<Button>(true)) {
-        b->gameObject().setName("fondo_none");
-        b->onClick.bindings.clear();
-        b->onClick.removeAllListeners();
-        if (Image* i = imagenDe(&b->gameObject())) i->setSprite(resources.loadReference("Sprites/botones/botones#botones_15"));
-        b->onClick.addListener([this] {
-          if (Behaviour* uploader = comportamiento(engine(), "PNGUploader")) uploader->call("PickImage", Args{1080});
-        });
-      }
+      vacia->setActive(false);
     } else if (sinEntradaVacia(categoria)) {
       vacia->setActive(false);
     } else {
@@ -255,11 +238,9 @@ void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool c
     }
   }
   if (imagenB) imagenB->setSprite(sp);
-  if (cat::itemsDrag.contiene(categoria)) {
-    B->onClick.addListener([this, categoria] {
-      if (Behaviour* fondo = comportamiento(engine(), "ControlFondo")) fondo->call("CrearDragables", Args{categoria});
-    });
-  } else {
+  // Stickers are placed by the scene's controller, which the game does not
+  // have yet: until then their entries show and do nothing.
+  if (!cat::itemsDrag.contiene(categoria)) {
     const std::string tema = categoria + suffix;
     B->onClick.addListener([this, tema] { CambiarItem(tema); });
   }
