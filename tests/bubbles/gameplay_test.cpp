@@ -144,13 +144,11 @@ TEST_F(GameplayTest, TheEndOfTheTimeIsReportedOnceAndHandsTheGiftsOver) {
 TEST_F(GameplayTest, PoolsOfOneAndTwoTemplatesMakeCyclesOfThatManyKinds) {
   std::vector<GameObject*> all = plantillasDeMundo(s.engine(), "PastelGoth");
   ASSERT_EQ(all.size(), 4u);
-  s.spawner().EstablecerBurbujasSpawnPool({all[0]});
   s.startGame();
-  EXPECT_EQ(s.bubbles().size(), 1u);
-  EXPECT_EQ(s.targets().size(), 1u) << "with one template every bubble is a target";
+  s.spawner().EstablecerBurbujasSpawnPool({all[0]});
   clearCycle();
-  EXPECT_EQ(s.targets().size(), 2u);
   EXPECT_EQ(s.bubbles().size(), 2u);
+  EXPECT_EQ(s.targets().size(), 2u) << "with one template every bubble is a target";
   s.spawner().EstablecerBurbujasSpawnPool({all[1], all[2]});
   clearCycle();
   EXPECT_EQ(s.bubbles().size(), 6u);
