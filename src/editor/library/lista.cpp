@@ -6,6 +6,7 @@
 #include "data/manager/manejador_datos.h"
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
+#include "editor/library/library_names.h"
 #include "media/png_uploader.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
@@ -31,8 +32,8 @@ PNGUploader* fotosDe(ControlJuego& c) {
   return PNGUploader::instance();
 }
 
-Button* botonEn(GameObject* entrada, std::string_view nombre) {
-  GameObject* o = entrada->findDescendant(nombre);
+Button* buttonIn(const Behaviour& looking, const ObjectName& name, GameObject* entry) {
+  GameObject* o = looking.lookUp(name, entry);
   return o ? o->getComponent<Button>() : nullptr;
 }
 
@@ -48,6 +49,7 @@ void ControlJuego::describeLibrary(TypeBuilder<ControlJuego>& t) {
   t.field("ObjetosDrag", &ControlJuego::ObjetosDrag);
   t.field("controlFondo", &ControlJuego::controlFondo);
   t.field("uploader", &ControlJuego::uploader);
+  for (const ObjectName& name : library_names::kAll) t.looksUp(name);
   t.operation("solicitudGuardar", &ControlJuego::solicitudGuardar);
   t.operation("guardarPersonaje", &ControlJuego::guardarPersonaje);
   t.operation("renamePersonaje", &ControlJuego::renamePersonaje);
@@ -97,12 +99,13 @@ void ControlJuego::cargarPersonajes() {
     log::error("ControlJuego: the list of saved characters cannot be read: ", e.what());
   }
   if (!panelPersonajeCargar) {
-    log::error("ControlJuego: panelPersonajeCargar es NULL :: Asignar en el inspector");
+    log::error("ControlJuego: the scene has no library panel \"panelPersonajeCargar\"");
     return;
   }
   mostrar(panelPersonajeCargar.get(), true);
   if (nombres.empty()) return;
-  GameObject* lista = panelPersonajeCargar->findDescendant("PANELpersonaje");
+  using namespace library_names;
+  GameObject* lista = lookUp(kLibraryList, panelPersonajeCargar.get());
   if (!lista || !prefabPersonajePanel) {
     log::error("ControlJuego: the library panel has no \"PANELpersonaje\" or no entry template");
     return;
@@ -115,13 +118,13 @@ void ControlJuego::cargarPersonajes() {
     GameObject* entrada = engine().instantiate(*prefabPersonajePanel, lista);
     entrada->setName(nombre + "Panel");
     entrada->setActive(true);
-    if (Text* t = biblioteca::textoEn(entrada, "txtNombre")) t->text = nombre;
-    GameObject* otro = entrada->findDescendant("otro");
-    GameObject* icono = otro ? otro->findDescendant("icon") : nullptr;
+    if (Text* t = biblioteca::textIn(*this, kEntryName, entrada)) t->text = nombre;
+    GameObject* icono = lookUp(kEntryIcon, entrada);
     if (Image* image = icono ? icono->getComponent<Image>() : nullptr; image && fotos)
       image->setSprite(fotos->colocarIcono(nombre));
-    if (Button* b = botonEn(entrada, "btnCargar")) b->onClick.addListener([this, nombre] { cargarPersonaje(nombre); });
-    if (Button* b = botonEn(entrada, "btnBorrar"))
+    if (Button* b = buttonIn(*this, kEntryLoad, entrada))
+      b->onClick.addListener([this, nombre] { cargarPersonaje(nombre); });
+    if (Button* b = buttonIn(*this, kEntryDelete, entrada))
       b->onClick.addListener([this, nombre] { borrarPersonajePantalla(nombre); });
   }
 }

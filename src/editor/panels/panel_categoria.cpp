@@ -87,7 +87,7 @@ void ControlJuego::mostrarTienda() {
     screens->AbrirPanelTienda();
     return;
   }
-  log::error("tienda es NULL :: Asignar en el inspector");
+  log::error("ControlJuego: there is no store to open (no \"tienda\" and no dress-up screen manager)");
 }
 
 void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
@@ -124,7 +124,7 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
       }
   }
   if (!PrefabPanel) {
-    log::error("PrefabPanel es NULL :: Asignar en el inspector");
+    log::error("ControlJuego: the scene has no item panel (an object tagged \"pnlElemento\")");
     return;
   }
   PrefabPanel->setActive(true);
