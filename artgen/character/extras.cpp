@@ -280,7 +280,13 @@ void drawWings(cairo_t* cr, int n) {
                                Wing::Crystal};
   const Wing kind = kinds[static_cast<size_t>(n % 7)];
   const double size = (kind == Wing::Heart ? 1.1 : 1.0) * (n >= 7 ? 1.12 : 0.95) * (n >= 14 ? 1.1 : 1);
+  // The widest wings are narrowed towards their root so their tips stay inside the box.
+  static const double reach[] = {380, 400, 370, 370, 400, 290, 380};
+  const double narrow = std::min(1.0, 400 / (reach[static_cast<size_t>(n % 7)] * size));
   mirrored(cr, [&](double) {
+    cairo_translate(cr, 440, 700);
+    cairo_scale(cr, narrow, 1);
+    cairo_translate(cr, -440, -700);
     const style::Shape shape = [&](cairo_t* c) { wingPath(c, kind, size); };
     cairo_new_path(cr);
     shape(cr);

@@ -343,7 +343,7 @@ void drawEye(cairo_t* cr, const EyeDesign& d, anatomy::Point centre, double side
 }
 
 std::vector<Picture> makeEyes(const std::string& name, const EyeDesign& design) {
-  return {renderLayer(name, [&](cairo_t* cr) {
+  return {renderFaceLayer(name, [&](cairo_t* cr) {
     drawEye(cr, design, anatomy::kEyeLeft, -1);
     drawEye(cr, design, anatomy::mirror(anatomy::kEyeLeft), 1);
   })};
@@ -765,13 +765,13 @@ ARTGEN_FAMILY(character_face) {
   addItems(registry, {"ojos", true, 20,
                       [](const std::string& name, int n) { return makeEyes(name, catalogueEye(n)); },
                       anatomy::kEyesRegion});
-  addItems(registry, {"cejas", false, 37, singleLayer([](cairo_t* cr, int n) {
+  addItems(registry, {"cejas", false, 37, singleFaceLayer([](cairo_t* cr, int n) {
                         const BrowDesign d = browDesign(n);
                         mirrored(cr, [&](double) { drawBrow(cr, d); });
                       }),
                       Region{300, 230, 400, 160}});
-  addItems(registry, {"cachetes", false, 21, singleLayer(drawCheeks), Region{280, 280, 440, 280}});
-  addItems(registry, {"boca", false, 18, singleLayer(drawMouth), anatomy::kMouthRegion});
+  addItems(registry, {"cachetes", false, 21, singleFaceLayer(drawCheeks), Region{280, 280, 440, 280}});
+  addItems(registry, {"boca", false, 18, singleFaceLayer(drawMouth), anatomy::kMouthRegion});
 }
 
 }  // namespace artgen::character

@@ -19,11 +19,12 @@ void addItems(Registry& registry, const ItemSet& set) {
     for (int n = 0; n < set.count; ++n) {
       const std::string name = itemName(set, n);
       const std::vector<Picture> layers = set.make(name, n);
-      std::vector<const Picture*> stack;
+      std::vector<const Picture*> item, stack;
+      for (const Picture& p : layers) item.push_back(&p);
       if (under.width > 0) stack.push_back(&under);
-      for (const Picture& p : layers) stack.push_back(&p);
+      stack.insert(stack.end(), item.begin(), item.end());
       if (over.width > 0) stack.push_back(&over);
-      thumbnails.push_back(thumbnail(name, stack, set.frame));
+      thumbnails.push_back(thumbnail(name, stack, itemFrame(item, set.frame)));
     }
     return thumbnails;
   });
@@ -33,6 +34,13 @@ std::function<std::vector<Picture>(const std::string&, int)> singleLayer(
     std::function<void(cairo_t*, int)> draw) {
   return [draw](const std::string& name, int n) {
     return std::vector<Picture>{renderLayer(name, [&](cairo_t* cr) { draw(cr, n); })};
+  };
+}
+
+std::function<std::vector<Picture>(const std::string&, int)> singleFaceLayer(
+    std::function<void(cairo_t*, int)> draw) {
+  return [draw](const std::string& name, int n) {
+    return std::vector<Picture>{renderFaceLayer(name, [&](cairo_t* cr) { draw(cr, n); })};
   };
 }
 

@@ -17,7 +17,7 @@ struct ItemSet {
   int count = 0;
   // The pictures of item n (usually one renderLayer named `name`).
   std::function<std::vector<Picture>(const std::string& name, int n)> make;
-  Region frame;             // what the thumbnails show, in art-box units
+  Region frame;             // what a thumbnail shows when the item shows nothing
   // Drawn in the art box under or over the item in its thumbnail only, so a
   // part that needs a head to make sense (hair, ears, tails) shows with one.
   Draw under = nullptr, over = nullptr;
@@ -31,6 +31,9 @@ void addItems(Registry& registry, const ItemSet& set);
 
 // A one-picture item drawn by `draw(cr, n)` in the art box.
 std::function<std::vector<Picture>(const std::string&, int)> singleLayer(
+    std::function<void(cairo_t*, int)> draw);
+// The same for a face part (eyes, brows, mouth, blush), drawn at the face density.
+std::function<std::vector<Picture>(const std::string&, int)> singleFaceLayer(
     std::function<void(cairo_t*, int)> draw);
 
 }  // namespace artgen::character

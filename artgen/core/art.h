@@ -31,27 +31,46 @@ struct Picture {
 };
 
 // Renders `draw` into a boxWidth x boxHeight unit box at pixelsPerUnit and trims it.
+// Only `area` of the box (units; the whole box when empty) is rendered: a drawing
+// known to lie inside it costs only its pixels.
 Picture render(std::string name, double boxWidth, double boxHeight, double pixelsPerUnit,
-               const Draw& draw);
+               const Draw& draw, Region area = {});
 
-// The common scale of character layers (the 1000 x 1400 art box).
+// The common box of character layers (the 1000 x 1400 art box). Layers are stored at
+// one pixel a unit, the face parts at two, so the editor's body view (0.75 pixels a
+// unit on a 1080 x 1920 window) and its face zoom (1.8) draw them without enlarging.
 inline constexpr double kArtBoxWidth = 1000;
 inline constexpr double kArtBoxHeight = 1400;
-inline constexpr double kCharacterPixelsPerUnit = 0.5;
+inline constexpr double kCharacterPixelsPerUnit = 1;
+inline constexpr double kFacePixelsPerUnit = 2;
+// Where a face part may draw (eyes, brows, mouth, blush): the face with room to spare.
+inline constexpr Region kFaceArea{150, 100, 700, 600};
 
-// Renders one character layer in the shared art box.
+// The figure is drawn in design units (1000 x 1400, feet standing on y = 1400) and
+// placed in the art box a little smaller and lifted, so outlines, crowns, wing tips
+// and soles keep a clear border and nothing is cut at the box's edge.
+inline constexpr double kFigureScale = 0.96;
+inline constexpr double kFigureTop = 30;
+
+// Renders one character layer (design units) in the shared art box.
 Picture renderLayer(std::string name, const Draw& draw);
+// The same for a face part, at the face density and only inside kFaceArea.
+Picture renderFaceLayer(std::string name, const Draw& draw);
 
-// Item thumbnails for the panels: a square box at a fixed scale.
+// Item thumbnails for the panels: a square box of 256 units at one pixel a unit.
 inline constexpr double kThumbnailBox = 256;
-inline constexpr double kThumbnailPixelsPerUnit = 0.5;
+inline constexpr double kThumbnailPixelsPerUnit = 1;
 
 // A panel thumbnail of `layer` (named like the layer): the part of its box inside
 // `region` (units of the layer's box), scaled to fit the square thumbnail box with a
-// small margin and centred. Pass a region that frames what matters for the category.
+// small margin and centred.
 Picture thumbnail(const Picture& layer, Region region);
 // The same for several layers stacked in order (e.g. a sweater's two pictures).
 Picture thumbnail(std::string name, const std::vector<const Picture*>& layers, Region region);
+// The frame of an item's thumbnail: the bounds of what `item` shows (units of the
+// art box), grown to at least `smallest` units a side so tiny parts are not blown
+// up; `fallback` when nothing shows.
+Region itemFrame(const std::vector<const Picture*>& item, Region fallback, double smallest = 200);
 
 // Writes <root>/<resourcePath>.png and .json holding `pictures` in order.
 // A file whose bytes would not change is left untouched (keeps timestamps).

@@ -148,9 +148,11 @@ std::string backgroundFor(const fs::path& assets, int k) {
 }
 
 Image composeLook(const fs::path& assets, const Look& look, const std::string& background,
-                  std::vector<std::string>& errors) {
-  const double ppu = kCharacterPixelsPerUnit;
-  Surface surface(static_cast<int>(kArtBoxWidth * ppu), static_cast<int>(kArtBoxHeight * ppu));
+                  std::vector<std::string>& errors, const View& view) {
+  const double ppu = view.pixelsPerUnit;
+  const Region& frame = view.frame;
+  const double width = std::ceil(frame.w * ppu), height = std::ceil(frame.h * ppu);
+  Surface surface(static_cast<int>(width), static_cast<int>(height));
   Context cr(surface);
   if (background.empty()) {
     cairo_set_source_rgb(cr, 0.93, 0.90, 0.96);
@@ -160,10 +162,9 @@ Image composeLook(const fs::path& assets, const Look& look, const std::string& b
       const std::vector<Picture> sheet = readSheet(assets, background);
       const Picture& bg = sheet.front();
       // Cover the whole frame, centred.
-      const double scale = std::max(kArtBoxWidth * ppu / bg.boxWidth, kArtBoxHeight * ppu / bg.boxHeight);
+      const double scale = std::max(width / bg.boxWidth, height / bg.boxHeight);
       cairo_save(cr);
-      cairo_translate(cr, (kArtBoxWidth * ppu - bg.boxWidth * scale) / 2,
-                      (kArtBoxHeight * ppu - bg.boxHeight * scale) / 2);
+      cairo_translate(cr, (width - bg.boxWidth * scale) / 2, (height - bg.boxHeight * scale) / 2);
       cairo_scale(cr, scale, scale);
       paintPicture(cr, bg);
       cairo_restore(cr);
@@ -172,6 +173,7 @@ Image composeLook(const fs::path& assets, const Look& look, const std::string& b
     }
   }
   cairo_scale(cr, ppu, ppu);
+  cairo_translate(cr, -frame.x, -frame.y);
 
   const auto tintOf = [&](const std::string& category) {
     const auto found = look.tints.find(category);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/png.h"
+#include "core/region.h"
 
 namespace artgen {
 
@@ -37,10 +38,21 @@ Look randomLook(const std::filesystem::path& assets, int seed);
 // A background sheet path for the k-th random look, or "" when there is none.
 std::string backgroundFor(const std::filesystem::path& assets, int k);
 
-// The look drawn in the art box at the character scale, over `background` when given.
+// What part of the art box a composed look shows and at how many pixels a unit.
+// The game's editor shows the body at 0.75 and the face zoom at 1.8 pixels a
+// unit on a 1080 x 1920 window; previews use the same scales so they show what
+// a player sees there.
+struct View {
+  Region frame{0, 0, 1000, 1400};
+  double pixelsPerUnit = 0.75;
+};
+inline constexpr View kFaceZoomView{{250, 120, 500, 500}, 1.8};
+
+// The look drawn as `view` shows it, over `background` when given.
 // Missing items are skipped; unreadable ones are added to `errors`.
 Image composeLook(const std::filesystem::path& assets, const Look& look,
-                  const std::string& background, std::vector<std::string>& errors);
+                  const std::string& background, std::vector<std::string>& errors,
+                  const View& view = {});
 
 // Pictures placed left to right on one strip.
 Image sideBySide(const std::vector<Image>& images);

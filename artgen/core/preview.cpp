@@ -166,9 +166,14 @@ std::vector<std::string> writeLooks(const std::filesystem::path& assets,
     dressed.push_back(composeLook(assets, randomLook(assets, i), backgroundFor(assets, i), errors));
   }
   save("looks.png", sideBySide(dressed));
-  // Everything on one small strip, for the project's pages.
-  std::vector<Image> all = {scaled(first, 0.5), scaled(example, 0.5)};
-  for (const Image& look : dressed) all.push_back(scaled(look, 0.5));
+  // The face zoom of the editor, where the face parts are seen closest.
+  save("face-zoom.png", sideBySide({composeLook(assets, defaultLook(), "", errors, kFaceZoomView),
+                                    composeLook(assets, exampleLook(), "", errors, kFaceZoomView),
+                                    composeLook(assets, randomLook(assets, 0), "", errors, kFaceZoomView)}));
+  // Everything on one small strip (a quarter pixel a unit), for the project's pages.
+  constexpr double kShowcaseScale = 1.0 / 3;
+  std::vector<Image> all = {scaled(first, kShowcaseScale), scaled(example, kShowcaseScale)};
+  for (const Image& look : dressed) all.push_back(scaled(look, kShowcaseScale));
   save("showcase.png", sideBySide(all));
   return errors;
 }

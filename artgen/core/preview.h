@@ -19,8 +19,9 @@ std::vector<std::string> writeContactSheets(const std::filesystem::path& assets,
                                             const std::vector<std::string>& sheetPaths, int threads);
 
 // "default-look.png", "example-look.png", "looks.png" (five random dressed
-// characters over backgrounds) and "showcase.png" (all seven at half size on one
-// strip), composed from whatever layers exist under `assets`.
+// characters over backgrounds), "face-zoom.png" (the default, example and first
+// random face as the editor's face zoom shows them) and "showcase.png" (all seven
+// looks at half size on one strip), composed from whatever layers exist under `assets`.
 std::vector<std::string> writeLooks(const std::filesystem::path& assets,
                                     const std::filesystem::path& previewDir);
 

@@ -51,7 +51,7 @@ Bounds visibleBounds(const uint32_t* pixels, int width, int height, int stride) 
 }
 
 Picture trimmed(std::string name, double boxWidth, double boxHeight, double pixelsPerUnit,
-                cairo_surface_t* surface) {
+                cairo_surface_t* surface, int areaX, int areaY) {
   cairo_surface_flush(surface);
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
@@ -63,8 +63,8 @@ Picture trimmed(std::string name, double boxWidth, double boxHeight, double pixe
   picture.boxHeight = boxHeight;
   picture.pixelsPerUnit = pixelsPerUnit;
   const Bounds b = visibleBounds(data, width, height, stride);
-  picture.offsetX = b.x;
-  picture.offsetY = b.y;
+  picture.offsetX = b.w > 0 ? areaX + b.x : 0;
+  picture.offsetY = b.h > 0 ? areaY + b.y : 0;
   picture.width = b.w;
   picture.height = b.h;
   picture.pixels.resize(static_cast<size_t>(b.w) * b.h);
@@ -75,6 +75,11 @@ Picture trimmed(std::string name, double boxWidth, double boxHeight, double pixe
   return picture;
 }
 
+void placeFigure(cairo_t* cr) {
+  cairo_translate(cr, kArtBoxWidth / 2 * (1 - kFigureScale), kFigureTop);
+  cairo_scale(cr, kFigureScale, kFigureScale);
+}
+
 }  // namespace
 
 int boxPixels(double units, double pixelsPerUnit) {
@@ -82,13 +87,23 @@ int boxPixels(double units, double pixelsPerUnit) {
 }
 
 Picture render(std::string name, double boxWidth, double boxHeight, double pixelsPerUnit,
-               const Draw& draw) {
+               const Draw& draw, Region area) {
   if (!(boxWidth > 0 && boxHeight > 0 && pixelsPerUnit > 0)) {
     throw std::invalid_argument("picture " + name + ": box and scale must be positive");
   }
-  Surface surface(boxPixels(boxWidth, pixelsPerUnit), boxPixels(boxHeight, pixelsPerUnit));
+  // The rendered area in whole pixels of the box, clamped to it.
+  int x0 = 0, y0 = 0, x1 = boxPixels(boxWidth, pixelsPerUnit), y1 = boxPixels(boxHeight, pixelsPerUnit);
+  if (area.w > 0 && area.h > 0) {
+    x0 = std::max(x0, static_cast<int>(std::floor(area.x * pixelsPerUnit)));
+    y0 = std::max(y0, static_cast<int>(std::floor(area.y * pixelsPerUnit)));
+    x1 = std::min(x1, static_cast<int>(std::ceil((area.x + area.w) * pixelsPerUnit)));
+    y1 = std::min(y1, static_cast<int>(std::ceil((area.y + area.h) * pixelsPerUnit)));
+    if (x1 <= x0 || y1 <= y0) throw std::invalid_argument("picture " + name + ": area outside the box");
+  }
+  Surface surface(x1 - x0, y1 - y0);
   {
     Context cr(surface);
+    cairo_translate(cr, -x0, -y0);
     cairo_scale(cr, pixelsPerUnit, pixelsPerUnit);
     if (draw) draw(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
@@ -96,11 +111,24 @@ Picture render(std::string name, double boxWidth, double boxHeight, double pixel
                                cairo_status_to_string(cairo_status(cr)));
     }
   }
-  return trimmed(std::move(name), boxWidth, boxHeight, pixelsPerUnit, surface);
+  return trimmed(std::move(name), boxWidth, boxHeight, pixelsPerUnit, surface, x0, y0);
 }
 
 Picture renderLayer(std::string name, const Draw& draw) {
-  return render(std::move(name), kArtBoxWidth, kArtBoxHeight, kCharacterPixelsPerUnit, draw);
+  return render(std::move(name), kArtBoxWidth, kArtBoxHeight, kCharacterPixelsPerUnit, [&](cairo_t* cr) {
+    placeFigure(cr);
+    if (draw) draw(cr);
+  });
+}
+
+Picture renderFaceLayer(std::string name, const Draw& draw) {
+  return render(
+      std::move(name), kArtBoxWidth, kArtBoxHeight, kFacePixelsPerUnit,
+      [&](cairo_t* cr) {
+        placeFigure(cr);
+        if (draw) draw(cr);
+      },
+      kFaceArea);
 }
 
 void paintPicture(cairo_t* cr, const Picture& picture, double alpha) {
@@ -113,6 +141,21 @@ void paintPicture(cairo_t* cr, const Picture& picture, double alpha) {
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
+}
+
+Region itemFrame(const std::vector<const Picture*>& item, Region fallback, double smallest) {
+  double x1 = 1e18, y1 = 1e18, x2 = -1e18, y2 = -1e18;
+  for (const Picture* p : item) {
+    if (!p || p->width == 0) continue;
+    x1 = std::min(x1, p->offsetX / p->pixelsPerUnit);
+    y1 = std::min(y1, p->offsetY / p->pixelsPerUnit);
+    x2 = std::max(x2, (p->offsetX + p->width) / p->pixelsPerUnit);
+    y2 = std::max(y2, (p->offsetY + p->height) / p->pixelsPerUnit);
+  }
+  if (x2 <= x1 || y2 <= y1) return fallback;
+  const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+  const double w = std::max(x2 - x1, smallest), h = std::max(y2 - y1, smallest);
+  return {cx - w / 2, cy - h / 2, w, h};
 }
 
 Picture thumbnail(std::string name, const std::vector<const Picture*>& layers, Region region) {

@@ -136,27 +136,6 @@ int main(int argc, char** argv) {
   lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless, scriptFile.has_value());
   if (!choice.note.empty()) std::cerr << "lanternfay: " << choice.note << "\n";
   lf::Frontend& frontend = *choice.frontend;
-  // Pictures the game takes of its own screen, and where it keeps them. The
-  // screen is the canvas area of the window: bars beside a letterboxed
-  // canvas are not part of the game's picture.
-  lf::media::setDataFolder(data);
-  auto canvasArea = [&frontend] {
-    lf::WindowSize w = frontend.windowSize();
-    lf::Rect v = lf::CanvasTransform(w).viewport();
-    int x = int(std::lround(v.x)), width = int(std::lround(v.width)), height = int(std::lround(v.height));
-    int bottom = w.height - int(std::lround(v.y + v.height));
-    return std::array<int, 4>{x, bottom, width, height};
-  };
-  lf::media::setScreenSource({[canvasArea] {
-                                auto a = canvasArea();
-                                return lf::media::ScreenSize{a[2], a[3]};
-                              },
-                              [&frontend, canvasArea](const lf::media::PixelArea& p) {
-                                auto a = canvasArea();
-                                return frontend.readPixels(lf::Rect{float(a[0] + p.x), float(a[1] + p.y),
-                                                                    float(p.width), float(p.height)});
-                              }});
-
   // A player's run uses the desktop's gallery, browser and dialogs; scripted
   // and headless runs keep the test services, so they touch nothing outside
   // their data folder.
@@ -171,6 +150,27 @@ int main(int argc, char** argv) {
   lf::scenedata::SceneLoader loader({assets, [&frontend] { return frontend.windowSize().ratio(); }});
   lf::GameLoop loop(frontend);
   lf::Engine& engine = loop.engine();
+  // Pictures the game takes of its own screen, and where it keeps them. The
+  // screen is the canvas area of the window: bars beside a letterboxed
+  // canvas are not part of the game's picture.
+  lf::media::setDataFolder(data);
+  auto canvasArea = [&frontend, &loop] {
+    lf::WindowSize w = frontend.windowSize();
+    lf::Rect v = loop.events().canvas().viewport();
+    int x = int(std::lround(v.x)), width = int(std::lround(v.width)), height = int(std::lround(v.height));
+    int bottom = w.height - int(std::lround(v.y + v.height));
+    return std::array<int, 4>{x, bottom, width, height};
+  };
+  lf::media::setScreenSource({[canvasArea] {
+                                auto a = canvasArea();
+                                return lf::media::ScreenSize{a[2], a[3]};
+                              },
+                              [&frontend, canvasArea](const lf::media::PixelArea& p) {
+                                auto a = canvasArea();
+                                return frontend.readPixels(lf::Rect{float(a[0] + p.x), float(a[1] + p.y),
+                                                                    float(p.width), float(p.height)});
+                              }});
+
   engine.resources().setRoot(assets);
   lf::scenes::registerScenes(engine, loader);
 

@@ -49,6 +49,18 @@ TEST(Render, TrimsToTheVisiblePartAndKeepsItsPlaceInTheBox) {
     EXPECT_EQ(p.height, bottom - top);
     EXPECT_EQ(p.pixels.size(), static_cast<size_t>(p.width) * p.height);
   }
+  // Rendering only an area of the box that holds the drawing gives the same picture.
+  for (const Case& c : {Case{2, 400, 300, 150, 90}, Case{0.5, 10, 20, 30, 40}}) {
+    SCOPED_TRACE(testing::Message() << "area render at ppu " << c.ppu);
+    const artgen::Picture whole = artgen::render("p", 1000, 1400, c.ppu, block(c.x, c.y, c.w, c.h));
+    const artgen::Picture part =
+        artgen::render("p", 1000, 1400, c.ppu, block(c.x, c.y, c.w, c.h), {c.x - 7, c.y - 9, c.w + 20, c.h + 30});
+    EXPECT_EQ(part.offsetX, whole.offsetX);
+    EXPECT_EQ(part.offsetY, whole.offsetY);
+    EXPECT_EQ(part.width, whole.width);
+    EXPECT_EQ(part.height, whole.height);
+    EXPECT_EQ(part.pixels, whole.pixels);
+  }
   const artgen::Picture empty = artgen::render("nothing", 100, 100, 1, nullptr);
   EXPECT_EQ(empty.width, 0);
   EXPECT_EQ(empty.height, 0);
@@ -74,13 +86,13 @@ TEST(Sheets, TheEngineReadsBackEveryPictureInOrderWithItsPlace) {
     SCOPED_TRACE(p.name);
     EXPECT_FALSE(s.placeholder);
     EXPECT_EQ(s.name, p.name);
-    EXPECT_FLOAT_EQ(s.pixelsPerUnit, 0.5f);
+    EXPECT_FLOAT_EQ(s.pixelsPerUnit, artgen::kCharacterPixelsPerUnit);
     EXPECT_FLOAT_EQ(s.box.x, 1000);
     EXPECT_FLOAT_EQ(s.box.y, 1400);
     EXPECT_EQ(s.rect.width, p.width);
     EXPECT_EQ(s.rect.height, p.height);
-    EXPECT_FLOAT_EQ(s.offset.x, p.offsetX / 0.5f);
-    EXPECT_FLOAT_EQ(s.offset.y, p.offsetY / 0.5f);
+    EXPECT_FLOAT_EQ(s.offset.x, p.offsetX / artgen::kCharacterPixelsPerUnit);
+    EXPECT_FLOAT_EQ(s.offset.y, p.offsetY / artgen::kCharacterPixelsPerUnit);
   }
   EXPECT_TRUE(sprites[2]->empty());
 

@@ -33,7 +33,7 @@ Picture thumbnailOf(const CategoryArt& art, const Item& item) {
   // picture, on the parent layer) under the body (first picture, its child).
   std::vector<const Picture*> stack;
   for (auto it = layers.rbegin(); it != layers.rend(); ++it) stack.push_back(&*it);
-  return thumbnail(item.name, stack, art.frame);
+  return thumbnail(item.name, stack, itemFrame(stack, art.frame));
 }
 
 void addSheets(Registry& registry, const CategoryArt& art, bool catalogue) {

@@ -14,7 +14,7 @@ namespace artgen::clothes {
 struct CategoryArt {
   std::string category;   // "camiseta"
   int freeCount = 0;
-  Region frame;           // what a thumbnail shows, in art-box units
+  Region frame;           // what a thumbnail shows when the item shows nothing
   // The drawings of an item's sheet in sheet order (most items have one).
   std::function<std::vector<Draw>(const Item&)> pictures;
 };

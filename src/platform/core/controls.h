@@ -194,6 +194,10 @@ class GridLayoutGroup : public Component {
   TextAlignment childAlignment = TextAlignment::UpperLeft;
   GridConstraint constraint = GridConstraint::Flexible;
   int constraintCount = 2;
+  // With a fixed count, cells grow or shrink (keeping cellSize's shape) so
+  // that count of them fills the container across that axis: fixed columns
+  // fill its width, fixed rows its height.
+  bool fitCells = false;
 
   LF_COMPONENT_CLONE(GridLayoutGroup)
   std::uint64_t drawSignature() const override;

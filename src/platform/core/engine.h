@@ -142,6 +142,12 @@ class Engine {
   // (catches fields written directly). The frame runs it before drawing.
   void refreshRevisions();
 
+  // --- Interface canvas ---------------------------------------------------
+  // The canvas's size in reference units: 1080 x 1920 unless the game loop
+  // gives it the window's shape (set before each layout pass).
+  Vector2 canvasSize() const { return canvasSize_; }
+  void setCanvasSize(Vector2 size) { canvasSize_ = size; }
+
   // --- Services -----------------------------------------------------------
   SceneManager& scenes() { return *scenes_; }
   Resources& resources() { return *resources_; }
@@ -194,6 +200,7 @@ class Engine {
   std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
   bool inFrame_ = false;
   bool needsRedraw_ = true;
+  Vector2 canvasSize_{1080, 1920};
   std::uint64_t revisionCounter_ = 0;
   std::function<void()> inputHandler_;
   std::function<void()> settleHandler_;

@@ -65,7 +65,8 @@ std::uint64_t CanvasGroup::drawSignature() const { return hashFloat(0, alpha); }
 std::uint64_t Mask::drawSignature() const { return showMaskGraphic ? 1 : 2; }
 
 std::uint64_t Canvas::drawSignature() const {
-  return hashMix(hashMix(0, std::uint64_t(renderMode)), std::uint64_t(std::int64_t(sortingOrder)));
+  return hashMix(hashMix(hashMix(0, std::uint64_t(renderMode)), std::uint64_t(std::int64_t(sortingOrder))),
+                 std::uint64_t(keepsWidth));
 }
 
 std::uint64_t Camera::drawSignature() const {

@@ -121,6 +121,11 @@ class Canvas : public Component {
   CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
   // Canvases draw in this order (higher on top); ties keep tree order.
   int sortingOrder = 0;
+  // The scene's first canvas decides the canvas's shape: by default a window
+  // wider than 9:16 widens the canvas (its height stays 1920); with this set
+  // its width stays 1080 and a wide window shortens it instead (a tablet
+  // gets a 1080 x 1440 canvas), for scenes laid out as one column.
+  bool keepsWidth = false;
 
   LF_COMPONENT_CLONE(Canvas)
   std::uint64_t drawSignature() const override;

@@ -110,7 +110,13 @@ ListPicker inGamePictureList(Engine& engine) {
     root->ensureRect();
     root->addComponent<Canvas>()->sortingOrder = 1000;  // above the game's canvases
     s->root = root;
-    boxAt(e, root, "Fondo", {-540, -960, 1080, 1920})->addComponent<Image>()->color = kDim;
+    // The dimmed backdrop stretches over the whole canvas, whatever its shape.
+    GameObject* dim = e.createObject("Fondo", root);
+    RectTransform& dimRect = dim->ensureRect();
+    dimRect.anchorMin = {0, 0};
+    dimRect.anchorMax = {1, 1};
+    dimRect.sizeDelta = {0, 0};
+    dim->addComponent<Image>()->color = kDim;
     GameObject* panel = boxAt(e, root, "Panel", {-480, -820, 960, 1640});
     panel->addComponent<Image>()->color = kPanel;
     GameObject* titleBox = boxAt(e, panel, "Titulo", {-460, 660, 920, 120});

@@ -80,6 +80,8 @@ Vector2 EngineScriptHost::centreOf(const GameObject& object) const {
 
 Vector2 EngineScriptHost::toWindow(Vector2 canvas) const { return loop_.events().canvas().canvasToWindow(canvas); }
 
+bool EngineScriptHost::onScreen(Vector2 canvas) const { return loop_.events().canvas().canvasRect().contains(canvas); }
+
 void EngineScriptHost::pointer(TouchPhase phase, Vector2 canvas) {
   loop_.inject(InputEvent::pointer(phase, toWindow(canvas)));
   loop_.frame();
@@ -91,7 +93,7 @@ Outcome EngineScriptHost::tap(const std::string& name) {
   GameObject* object = findShown(name, why);
   if (!object) return Outcome::fail(why);
   Vector2 at = centreOf(*object);
-  if (!canvasRect().contains(at)) return Outcome::fail(inQuotes(name) + " is off the screen, at " + format(at));
+  if (!onScreen(at)) return Outcome::fail(inQuotes(name) + " is off the screen, at " + format(at));
   GameObject* hit = loop_.events().pick(at);
   if (!hit) return Outcome::fail("nothing at " + inQuotes(name) + "'s centre " + format(at) + " takes presses");
   if (!hit->isChildOf(object) && !object->isChildOf(hit))
@@ -115,8 +117,8 @@ Outcome EngineScriptHost::drag(const std::string& from, const std::string& to) {
   GameObject* b = findShown(to, why);
   if (!b) return Outcome::fail(why);
   Vector2 start = centreOf(*a), end = centreOf(*b);
-  if (!canvasRect().contains(start)) return Outcome::fail(inQuotes(from) + " is off the screen, at " + format(start));
-  if (!canvasRect().contains(end)) return Outcome::fail(inQuotes(to) + " is off the screen, at " + format(end));
+  if (!onScreen(start)) return Outcome::fail(inQuotes(from) + " is off the screen, at " + format(start));
+  if (!onScreen(end)) return Outcome::fail(inQuotes(to) + " is off the screen, at " + format(end));
   GameObject* hit = loop_.events().pick(start);
   if (!hit || (!hit->isChildOf(a) && !a->isChildOf(hit)))
     return Outcome::fail(inQuotes(from) + " cannot be pressed at " + format(start) +

@@ -43,6 +43,8 @@ class EngineScriptHost : public script::ScriptHost {
   // object's position through the world camera.
   Vector2 centreOf(const GameObject& object) const;
   Vector2 toWindow(Vector2 canvas) const;
+  // True when the canvas point lies on the canvas (inside the window, not on a bar).
+  bool onScreen(Vector2 canvas) const;
   void pointer(TouchPhase phase, Vector2 canvas);
 
   GameLoop& loop_;

@@ -52,8 +52,8 @@ GameLoop::~GameLoop() {
 }
 
 void GameLoop::layout() {
-  WindowSize size = frontend_.windowSize();
-  if (!(events_->canvas().window() == size)) events_->setWindow(size);
+  // The window may have changed, or a newly loaded scene's canvas may want another shape.
+  events_->setWindow(frontend_.windowSize());
   layoutScene(*engine_);
 }
 

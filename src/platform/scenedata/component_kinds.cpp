@@ -64,6 +64,7 @@ void addBuiltins(std::map<std::string, ComponentKind, std::less<>>& t) {
                       {"ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera},
                       {"WorldSpace", CanvasRenderMode::WorldSpace}})
           .field("sortingOrder", &Canvas::sortingOrder)
+          .field("keepsWidth", &Canvas::keepsWidth)
           .done());
   put(KindBuilder<Camera>("Camera")
           .field("orthographicSize", &Camera::orthographicSize)
@@ -201,6 +202,7 @@ void addBuiltins(std::map<std::string, ComponentKind, std::less<>>& t) {
                       {"FixedColumnCount", GridConstraint::FixedColumnCount},
                       {"FixedRowCount", GridConstraint::FixedRowCount}})
           .field("constraintCount", &GridLayoutGroup::constraintCount)
+          .field("fitCells", &GridLayoutGroup::fitCells)
           .done());
   put(KindBuilder<AudioSource>("AudioSource")
           .field("clip", &AudioSource::clip)

@@ -19,7 +19,8 @@ float pixelScale(const Affine& m) { return std::sqrt(std::fabs(m.determinant()))
 Affine canvasToTarget(const CanvasTransform& canvas) {
   Rect view = canvas.viewport();
   float s = canvas.scale();
-  return {s, 0, 0, -s, view.x + kCanvasWidth / 2 * s, view.y + kCanvasHeight / 2 * s};
+  Vector2 size = canvas.canvasSize();
+  return {s, 0, 0, -s, view.x + size.x / 2 * s, view.y + size.y / 2 * s};
 }
 
 // Screen bounding box of a local rectangle, as a clip rectangle.
@@ -113,7 +114,7 @@ void SceneRenderer::draw(Engine& engine, WindowSize size) {
     // Pictures that went to textures of their own move in too.
     for (auto& [object, c] : composites_) c.place.reset(), c.contentKey = 0;
   }
-  canvas_ = CanvasTransform(size);
+  canvas_ = CanvasTransform(size, engine.canvasSize());
   stats_ = {};
   batcher_.resetCount();
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -4,25 +4,32 @@
 
 namespace lf {
 
-CanvasTransform::CanvasTransform(WindowSize window) : window_(window) {
+Vector2 canvasSizeFor(WindowSize window, bool keepWidth) {
+  if (window.width <= 0 || window.height <= 0) return {kCanvasWidth, kCanvasHeight};
+  float ratio = std::clamp(window.ratio(), kWidestCanvasRatio, kTallestCanvasRatio);
+  if (ratio < kCanvasHeight / kCanvasWidth && !keepWidth) return {kCanvasHeight / ratio, kCanvasHeight};
+  return {kCanvasWidth, kCanvasWidth * ratio};
+}
+
+CanvasTransform::CanvasTransform(WindowSize window, Vector2 canvas) : window_(window), canvas_(canvas) {
   float w = float(std::max(window.width, 1));
   float h = float(std::max(window.height, 1));
-  scale_ = std::min(w / kCanvasWidth, h / kCanvasHeight);
-  offset_ = {(w - kCanvasWidth * scale_) / 2, (h - kCanvasHeight * scale_) / 2};
+  scale_ = std::min(w / canvas_.x, h / canvas_.y);
+  offset_ = {(w - canvas_.x * scale_) / 2, (h - canvas_.y * scale_) / 2};
 }
 
 Rect CanvasTransform::viewport() const {
-  return {offset_.x, offset_.y, kCanvasWidth * scale_, kCanvasHeight * scale_};
+  return {offset_.x, offset_.y, canvas_.x * scale_, canvas_.y * scale_};
 }
 
 Vector2 CanvasTransform::canvasToWindow(Vector2 canvas) const {
-  return {offset_.x + (canvas.x + kCanvasWidth / 2) * scale_,
-          offset_.y + (kCanvasHeight / 2 - canvas.y) * scale_};
+  return {offset_.x + (canvas.x + canvas_.x / 2) * scale_,
+          offset_.y + (canvas_.y / 2 - canvas.y) * scale_};
 }
 
 Vector2 CanvasTransform::windowToCanvas(Vector2 window) const {
-  return {(window.x - offset_.x) / scale_ - kCanvasWidth / 2,
-          kCanvasHeight / 2 - (window.y - offset_.y) / scale_};
+  return {(window.x - offset_.x) / scale_ - canvas_.x / 2,
+          canvas_.y / 2 - (window.y - offset_.y) / scale_};
 }
 
 Vector2 CanvasTransform::windowToScreen(Vector2 window) const {

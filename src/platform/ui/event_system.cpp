@@ -88,6 +88,17 @@ EventSystem::~EventSystem() {
 
 EventSystem* EventSystem::current() { return currentSystem(); }
 
+void EventSystem::setWindow(WindowSize size) {
+  bool keepWidth = false;
+  for (const auto& root : engine_.roots())
+    if (const Canvas* c = root->hasRect() ? root->getComponent<Canvas>() : nullptr) {
+      keepWidth = c->keepsWidth;
+      break;
+    }
+  canvas_ = CanvasTransform(size, canvasSizeFor(size, keepWidth));
+  engine_.setCanvasSize(canvas_.canvasSize());
+}
+
 void EventSystem::setClipboard(std::function<std::string()> get,
                                std::function<void(const std::string&)> set) {
   clipboardGet_ = std::move(get);

@@ -54,7 +54,10 @@ class EventSystem {
   static EventSystem* current();
 
   // --- Setup --------------------------------------------------------------
-  void setWindow(WindowSize size) { canvas_ = CanvasTransform(size); }
+  // The window's size; the canvas takes its shape (the engine's canvas size
+  // follows), kept 1080 wide when the scene's first canvas keeps its width.
+  // Called again after a scene load, whose canvas may want another shape.
+  void setWindow(WindowSize size);
   const CanvasTransform& canvas() const { return canvas_; }
   void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
   void setClipboard(std::function<std::string()> get, std::function<void(const std::string&)> set);

@@ -31,9 +31,19 @@ void gridShape(int count, const GridSpec& spec, float availableWidth, int& colum
 
 }  // namespace
 
-GridSpec gridSpecOf(const GridLayoutGroup& g) {
-  return {g.cellSize,  g.spacing,     g.constraint,  g.constraintCount, g.startCorner,
-          g.startAxis, g.paddingLeft, g.paddingRight, g.paddingTop,     g.paddingBottom};
+GridSpec gridSpecOf(const GridLayoutGroup& g, Vector2 size) {
+  GridSpec spec{g.cellSize,  g.spacing,     g.constraint,  g.constraintCount, g.startCorner,
+                g.startAxis, g.paddingLeft, g.paddingRight, g.paddingTop,     g.paddingBottom};
+  if (!g.fitCells || g.cellSize.x <= 0 || g.cellSize.y <= 0 || g.constraint == GridConstraint::Flexible) return spec;
+  const int n = std::max(g.constraintCount, 1);
+  if (g.constraint == GridConstraint::FixedColumnCount) {
+    float w = (size.x - g.paddingLeft - g.paddingRight - g.spacing.x * float(n - 1)) / float(n);
+    if (w > 0) spec.cellSize = {w, w * g.cellSize.y / g.cellSize.x};
+  } else {
+    float h = (size.y - g.paddingTop - g.paddingBottom - g.spacing.y * float(n - 1)) / float(n);
+    if (h > 0) spec.cellSize = {h * g.cellSize.x / g.cellSize.y, h};
+  }
+  return spec;
 }
 
 GridPlacement placeGrid(int count, const GridSpec& spec, float availableWidth) {

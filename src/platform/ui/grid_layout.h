@@ -21,7 +21,9 @@ struct GridSpec {
   float padLeft = 0, padRight = 0, padTop = 0, padBottom = 0;
 };
 
-GridSpec gridSpecOf(const GridLayoutGroup& grid);
+// The grid's placement settings inside a container of `size` (cells fitted
+// to it when the grid asks for that).
+GridSpec gridSpecOf(const GridLayoutGroup& grid, Vector2 size);
 
 struct GridPlacement {
   int columns = 0;

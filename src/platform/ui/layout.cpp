@@ -26,7 +26,7 @@ Vector2 referencePoint(const Rect& parent, const RectTransform& r) {
 void fitCanvasRoot(GameObject& root) {
   RectTransform& r = *root.rect();
   r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
-  r.sizeDelta = {kCanvasWidth, kCanvasHeight};
+  r.sizeDelta = root.engine().canvasSize();
   r.anchoredPosition = {};
   const Canvas* canvas = root.getComponent<Canvas>();
   if (canvas->renderMode == CanvasRenderMode::WorldSpace) return;
@@ -93,7 +93,7 @@ RectSpec specOf(const RectTransform& r) {
 
 Rect parentLocalRect(const GameObject& object) {
   const GameObject* parent = object.parent();
-  if (!parent) return object.hasRect() ? canvasRect() : Rect{};
+  if (!parent) return object.hasRect() ? canvasRect(object.engine().canvasSize()) : Rect{};
   if (!parent->hasRect()) return {};
   return localRect(*parent);
 }
@@ -101,7 +101,7 @@ Rect parentLocalRect(const GameObject& object) {
 Rect localRect(const GameObject& object) {
   const RectTransform* r = object.rect();
   if (!r) return {};
-  if (isCanvasRoot(object)) return canvasRect();
+  if (isCanvasRoot(object)) return canvasRect(object.engine().canvasSize());
   Rect parent = parentLocalRect(object);
   Vector2 size{(r->anchorMax.x - r->anchorMin.x) * parent.width + r->sizeDelta.x,
                (r->anchorMax.y - r->anchorMin.y) * parent.height + r->sizeDelta.y};

@@ -20,20 +20,21 @@ std::vector<GameObject*> gridCells(GameObject& object) {
 
 void placeGridChildren(GameObject& object, const GridLayoutGroup& grid, const Rect& local) {
   std::vector<GameObject*> cells = gridCells(object);
-  GridPlacement placed = placeGrid(int(cells.size()), gridSpecOf(grid), local.width);
+  GridSpec spec = gridSpecOf(grid, {local.width, local.height});
+  GridPlacement placed = placeGrid(int(cells.size()), spec, local.width);
   Vector2 topLeft{local.x, local.y + local.height};
   for (size_t i = 0; i < cells.size(); ++i) {
     GameObject& cell = *cells[i];
     RectTransform& r = *cell.rect();
     if (!(r.anchorMin == Vector2{0, 1}) || !(r.anchorMax == Vector2{0, 1}) ||
-        !(r.sizeDelta == grid.cellSize)) {
+        !(r.sizeDelta == spec.cellSize)) {
       r.anchorMin = r.anchorMax = {0, 1};
-      r.sizeDelta = grid.cellSize;
+      r.sizeDelta = spec.cellSize;
       cell.markChanged();
     }
     Vector2 centre = topLeft + placed.centres[i];
-    Vector2 pivotAt{centre.x + (r.pivot.x - 0.5f) * grid.cellSize.x,
-                    centre.y + (r.pivot.y - 0.5f) * grid.cellSize.y};
+    Vector2 pivotAt{centre.x + (r.pivot.x - 0.5f) * spec.cellSize.x,
+                    centre.y + (r.pivot.y - 0.5f) * spec.cellSize.y};
     Vector3 lp = cell.localPosition();
     if (lp.x != pivotAt.x || lp.y != pivotAt.y) cell.setLocalPosition({pivotAt.x, pivotAt.y, lp.z});
   }
@@ -45,12 +46,18 @@ void growContentToGrid(GameObject& content, const ScrollRect& scroll) {
   const GridLayoutGroup* grid = content.getComponent<GridLayoutGroup>();
   if (!grid || !grid->enabled() || !content.hasRect()) return;
   Rect current = localRect(content);
-  GridPlacement placed = placeGrid(int(gridCells(content).size()), gridSpecOf(*grid), current.width);
+  GridPlacement placed =
+      placeGrid(int(gridCells(content).size()), gridSpecOf(*grid, {current.width, current.height}), current.width);
   RectTransform& r = *content.rect();
   Rect parent = parentLocalRect(content);
   Vector2 delta = r.sizeDelta;
   if (scroll.horizontal) delta.x = placed.contentSize.x - (r.anchorMax.x - r.anchorMin.x) * parent.width;
   if (scroll.vertical) delta.y = placed.contentSize.y - (r.anchorMax.y - r.anchorMin.y) * parent.height;
+  // Along a direction the view does not scroll, content stretched by its
+  // anchors fills the view again (it may have grown while the view scrolled
+  // that way, as the item panel does before a tablet turns it sideways).
+  if (!scroll.horizontal && r.anchorMax.x > r.anchorMin.x) delta.x = 0;
+  if (!scroll.vertical && r.anchorMax.y > r.anchorMin.y) delta.y = 0;
   if (!(delta == r.sizeDelta)) {
     r.sizeDelta = delta;
     content.markChanged();

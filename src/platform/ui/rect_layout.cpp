@@ -23,6 +23,6 @@ Rect intersect(const Rect& a, const Rect& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Rect canvasRect() { return {-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight}; }
+Rect canvasRect(Vector2 size) { return {-size.x / 2, -size.y / 2, size.x, size.y}; }
 
 }  // namespace lf

@@ -33,7 +33,7 @@ inline Vector2 centreOf(const Rect& rect) { return pointIn(rect, {0.5f, 0.5f}); 
 // The overlap of two rectangles (zero size when they do not meet).
 Rect intersect(const Rect& a, const Rect& b);
 
-// The whole canvas, centred on the origin.
-Rect canvasRect();
+// The whole canvas of this size (in reference units), centred on the origin.
+Rect canvasRect(Vector2 size);
 
 }  // namespace lf

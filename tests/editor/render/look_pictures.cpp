@@ -10,6 +10,7 @@
 #include "editor/mover_capa.h"
 #include "editor/registro.h"
 #include "platform/scenedata/scene_loader.h"
+#include "platform/ui/layout.h"
 #include "platform/services/log.h"
 #include "scene_fixture.h"
 
@@ -48,6 +49,14 @@ class LookPictures : public sdl::testing::SceneFixture {
     control = ControlJuego::instance();
     capas = moverCapa::Instance();
     ASSERT_TRUE(control && capas);
+    // The editor hangs her small from the top edge; these pictures look at
+    // the art itself, at full size in the middle of the canvas.
+    RectSpec centred = specOf(*capas->personaje->rect());
+    centred.anchorMin = centred.anchorMax = {0.5f, 0.5f};
+    centred.anchoredPosition = {17, -158};
+    applyRectSpec(*capas->personaje, centred);
+    capas->personaje->setLocalScale({1, 1, 1});
+    engine().frame(0.02f);
   }
   Rgba middleOf(const RgbaImage& frame, Rect r) {
     Box b = pixelsOf(r);

@@ -591,6 +591,47 @@ TEST_F(Scroll, OneRowGridScrollsSideways) {
   EXPECT_NEAR(scroll->normalizedPosition.x, 0.5f - events.wheelStep / 700, 1e-4);
 }
 
+// Fitted cells fill the panel across its fixed axis: five columns share the
+// width of a phone's panel, one row takes the height of a tablet's.
+TEST_F(Scroll, FittedCellsFillTheFixedAxis) {
+  auto* grid = content->getComponent<GridLayoutGroup>();
+  grid->fitCells = true;
+  grid->spacing = {10, 10};
+  grid->paddingLeft = grid->paddingRight = 5;
+  layoutScene(engine);
+  // (500 - 10 padding - 4 x 10 spacing) / 5 = 90 wide, square.
+  Rect first = canvasRectOf(*content->child(0));
+  EXPECT_NEAR(first.width, 90, 1e-3);
+  EXPECT_NEAR(first.height, 90, 1e-3);
+  Rect fifth = canvasRectOf(*content->child(4));
+  EXPECT_NEAR(fifth.x + fifth.width, 245, 1e-3);  // the right padding's edge
+  EXPECT_NEAR(canvasRectOf(*content).height, 3 * 90 + 2 * 10, 1e-3);
+  // One row scrolling sideways: cells as tall as the 400-unit view, less padding.
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  grid->constraint = GridConstraint::FixedRowCount;
+  grid->constraintCount = 1;
+  grid->paddingTop = grid->paddingBottom = 20;
+  RectSpec spec = specOf(*content->rect());
+  spec.anchorMin = {0, 0};
+  spec.anchorMax = {0, 1};
+  spec.pivot = {0, 0.5f};
+  spec.sizeDelta = {100, 0};
+  spec.anchoredPosition = {};
+  applyRectSpec(*content, spec);
+  // Laid out once while it still scrolled vertically (its height grew to the
+  // cells'); turned sideways it takes the view's height again.
+  scroll->vertical = true;
+  layoutScene(engine);
+  scroll->vertical = false;
+  layoutScene(engine);
+  EXPECT_NEAR(canvasRectOf(*content).height, 400, 1e-3);
+  Rect cell = canvasRectOf(*content->child(0));
+  EXPECT_NEAR(cell.height, 360, 1e-3);
+  EXPECT_NEAR(cell.width, 360, 1e-3);
+  EXPECT_NEAR(canvasRectOf(*content).width, 10 + 12 * 360 + 11 * 10, 1e-3);
+}
+
 TEST_F(UiScene, ScrollContentUnderAViewportChildScrollsWithoutTheViewportSet) {
   GameObject* view = box("Scroll View", {0, 0}, {400, 400});
   auto* scroll = view->addComponent<ScrollRect>();

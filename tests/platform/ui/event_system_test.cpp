@@ -482,12 +482,14 @@ TEST_F(UiScene, ScreenAndWorldPointsConvertAtAnyWindowShape) {
     Vector2 centre = events.screenToWorld({w.width / 2.0f, w.height / 2.0f});
     EXPECT_NEAR(centre.x, 0, 1e-3);
     EXPECT_NEAR(centre.y, 0, 1e-3);
-    // The top of the canvas area is 10 world units up, whatever the letterbox.
+    // The top of the canvas area is 10 world units up per 1920 canvas units,
+    // whatever the window's shape.
     Rect v = events.canvas().viewport();
+    Vector2 size = events.canvas().canvasSize();
     Vector2 top = events.screenToWorld({w.width / 2.0f, float(w.height) - v.y});
-    EXPECT_NEAR(top.y, 10, 1e-3) << w.width << "x" << w.height;
+    EXPECT_NEAR(top.y, 10 * size.y / 1920, 1e-3) << w.width << "x" << w.height;
     // Screen and canvas: the canvas's top-left corner is the viewport's.
-    Vector2 corner = events.canvasToScreen({-540, 960});
+    Vector2 corner = events.canvasToScreen({-size.x / 2, size.y / 2});
     EXPECT_NEAR(corner.x, v.x, 1e-3);
     EXPECT_NEAR(corner.y, float(w.height) - v.y, 1e-3);
     Vector2 c = events.screenToCanvas(events.canvasToScreen({100, -250}));

@@ -1,8 +1,11 @@
-// The layout pass over an object tree in phone (16:9) and tablet (4:3)
-// windows: anchored corners and stretched panels keep their canvas places,
+// The layout pass over an object tree in phone, tall phone and tablet
+// windows: the canvas takes the window's shape from 3:4 to 9:21 (bars only
+// beyond), anchored corners and stretched panels follow the canvas edges,
 // taps in window pixels land on them, and the phone or tablet alternative
 // rectangle is the one applied.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "platform/ui/canvas.h"
 #include "support/ui_scene.h"
@@ -16,6 +19,8 @@ struct WindowCase {
   const char* name;
   WindowSize window;
   bool phone;
+  Vector2 canvas;  // the canvas size the window gives
+  bool bars;       // the window is beyond the shapes the canvas follows
   friend std::ostream& operator<<(std::ostream& out, const WindowCase& c) { return out << c.name; }
 };
 
@@ -57,22 +62,30 @@ TEST_P(LayoutAtRatio, AnchoredRectanglesKeepTheirCanvasPlaces) {
   GameObject* strip = anchored("Barra", bar, panel);
   close->setAsLastSibling();
   layoutScene(engine);
-  expectRect(canvasRectOf(*close), {320, 840, 200, 100}, "close button");
-  expectRect(canvasRectOf(*panel), {-490, -910, 980, 1820}, "panel");
-  expectRect(canvasRectOf(*strip), {-490, -910, 980, 150}, "bar");
+  const float w = GetParam().canvas.x, h = GetParam().canvas.y;
+  EXPECT_NEAR(engine.canvasSize().x, w, 0.5f);
+  EXPECT_NEAR(engine.canvasSize().y, h, 0.5f);
+  expectRect(canvasRectOf(*close), {w / 2 - 220, h / 2 - 120, 200, 100}, "close button");
+  expectRect(canvasRectOf(*panel), {-w / 2 + 50, -h / 2 + 50, w - 100, h - 100}, "panel");
+  expectRect(canvasRectOf(*strip), {-w / 2 + 50, -h / 2 + 50, w - 100, 150}, "bar");
   EXPECT_TRUE(close->rect()->computedValid);
   // A tap at the button's centre in window pixels clicks it at this ratio.
   int clicks = 0;
   close->addComponent<Button>()->onClick.addListener([&] { ++clicks; });
-  Vector2 centre = events.canvas().canvasToWindow({420, 890});
+  Vector2 centre = events.canvas().canvasToWindow({w / 2 - 120, h / 2 - 70});
   events.handle(InputEvent::pointer(TouchPhase::Began, centre));
   events.handle(InputEvent::pointer(TouchPhase::Ended, centre));
   EXPECT_EQ(clicks, 1);
-  // The letterbox keeps the canvas inside the window at its own shape.
+  // The canvas fills the window, or sits centred between bars beyond the range.
   Rect v = events.canvas().viewport();
-  EXPECT_NEAR(v.width / v.height, 1080.0f / 1920.0f, 1e-4);
-  EXPECT_LE(v.x + v.width, float(GetParam().window.width) + 1e-2f);
-  EXPECT_LE(v.y + v.height, float(GetParam().window.height) + 1e-2f);
+  const WindowSize win = GetParam().window;
+  EXPECT_NEAR(v.width / v.height, w / h, 1e-3);
+  EXPECT_LE(v.x + v.width, float(win.width) + 1e-2f);
+  EXPECT_LE(v.y + v.height, float(win.height) + 1e-2f);
+  bool fills = std::abs(v.width - float(win.width)) < 0.5f && std::abs(v.height - float(win.height)) < 0.5f;
+  EXPECT_EQ(fills, !GetParam().bars);
+  EXPECT_NEAR(v.x, (float(win.width) - v.width) / 2, 0.5f);
+  EXPECT_NEAR(v.y, (float(win.height) - v.height) / 2, 0.5f);
 }
 
 TEST_P(LayoutAtRatio, PhoneOrTabletAlternativeIsApplied) {
@@ -100,16 +113,54 @@ TEST_P(LayoutAtRatio, PhoneOrTabletAlternativeIsApplied) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutAtRatio,
-                         ::testing::Values(WindowCase{"phone 16:9", {1080, 1920}, true},
-                                           WindowCase{"small phone 16:9", {360, 640}, true},
-                                           WindowCase{"tablet 4:3", {1536, 2048}, false},
-                                           WindowCase{"tablet 4:3 small", {768, 1024}, false}),
+                         ::testing::Values(WindowCase{"phone 16:9", {1080, 1920}, true, {1080, 1920}, false},
+                                           WindowCase{"small phone 16:9", {360, 640}, true, {1080, 1920}, false},
+                                           WindowCase{"tall phone 19.5:9", {1080, 2340}, true, {1080, 2340}, false},
+                                           WindowCase{"phone 21:9", {540, 1260}, true, {1080, 2520}, false},
+                                           WindowCase{"taller than 21:9", {500, 2000}, true, {1080, 2520}, true},
+                                           WindowCase{"tablet 4:3", {1536, 2048}, false, {1440, 1920}, false},
+                                           WindowCase{"tablet 4:3 small", {768, 1024}, false, {1440, 1920}, false},
+                                           WindowCase{"tablet 10:16", {1200, 1920}, false, {1200, 1920}, false},
+                                           WindowCase{"landscape", {1920, 1080}, false, {1440, 1920}, true}),
                          [](const auto& info) {
                            std::string n = info.param.name;
                            for (char& ch : n)
                              if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return n;
                          });
+
+// A scene laid out as one column keeps its canvas 1080 wide: a wide window
+// shortens the canvas instead of widening it, and a tall one still lengthens it.
+TEST_F(UiScene, CanvasThatKeepsItsWidthShortensOnWideWindows) {
+  canvas->getComponent<Canvas>()->keepsWidth = true;
+  // Laid out once before the window changes: it must follow the new edges.
+  GameObject* bottomBar = box("Barra", {0, 0}, {1, 1});
+  RectSpec bar;
+  bar.anchorMin = {0, 0};
+  bar.anchorMax = {1, 0};
+  bar.pivot = {0.5f, 0};
+  bar.sizeDelta = {0, 200};
+  bar.anchoredPosition = {0, 10};
+  applyRectSpec(*bottomBar, bar);
+  layoutScene(engine);
+  struct Case {
+    WindowSize window;
+    Vector2 canvas;
+  };
+  for (Case c : {Case{{768, 1024}, {1080, 1440}}, Case{{1536, 2048}, {1080, 1440}},
+                 Case{{1080, 2340}, {1080, 2340}}, Case{{540, 960}, {1080, 1920}},
+                 Case{{1920, 1080}, {1080, 1440}}}) {
+    events.setWindow(c.window);
+    layoutScene(engine);
+    SCOPED_TRACE(std::to_string(c.window.width) + "x" + std::to_string(c.window.height));
+    EXPECT_NEAR(engine.canvasSize().x, c.canvas.x, 0.5f);
+    EXPECT_NEAR(engine.canvasSize().y, c.canvas.y, 0.5f);
+    EXPECT_NEAR(canvasRectOf(*canvas).height, c.canvas.y, 0.5f);
+    Rect r = canvasRectOf(*bottomBar);
+    EXPECT_NEAR(r.y, -c.canvas.y / 2 + 10, 0.5f);
+    EXPECT_NEAR(r.width, c.canvas.x, 0.5f);
+  }
+}
 
 TEST_F(UiScene, CodeMovesObjectsByLocalOrAnchoredPosition) {
   RectSpec spec;
