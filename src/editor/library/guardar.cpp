@@ -26,8 +26,16 @@ void ControlJuego::preguntar(const std::string* titulo, const std::string& mensa
     log::error("ControlJuego: the scene has no confirmation panel \"panelConfirmar\"");
     return;
   }
+  const bool yaAbierto = panelConfirmar->activeInHierarchy();
   mostrar(panelConfirmar.get(), true);
   using namespace library_names;
+  GameObject* panel = lookUp(kConfirmCard, panelConfirmar.get());
+  if (!panel) panel = panelConfirmar.get();
+  // A new question in a panel already open (the overwrite question after a
+  // name) opens again, so a second tap of the same double tap is not taken
+  // as its answer: buttons wait while their panel opens.
+  if (yaAbierto)
+    if (Animator* a = panel->getComponent<Animator>(); a && !a->entryState.empty()) a->play(a->entryState);
   if (titulo)
     if (Text* t = biblioteca::textIn(*this, kConfirmTitle, panelConfirmar.get())) t->text = *titulo;
   if (Text* t = biblioteca::textIn(*this, kConfirmMessage, panelConfirmar.get())) t->text = mensaje;
@@ -81,8 +89,9 @@ void ControlJuego::guardarPersonaje(bool overr) {
   };
 
   if (!personaje.Name || hasSpecialChar(*personaje.Name)) {
+    const biblioteca::Rechazo porque = biblioteca::rechazoDe(personaje.Name.value_or(""));
     personaje.Name.reset();
-    mensaje(textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[2]);
+    mensaje(textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[biblioteca::usadoPorElJuego(porque) ? 6 : 2]);
     return;
   }
   const std::string nombre = *personaje.Name;
@@ -109,11 +118,13 @@ void ControlJuego::guardarPersonaje(bool overr) {
   try {
     manager->guardar(personaje, nombre);
   } catch (const std::exception& e) {
+    // The reason (with the file's path) is for the log; the player reads
+    // the language's own sentence.
     log::error("ControlJuego: \"", nombre, "\" could not be saved: ", e.what());
     personaje.Name = nombreAntes;
     if (inputNombre) inputNombre->setText(escrito);
     mostrar(panelConfirmar.get(), true);
-    mensaje("The character could not be saved: " + std::string(e.what()));
+    mensaje(textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[5]);
     return;
   }
   mostrar(panelConfirmar.get(), false);

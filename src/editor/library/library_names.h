@@ -14,6 +14,7 @@ inline constexpr ObjectName kSceneStage = ObjectName::inWholeScene("Personajes")
 
 // Inside the confirmation panel (a copy of its template).
 inline constexpr const char* kConfirmTemplate = "Prefabs/Library/PanelConfirmar";
+inline constexpr ObjectName kConfirmCard = ObjectName::inTemplate(kConfirmTemplate, "Panel");
 inline constexpr ObjectName kConfirmTitle = ObjectName::inTemplate(kConfirmTemplate, "texto1");
 inline constexpr ObjectName kConfirmMessage = ObjectName::inTemplate(kConfirmTemplate, "texto2");
 inline constexpr ObjectName kConfirmButton = ObjectName::inTemplate(kConfirmTemplate, "btnConfirmar");
@@ -28,7 +29,7 @@ inline constexpr ObjectName kEntryIcon = ObjectName::inTemplate(kEntryTemplate, 
 inline constexpr ObjectName kEntryLoad = ObjectName::inTemplate(kEntryTemplate, "btnCargar");
 inline constexpr ObjectName kEntryDelete = ObjectName::inTemplate(kEntryTemplate, "btnBorrar");
 
-inline constexpr ObjectName kAll[] = {kConfirmPanel,  kLibraryPanel, kSceneStage,  kConfirmTitle, kConfirmMessage,
+inline constexpr ObjectName kAll[] = {kConfirmPanel,  kLibraryPanel, kSceneStage,  kConfirmCard,  kConfirmTitle, kConfirmMessage,
                                       kConfirmButton, kNameField,    kRenameButton, kLibraryList, kEntryName,
                                       kEntryIcon,     kEntryLoad,    kEntryDelete};
 
