@@ -5,6 +5,7 @@
 #include "i18n/idioma.h"
 #include "i18n/idioma_controller.h"
 #include "platform/config/settings.h"
+#include "shell/aviso_guardado.h"
 #include "shell/scene_widgets.h"
 #include "shell/shell_controllers.h"
 #include "shell/ui_manager_dress_up.h"
@@ -23,6 +24,7 @@ void registerShellBehaviours() {
   registerBehaviour<BackgroundTextHandler>();
   registerBehaviour<DestroyAnimation>();
   registerBehaviour<TextoIdioma>();
+  registerBehaviour<AvisoGuardado>();
 }
 
 std::unique_ptr<ManejadorDatos> prepareGameData(SaveStore& store, const std::filesystem::path& assets) {
