@@ -20,7 +20,7 @@ Vector2 canvasToWorld(Vector2 canvas) {
 }  // namespace
 
 void BounceArea::describe(TypeBuilder<BounceArea>& t) {
-  t.field("_limiteArriba", &BounceArea::_limiteArriba)
+  t.required("_limiteArriba", &BounceArea::_limiteArriba)
       .field("_limiteAbajo", &BounceArea::_limiteAbajo)
       .field("_limiteIzquierda", &BounceArea::_limiteIzquierda)
       .field("_limiteDerecha", &BounceArea::_limiteDerecha)
@@ -30,7 +30,6 @@ void BounceArea::describe(TypeBuilder<BounceArea>& t) {
 }
 
 void BounceArea::start() {
-  if (!_limiteArriba) log::warn("_limiteArriba es NULL :: Asignar en el inspector");
   AjustarLimites();
 }
 

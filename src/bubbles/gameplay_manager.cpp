@@ -99,7 +99,7 @@ void GameplayManager::entregarRecompenzas() {
   UIManagerMinijuego* ui = UIManagerMinijuego::Instance();
   if (!ui) return;
   ui->CambiarRewardsGainedText(cantidadRewards);
-  if (Behaviour* regalos = ui->RegalosManager()) regalos->call("AbrirRegalos");
+  if (!ui->giftsWon.empty()) ui->giftsWon.emit();
   else log::error("GameplayManager: the minigame screen has no RegalosManager to hand the gifts to");
   ui->EsconderItemsDeJuego();
 }

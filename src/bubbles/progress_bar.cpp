@@ -10,10 +10,6 @@ float fillOf(float value, float maximum) {
   return maximum > 0 ? std::clamp(value / maximum, 0.0f, 1.0f) : 0.0f;
 }
 
-void ProgressBar::start() {
-  if (!_mascara) log::warn("_mascara es NULL :: Asignar en el inspector");
-}
-
 void ProgressBar::update() {
   float fill = fillOf(_valorActual, _valorMaximo);
   porcentajeLlenado_ = fill;

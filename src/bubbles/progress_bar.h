@@ -19,7 +19,7 @@ class ProgressBar : public Behaviour {
   // The base fields, for the tables of the bars built on this one.
   template <typename T>
   static void describeBar(TypeBuilder<T>& t) {
-    t.field("_mascara", &ProgressBar::_mascara)
+    t.required("_mascara", &ProgressBar::_mascara)
         .field("_valorMaximo", &ProgressBar::_valorMaximo)
         .field("_valorActual", &ProgressBar::_valorActual);
   }
@@ -33,8 +33,6 @@ class ProgressBar : public Behaviour {
   // The fill amount as last set (0 before the first frame).
   float PorcentajeLlenado() const { return porcentajeLlenado_; }
 
-  // Logs a missing fill image.
-  void start() override;
   // Fill = value / maximum, clamped to 0..1; an empty bar when the maximum is
   // not above 0 (a bar set up without one).
   void update() override;

@@ -10,9 +10,9 @@
 namespace lf {
 
 void ProgressBarRecompenza::describe(TypeBuilder<ProgressBarRecompenza>& t) {
-  t.field("_cantidadRecompenzas", &ProgressBarRecompenza::_cantidadRecompenzas)
-      .field("_mascara", &ProgressBarRecompenza::_mascara)
-      .field("_relleno", &ProgressBarRecompenza::_relleno)
+  t.required("_cantidadRecompenzas", &ProgressBarRecompenza::_cantidadRecompenzas)
+      .required("_mascara", &ProgressBarRecompenza::_mascara)
+      .required("_relleno", &ProgressBarRecompenza::_relleno)
       .field("_cantidadRecompenzasMaximas", &ProgressBarRecompenza::_cantidadRecompenzasMaximas)
       .field("_valorMinimo", &ProgressBarRecompenza::_valorMinimo)
       .field("_valorMaximo", &ProgressBarRecompenza::_valorMaximo);
@@ -20,9 +20,6 @@ void ProgressBarRecompenza::describe(TypeBuilder<ProgressBarRecompenza>& t) {
 }
 
 void ProgressBarRecompenza::start() {
-  if (!_cantidadRecompenzas) log::warn("_cantidadRecompenzas es NULL :: Asignar en el inspector");
-  if (!_mascara) log::warn("_mascara es NULL :: Asignar en el inspector");
-  if (!_relleno) log::warn("_relleno es NULL :: Asignar en el inspector");
   _valorActual = 0;
   cantidad_ = 0;
   mostrarCantidad();

@@ -10,14 +10,12 @@
 namespace lf {
 
 void ProgressBarRewardsDesbloqueados::describe(TypeBuilder<ProgressBarRewardsDesbloqueados>& t) {
-  t.field("_mascara", &ProgressBarRewardsDesbloqueados::_mascara)
-      .field("_rewardsDesbloqueadosText", &ProgressBarRewardsDesbloqueados::_rewardsDesbloqueadosText);
+  t.required("_mascara", &ProgressBarRewardsDesbloqueados::_mascara)
+      .required("_rewardsDesbloqueadosText", &ProgressBarRewardsDesbloqueados::_rewardsDesbloqueadosText);
 }
 
 void ProgressBarRewardsDesbloqueados::start() {
   _nombreMundoActual = ManejadorDatos::Instance().ObtenerNombreMundoActual();
-  if (!_mascara) log::warn("_mascara es NULL :: Asignar en el inspector");
-  if (!_rewardsDesbloqueadosText) log::warn("_rewardsDesbloqueadosText es NULL :: Asignar en el inspector");
   ActualizarProgressBar();
 }
 

@@ -47,12 +47,11 @@ void ProgressBarTiempoDeJuego::TiempoMaximoAlcanzado() {
 }
 
 void SegundosJuego::describe(TypeBuilder<SegundosJuego>& t) {
-  t.field("_progressBarTiempoDeJuego", &SegundosJuego::_progressBarTiempoDeJuego);
+  t.required("_progressBarTiempoDeJuego", &SegundosJuego::_progressBarTiempoDeJuego);
 }
 
 void SegundosJuego::start() {
   _segundosJuegoText = gameObject().getComponent<Text>();
-  if (!_progressBarTiempoDeJuego) log::warn("_progressBarTiempoDeJuego es NULL :: Asignar en el inspector");
   if (!_segundosJuegoText) log::error("SegundosJuego: _segundosJuegoText, its object has no text");
   update();
 }

@@ -23,16 +23,16 @@ void UIManagerMinijuego::describe(TypeBuilder<UIManagerMinijuego>& t) {
   using U = UIManagerMinijuego;
   t.required("_panelGameplay", &U::_panelGameplay)
       .required("_panelMenuMinijuego", &U::_panelMenuMinijuego)
-      .field("_tapToStartText", &U::_tapToStartText)
-      .field("_progressBarRewardsDesbloqueados", &U::_progressBarRewardsDesbloqueados)
+      .required("_tapToStartText", &U::_tapToStartText)
+      .required("_progressBarRewardsDesbloqueados", &U::_progressBarRewardsDesbloqueados)
       .field("_imgRegalo", &U::_imgRegalo)
       .field("_txtRegalo", &U::_txtRegalo)
       .required("_panelRegalos", &U::_panelRegalos)
       .field("_imgFondo", &U::_imgFondo)
       .field("colorMundo", &U::colorMundo)
       .required("_panelSeleccionarMundo", &U::_panelSeleccionarMundo)
-      .field("_nombreMundoText", &U::_nombreMundoText)
-      .field("_mundoActualImg", &U::_mundoActualImg)
+      .required("_nombreMundoText", &U::_nombreMundoText)
+      .required("_mundoActualImg", &U::_mundoActualImg)
       .field("_btnSeleccionarMundoImg", &U::_btnSeleccionarMundoImg)
       .field("_btnSeleccionarMundo", &U::_btnSeleccionarMundo)
       .field("_mundoBloqueado", &U::_mundoBloqueado)
@@ -89,19 +89,7 @@ void UIManagerMinijuego::start() {
   bool abierto = EsMundoDesbloqueado(_mundoActual.Nombre.value_or(""));
   SetButtonParaAbrirMundo(abierto);
   if (_arregloSpritesMundos.empty()) log::error("UIManagerMinijuego: no world picture was loaded from Sprites/mundos");
-  reportMissingReferences();
   MostrarErrorMundo("");
-}
-
-void UIManagerMinijuego::reportMissingReferences() const {
-  const std::pair<const char*, bool> refs[] = {
-      {"_tapToStartText", bool(_tapToStartText)},
-      {"_nombreMundoText", bool(_nombreMundoText)},
-      {"_mundoActualImg", bool(_mundoActualImg)},
-      {"_progressBarRewardsDesbloqueados", bool(_progressBarRewardsDesbloqueados)},
-  };
-  for (const auto& [name, set] : refs)
-    if (!set) log::warn(name, " es NULL :: Asignar en el inspector");
 }
 
 void UIManagerMinijuego::mostrarMundo(int indice) {

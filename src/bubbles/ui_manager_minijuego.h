@@ -11,6 +11,7 @@
 #include "data/records/mundo.h"
 #include "i18n/idioma.h"
 #include "platform/core/core.h"
+#include "platform/core/signal.h"
 
 namespace lf {
 
@@ -71,7 +72,9 @@ class UIManagerMinijuego : public SingleInstance<UIManagerMinijuego> {
   const std::vector<Ref<Text>>& RegalosTxt() const { return _regalosTxt; }
   const std::vector<Ref<Image>>& RegalosImg() const { return _regalosImg; }
   GameObject* Cat() const { return _cat.get(); }
-  Behaviour* RegalosManager() const { return regalosManager.get(); }
+  // A game ended with gifts to hand out: the gift controller (a folder
+  // above this one, wired as regalosManager in the scene data) listens.
+  Signal<> giftsWon;
 
   // Screens.
   void IniciarMinijuegoSeleccionado();
@@ -110,7 +113,6 @@ class UIManagerMinijuego : public SingleInstance<UIManagerMinijuego> {
   void mostrarMundo(int indice);
   // The menu shows the world now current (stored).
   void mostrarMundoEnMenu();
-  void reportMissingReferences() const;
 
   IDIOMA _idiomaActual;
   std::vector<SpritePtr> _arregloSpritesMundos;

@@ -35,7 +35,18 @@ void RegalosManager::describe(TypeBuilder<RegalosManager>& t) {
 
 void RegalosManager::awake() { claimInstance(); }
 
-void RegalosManager::start() { idItemDesbloqueados.clear(); }
+void RegalosManager::start() {
+  idItemDesbloqueados.clear();
+  if (UIManagerMinijuego* ui = pantalla()) {
+    screen_ = ui;
+    giftsWon_ = ui->giftsWon.add([this] { AbrirRegalos(); });
+  }
+}
+
+void RegalosManager::onDestroy() {
+  if (UIManagerMinijuego* ui = screen_.get(); ui && giftsWon_) ui->giftsWon.remove(giftsWon_);
+  giftsWon_ = 0;
+}
 
 void RegalosManager::AbrirRegalos() {
   UIManagerMinijuego* ui = pantalla();

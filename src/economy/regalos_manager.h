@@ -12,6 +12,8 @@
 
 namespace lf {
 
+class UIManagerMinijuego;
+
 class RegalosManager : public SingleInstance<RegalosManager> {
   LF_BEHAVIOUR(RegalosManager)
 
@@ -41,7 +43,9 @@ class RegalosManager : public SingleInstance<RegalosManager> {
   const std::string& TextoCerrar() const { return _cerrar; }
 
   void awake() override;
+  // Listens for the minigame screen's gifts won.
   void start() override;
+  void onDestroy() override;
 
  private:
   enum class Accion { Reclamar, Siguiente, Cerrar };
@@ -55,6 +59,8 @@ class RegalosManager : public SingleInstance<RegalosManager> {
   std::string _cerrar = "CLOSE";
   std::vector<ItemIndividual> idItemDesbloqueados;
   int _totalRegalos = 0;
+  Ref<UIManagerMinijuego> screen_;
+  ListenerId giftsWon_ = 0;
 };
 
 void registerEconomyBehaviours();

@@ -30,7 +30,7 @@ void IdiomaController::describe(TypeBuilder<IdiomaController>& t) {
       .field("textoTermsorService", &IdiomaController::textoTermsorService)
       .field("textosBotonesMain", &IdiomaController::textosBotonesMain)
       .field("textosTienda", &IdiomaController::textosTienda)
-      .field("idiomaDropDown", &IdiomaController::idiomaDropDown);
+      .required("idiomaDropDown", &IdiomaController::idiomaDropDown);
   t.operation("cambiarIdioma", &IdiomaController::cambiarIdioma).operation("setIdioma", &IdiomaController::setIdioma);
 }
 
@@ -53,8 +53,6 @@ void IdiomaController::start() {
       for (const auto& language : languages()) dropdown->options.push_back({std::string(language.name), nullptr});
     }
     dropdown->setValue(idiomaActual.idioma, false);
-  } else {
-    log::warn("idiomaDropDown es NULL :: Asignar en el inspector");
   }
   applyLabels();
 }

@@ -14,8 +14,8 @@
 namespace lf {
 
 void SpawnCatManager::describe(TypeBuilder<SpawnCatManager>& t) {
-  t.field("_baseGato", &SpawnCatManager::_baseGato)
-      .field("_progressBarCargasSpawn", &SpawnCatManager::_progressBarCargasSpawn);
+  t.required("_baseGato", &SpawnCatManager::_baseGato)
+      .required("_progressBarCargasSpawn", &SpawnCatManager::_progressBarCargasSpawn);
   t.operation("SpawnNewCat", &SpawnCatManager::SpawnNewCat)
       .operation("GanarUnaCarga", &SpawnCatManager::GanarUnaCarga)
       .operation("PerderUnaCarga", &SpawnCatManager::PerderUnaCarga);
@@ -47,8 +47,6 @@ void SpawnCatManager::collectSlots() {
 
 void SpawnCatManager::start() {
   if (_espacios.empty()) log::error("SpawnCatManager: no slot tagged ", merge::kSlotTag);
-  if (!_baseGato) log::error("_baseGato == NULL :: Asignar en el inspector");
-  if (!_progressBarCargasSpawn) log::error("_progressBarCargasSpawn == NULL :: Asignar en el inspector");
   invokeRepeating("GanarUnaCarga", merge::kChargePeriod, merge::kChargePeriod);
   if (ProgressBarCargasSpawn* bar = _progressBarCargasSpawn.get()) bar->IniciarConteoCargas(true);
 }

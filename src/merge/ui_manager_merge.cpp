@@ -9,14 +9,14 @@
 namespace lf {
 
 void UIManagerMerge::describe(TypeBuilder<UIManagerMerge>& t) {
-  t.field("_panelRecompenzas", &UIManagerMerge::_panelRecompenzas)
+  t.required("_panelRecompenzas", &UIManagerMerge::_panelRecompenzas)
       .field("_panelGatitoPrefab", &UIManagerMerge::_panelGatitoPrefab)
       .field("_spawnCatAnimator", &UIManagerMerge::_spawnCatAnimator)
       .field("_panelGatitoPadre", &UIManagerMerge::_panelGatitoPadre)
       .field("_panelGatitos", &UIManagerMerge::_panelGatitos)
-      .field("_imagenRecompenza", &UIManagerMerge::_imagenRecompenza)
-      .field("_textoRecompenza", &UIManagerMerge::_textoRecompenza)
-      .field("_cargasDisponiblesParaSpawnText", &UIManagerMerge::_cargasDisponiblesParaSpawnText)
+      .required("_imagenRecompenza", &UIManagerMerge::_imagenRecompenza)
+      .required("_textoRecompenza", &UIManagerMerge::_textoRecompenza)
+      .required("_cargasDisponiblesParaSpawnText", &UIManagerMerge::_cargasDisponiblesParaSpawnText)
       .field("_cats", &UIManagerMerge::_cats);
   t.operation("ActualizarCargasDisponiblesParaSpawnText", &UIManagerMerge::ActualizarCargasDisponiblesParaSpawnText)
       .operation("AbrirRecompenzas", &UIManagerMerge::AbrirRecompenzas)
@@ -33,14 +33,6 @@ void UIManagerMerge::awake() { claimInstance(); }
 void UIManagerMerge::start() {
   idiomaActual = IDIOMA(ManejadorDatos::Instance().obtenerIdioma());
   if (Text* title = _cats.get()) title->setText(idiomaActual.DATOS_MINIJUEGO_MERGE[0]);
-  const std::pair<const char*, bool> required[] = {
-      {"_cargasDisponiblesParaSpawnText", bool(_cargasDisponiblesParaSpawnText)},
-      {"_panelRecompenzas", bool(_panelRecompenzas)},
-      {"_imagenRecompenza", bool(_imagenRecompenza)},
-      {"_textoRecompenza", bool(_textoRecompenza)},
-  };
-  for (const auto& [name, set] : required)
-    if (!set) log::error(name, " es NULL :: Asignar en el inspector");
 }
 
 void UIManagerMerge::ActualizarCargasDisponiblesParaSpawnText(int cantidad) {

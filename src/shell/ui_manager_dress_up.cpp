@@ -26,33 +26,33 @@ void fireInPanel(const Ref<GameObject>& panel, std::string_view trigger) {
 }  // namespace
 
 void UIManagerDressUp::describe(TypeBuilder<UIManagerDressUp>& t) {
-  t.field("_panelTienda", &UIManagerDressUp::_panelTienda)
-      .field("_imgMusic", &UIManagerDressUp::_imgMusic)
-      .field("_imgSounds", &UIManagerDressUp::_imgSounds)
-      .field("_panelStart", &UIManagerDressUp::_panelStart)
-      .field("_panelBackground", &UIManagerDressUp::_panelBackground)
-      .field("_panelPartesEditor", &UIManagerDressUp::_panelPartesEditor)
-      .field("_panelPartesMulti", &UIManagerDressUp::_panelPartesMulti)
-      .field("_panelPrincipal", &UIManagerDressUp::_panelPrincipal)
-      .field("botonesMulti", &UIManagerDressUp::botonesMulti)
-      .field("botonesEditor", &UIManagerDressUp::botonesEditor)
-      .field("botonesColor", &UIManagerDressUp::botonesColor)
-      .field("personaje", &UIManagerDressUp::personaje)
-      .field("personajes", &UIManagerDressUp::personajes)
-      .field("_panelRecompenzazDressup", &UIManagerDressUp::_panelRecompenzazDressup)
+  t.required("_panelTienda", &UIManagerDressUp::_panelTienda)
+      .required("_imgMusic", &UIManagerDressUp::_imgMusic)
+      .required("_imgSounds", &UIManagerDressUp::_imgSounds)
+      .required("_panelStart", &UIManagerDressUp::_panelStart)
+      .required("_panelBackground", &UIManagerDressUp::_panelBackground)
+      .required("_panelPartesEditor", &UIManagerDressUp::_panelPartesEditor)
+      .required("_panelPartesMulti", &UIManagerDressUp::_panelPartesMulti)
+      .required("_panelPrincipal", &UIManagerDressUp::_panelPrincipal)
+      .required("botonesMulti", &UIManagerDressUp::botonesMulti)
+      .required("botonesEditor", &UIManagerDressUp::botonesEditor)
+      .required("botonesColor", &UIManagerDressUp::botonesColor)
+      .required("personaje", &UIManagerDressUp::personaje)
+      .required("personajes", &UIManagerDressUp::personajes)
+      .required("_panelRecompenzazDressup", &UIManagerDressUp::_panelRecompenzazDressup)
       .field("_panelRegaloSeleccionado", &UIManagerDressUp::_panelRegaloSeleccionado)
       .field("_cat", &UIManagerDressUp::_cat)
       .field("_imgRegalo", &UIManagerDressUp::_imgRegalo)
-      .field("_btnClaimItem", &UIManagerDressUp::_btnClaimItem)
+      .required("_btnClaimItem", &UIManagerDressUp::_btnClaimItem)
       .field("_panelRecompenzasText", &UIManagerDressUp::_panelRecompenzasText)
-      .field("_panelInfoMagicWord", &UIManagerDressUp::_panelInfoMagicWord)
+      .required("_panelInfoMagicWord", &UIManagerDressUp::_panelInfoMagicWord)
       .field("_txtMagicWord", &UIManagerDressUp::_txtMagicWord)
       .field("_txtisWrong", &UIManagerDressUp::_txtisWrong)
       .field("_txtInfoMagicWordTittle", &UIManagerDressUp::_txtInfoMagicWordTittle)
       .field("_txtInfoMagicWordSubtittle", &UIManagerDressUp::_txtInfoMagicWordSubtittle)
       .field("btnFreePack", &UIManagerDressUp::btnFreePack)
       .field("btnFreeItem", &UIManagerDressUp::btnFreeItem)
-      .field("_panelParaCaptura", &UIManagerDressUp::_panelParaCaptura);
+      .required("_panelParaCaptura", &UIManagerDressUp::_panelParaCaptura);
   t.operation("abrirMain", &UIManagerDressUp::abrirMain)
       .operation("abrirMainAnim", &UIManagerDressUp::abrirMainAnim)
       .operation("abrirDressup", &UIManagerDressUp::abrirDressup)
@@ -78,32 +78,8 @@ void UIManagerDressUp::awake() { claimInstance(); }
 
 void UIManagerDressUp::start() {
   esEditor = false;
-  reportMissingReferences();
   if (AudioManager* audio = AudioManager::Instance()) audio->EstablecerMusica(_imgMusic.get(), _imgSounds.get());
   else log::warn("UIManagerDressUp: there is no AudioManager to set up the music switches");
-}
-
-void UIManagerDressUp::reportMissingReferences() const {
-  const std::pair<const char*, bool> fields[] = {
-      {"_panelTienda", bool(_panelTienda)},
-      {"_imgMusic", bool(_imgMusic)},
-      {"_imgSounds", bool(_imgSounds)},
-      {"_panelStart", bool(_panelStart)},
-      {"_panelBackground", bool(_panelBackground)},
-      {"_panelPartesEditor", bool(_panelPartesEditor)},
-      {"_panelPartesMulti", bool(_panelPartesMulti)},
-      {"_panelPrincipal", bool(_panelPrincipal)},
-      {"botonesMulti", bool(botonesMulti)},
-      {"botonesEditor", bool(botonesEditor)},
-      {"botonesColor", bool(botonesColor)},
-      {"personaje", bool(personaje)},
-      {"personajes", bool(personajes)},
-      {"_panelRecompenzazDressup", bool(_panelRecompenzazDressup)},
-      {"_panelInfoMagicWord", bool(_panelInfoMagicWord)},
-      {"_panelParaCaptura", bool(_panelParaCaptura)},
-  };
-  for (const auto& [name, set] : fields)
-    if (!set) log::warn(name, " es NULL :: Asignar en el inspector");
 }
 
 void UIManagerDressUp::abrirMain() {
@@ -208,10 +184,7 @@ void UIManagerDressUp::CerrarPanelFreePackAnim() { show(_panelInfoMagicWord, fal
 
 void UIManagerDressUp::SetButtonParaCerrar() {
   Button* button = _btnClaimItem.get();
-  if (!button) {
-    log::warn("_btnClaimItem es NULL :: Asignar en el inspector");
-    return;
-  }
+  if (!button) return;  // a required reference: never unset once started
   button->onClick.removeAllListeners();
   button->onClick.addListener([] {
     if (UIManagerDressUp* self = Instance()) self->CerrarPanelRecompenzazDressup();

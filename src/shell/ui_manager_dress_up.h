@@ -98,7 +98,6 @@ class UIManagerDressUp : public SingleInstance<UIManagerDressUp> {
   void openPanel(const Ref<GameObject>& panel, const char* hideStep);
   // Fires "isClose" on the panel's animation and hides it later.
   void closePanel(const Ref<GameObject>& panel, const char* hideStep);
-  void reportMissingReferences() const;
 };
 
 }  // namespace lf

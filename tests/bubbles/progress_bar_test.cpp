@@ -1,9 +1,11 @@
 // The base bar: its fill follows value / maximum every frame, and a bar set
-// up without its image or maximum says so instead of failing.
+// up without its image is reported once and stays inert.
 
 #include "bubbles/progress_bar.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -47,14 +49,25 @@ TEST_F(ProgressBarTest, FillFollowsValueOverMaximum) {
   }
 }
 
-TEST_F(ProgressBarTest, AMissingImageIsReportedAndTheBarStillCounts) {
+TEST_F(ProgressBarTest, AMissingImageIsReportedOnceAndTheBarStaysInert) {
   GameObject* other = engine.createObject("SinMascara");
   auto* lonely = other->addComponent<ProgressBar>();
   lonely->_valorMaximo = 4;
   lonely->_valorActual = 1;
   engine.frame(0.02f);
-  EXPECT_TRUE(captured.contains("_mascara es NULL :: Asignar en el inspector"));
-  EXPECT_FLOAT_EQ(lonely->PorcentajeLlenado(), 0.25f);
+  engine.frame(0.02f);
+  const std::string report =
+      "ProgressBar on \"/SinMascara\": the required reference \"_mascara\" is not set; the behaviour stays inert";
+  EXPECT_EQ(std::count_if(captured.lines().begin(), captured.lines().end(),
+                          [&](const std::string& line) { return line.find(report) != std::string::npos; }),
+            1);
+  EXPECT_TRUE(lonely->inert());
+  EXPECT_FLOAT_EQ(lonely->PorcentajeLlenado(), 0.0f);
+  // The bar that has its image is not held back by the other one.
+  bar->_valorMaximo = 4;
+  bar->_valorActual = 1;
+  engine.frame(0.02f);
+  EXPECT_FLOAT_EQ(bar->PorcentajeLlenado(), 0.25f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -55,6 +56,9 @@ class UIManagerDressUpTest : public ::testing::Test {
     ui->personajes = make("personajes");
     ui->_panelParaCaptura = make("PanelParaCaptura");
     ui->_panelParaCaptura->setActive(false);
+    ui->_imgMusic = make("BotonMusica")->addComponent<Image>();
+    ui->_imgSounds = make("BotonSonido")->addComponent<Image>();
+    ui->_btnClaimItem = make("BotonReclamarFijo")->addComponent<Button>();
     // Each panel's animation sits on a descendant.
     for (auto [name, field] : {std::pair{"PanelTienda", &UIManagerDressUp::_panelTienda},
                                std::pair{"PanelRecompensa", &UIManagerDressUp::_panelRecompenzazDressup},
@@ -321,18 +325,21 @@ TEST_F(UIManagerDressUpTest, TheSceneStartsOutsideTheEditorAndASecondControllerR
   EXPECT_EQ(engine.find("UIManagerDressUp2"), nullptr);
 }
 
-TEST_F(UIManagerDressUpTest, MissingReferencesAreNamedAtStart) {
+TEST_F(UIManagerDressUpTest, AMissingPanelIsNamedWithItsObjectAndTheControllerStaysInert) {
   log::Capture captured;
   ui->_panelTienda = nullptr;
-  ui->botonesColor = nullptr;
+  ui->_panelStart->setActive(false);
   engine.frame(kStep);
-  EXPECT_TRUE(captured.contains("_panelTienda es NULL :: Asignar en el inspector"));
-  EXPECT_TRUE(captured.contains("botonesColor es NULL :: Asignar en el inspector"));
-  EXPECT_FALSE(captured.contains("_panelStart es NULL"));
-  // Operations on a missing panel do nothing.
-  ui->AbrirPanelTienda();
-  ui->CerrarPanelTienda();
-  run(0.6f);
+  engine.frame(kStep);
+  const std::string report = "UIManagerDressUp on \"/UIManagerDressUp\": the required reference \"_panelTienda\" "
+                             "is not set; the behaviour stays inert";
+  EXPECT_EQ(std::count_if(captured.lines().begin(), captured.lines().end(),
+                          [&](const std::string& line) { return line.find(report) != std::string::npos; }),
+            1);
+  EXPECT_TRUE(ui->inert());
+  // A scene-data binding does not reach an inert controller.
+  EXPECT_FALSE(ui->call("abrirMain"));
+  EXPECT_FALSE(shown("PanelStart"));
 }
 
 }  // namespace
