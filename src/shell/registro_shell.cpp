@@ -5,6 +5,7 @@
 #include "i18n/idioma.h"
 #include "i18n/idioma_controller.h"
 #include "platform/config/settings.h"
+#include "shell/back_key_controller.h"
 #include "shell/scene_widgets.h"
 #include "shell/shell_controllers.h"
 #include "shell/ui_manager_dress_up.h"
@@ -21,6 +22,7 @@ void registerShellBehaviours() {
   registerBehaviour<loadingAnim>();
   registerBehaviour<TapAnimation>();
   registerBehaviour<BackgroundTextHandler>();
+  registerBehaviour<BackKeyController>();
   registerBehaviour<DestroyAnimation>();
   registerBehaviour<TextoIdioma>();
 }
