@@ -51,6 +51,7 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
     case Op::Screenshot: return host.screenshot(c.args[0]);
     case Op::Dump: out << host.dump(); return Outcome::pass();
     case Op::ExpectText: return host.expectText(c.args[0], c.args[1]);
+    case Op::ExpectTextsFit: return host.expectTextsFit();
     case Op::ExpectShown: return host.expectShown(c.args[0], true);
     case Op::ExpectHidden: return host.expectShown(c.args[0], false);
     case Op::ExpectKey: return host.expectKey(c.args[0], c.args[1]);

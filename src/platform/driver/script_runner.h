@@ -37,6 +37,8 @@ class ScriptHost {
   virtual void frames(int count) = 0;
   virtual Outcome screenshot(const std::string& file) = 0;
   virtual Outcome expectText(const std::string& name, const std::string& text) = 0;
+  // Every shown label's text fits its box.
+  virtual Outcome expectTextsFit() { return Outcome::fail("this run cannot measure its texts"); }
   virtual Outcome expectShown(const std::string& name, bool shown) = 0;
   virtual Outcome expectKey(const std::string& key, const std::string& text) = 0;
   virtual std::string dump() = 0;
