@@ -24,15 +24,13 @@ void BounceArea::describe(TypeBuilder<BounceArea>& t) {
       .field("_limiteAbajo", &BounceArea::_limiteAbajo)
       .field("_limiteIzquierda", &BounceArea::_limiteIzquierda)
       .field("_limiteDerecha", &BounceArea::_limiteDerecha)
-      .field("_areaJuego", &BounceArea::_areaJuego)
-      .field("_spawner", &BounceArea::_spawner);
+      .required("_areaJuego", &BounceArea::_areaJuego)
+      .required("_spawner", &BounceArea::_spawner);
   t.operation("AjustarLimites", &BounceArea::AjustarLimites);
 }
 
 void BounceArea::start() {
-  if (!_areaJuego) log::warn("_areaJuego es NULL :: Asignar en el inspector");
   if (!_limiteArriba) log::warn("_limiteArriba es NULL :: Asignar en el inspector");
-  if (!_spawner) log::warn("_spawner es NULL :: Asignar en el inspector");
   AjustarLimites();
 }
 

@@ -16,10 +16,10 @@
 namespace lf {
 
 void GameplayManager::describe(TypeBuilder<GameplayManager>& t) {
-  t.field("_objetivo", &GameplayManager::_objetivo)
-      .field("_spawner", &GameplayManager::_spawner)
-      .field("_progressBarTiempoDeJuego", &GameplayManager::_progressBarTiempoDeJuego)
-      .field("_progressBarRecompenza", &GameplayManager::_progressBarRecompenza);
+  t.required("_objetivo", &GameplayManager::_objetivo)
+      .required("_spawner", &GameplayManager::_spawner)
+      .required("_progressBarTiempoDeJuego", &GameplayManager::_progressBarTiempoDeJuego)
+      .required("_progressBarRecompenza", &GameplayManager::_progressBarRecompenza);
   t.operation("IniciarJuego", &GameplayManager::IniciarJuego)
       .operation("NuevoCicloSpawn", &GameplayManager::NuevoCicloSpawn);
 }
@@ -31,12 +31,6 @@ Spawner* GameplayManager::GetSpawner() const { return _spawner.get(); }
 void GameplayManager::start() {
   _gameplayActivo = false;
   _presentarRecompenzas = false;
-  const std::pair<const char*, bool> refs[] = {{"_objetivo", bool(_objetivo)},
-                                               {"_spawner", bool(_spawner)},
-                                               {"_progressBarTiempoDeJuego", bool(_progressBarTiempoDeJuego)},
-                                               {"_progressBarRecompenza", bool(_progressBarRecompenza)}};
-  for (const auto& [name, set] : refs)
-    if (!set) log::warn(name, " es NULL :: Asignar en el inspector");
   if (GameObject* objetivo = _objetivo.get()) _objetivoJuego = objetivo->getComponent<ObjetivoJuego>();
   EstablecerBurbujasSpawner();
 }

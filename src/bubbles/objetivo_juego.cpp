@@ -4,11 +4,7 @@
 
 namespace lf {
 
-void ObjetivoJuego::describe(TypeBuilder<ObjetivoJuego>& t) { t.field("_objetivo", &ObjetivoJuego::_objetivo); }
-
-void ObjetivoJuego::start() {
-  if (!_objetivo) log::warn("_objetivo es NULL :: Asignar en el inspector");
-}
+void ObjetivoJuego::describe(TypeBuilder<ObjetivoJuego>& t) { t.required("_objetivo", &ObjetivoJuego::_objetivo); }
 
 void ObjetivoJuego::CambiarObjetivo(const std::vector<Ref<GameObject>>& burbujas) {
   _burbujas = burbujas;

@@ -21,8 +21,6 @@ class ObjetivoJuego : public Behaviour {
   // The target picture's name (empty before the first cycle).
   std::string NombreObjetivo() const;
 
-  void start() override;
-
  private:
   std::vector<Ref<GameObject>> _burbujas;
 };

@@ -10,20 +10,11 @@
 namespace lf {
 
 void Spawner::describe(TypeBuilder<Spawner>& t) {
-  t.field("_limiteArriba", &Spawner::_limiteArriba)
-      .field("_limiteAbajo", &Spawner::_limiteAbajo)
-      .field("_limiteIzquierda", &Spawner::_limiteIzquierda)
-      .field("_limiteDerecha", &Spawner::_limiteDerecha)
+  t.required("_limiteArriba", &Spawner::_limiteArriba)
+      .required("_limiteAbajo", &Spawner::_limiteAbajo)
+      .required("_limiteIzquierda", &Spawner::_limiteIzquierda)
+      .required("_limiteDerecha", &Spawner::_limiteDerecha)
       .field("_burbujasSpawnPool", &Spawner::_burbujasSpawnPool);
-}
-
-void Spawner::start() {
-  const std::pair<const char*, bool> limites[] = {{"_limiteArriba", bool(_limiteArriba)},
-                                                  {"_limiteAbajo", bool(_limiteAbajo)},
-                                                  {"_limiteIzquierda", bool(_limiteIzquierda)},
-                                                  {"_limiteDerecha", bool(_limiteDerecha)}};
-  for (const auto& [name, set] : limites)
-    if (!set) log::warn(name, " es NULL :: Asignar en el inspector");
 }
 
 void Spawner::EstablecerBurbujasSpawnPool(std::vector<GameObject*> burbujasSpawnPool) {

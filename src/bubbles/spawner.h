@@ -38,8 +38,6 @@ class Spawner : public Behaviour {
   // Places tried for the bubbles of the last cycle (for tests and the bench).
   int IntentosUltimoCiclo() const { return intentos_; }
 
-  void start() override;
-
  private:
   struct Zona {
     float xMin, xMax, yMin, yMax;

@@ -21,16 +21,16 @@ void show(const Ref<GameObject>& object, bool shown) {
 
 void UIManagerMinijuego::describe(TypeBuilder<UIManagerMinijuego>& t) {
   using U = UIManagerMinijuego;
-  t.field("_panelGameplay", &U::_panelGameplay)
-      .field("_panelMenuMinijuego", &U::_panelMenuMinijuego)
+  t.required("_panelGameplay", &U::_panelGameplay)
+      .required("_panelMenuMinijuego", &U::_panelMenuMinijuego)
       .field("_tapToStartText", &U::_tapToStartText)
       .field("_progressBarRewardsDesbloqueados", &U::_progressBarRewardsDesbloqueados)
       .field("_imgRegalo", &U::_imgRegalo)
       .field("_txtRegalo", &U::_txtRegalo)
-      .field("_panelRegalos", &U::_panelRegalos)
+      .required("_panelRegalos", &U::_panelRegalos)
       .field("_imgFondo", &U::_imgFondo)
       .field("colorMundo", &U::colorMundo)
-      .field("_panelSeleccionarMundo", &U::_panelSeleccionarMundo)
+      .required("_panelSeleccionarMundo", &U::_panelSeleccionarMundo)
       .field("_nombreMundoText", &U::_nombreMundoText)
       .field("_mundoActualImg", &U::_mundoActualImg)
       .field("_btnSeleccionarMundoImg", &U::_btnSeleccionarMundoImg)
@@ -38,11 +38,11 @@ void UIManagerMinijuego::describe(TypeBuilder<UIManagerMinijuego>& t) {
       .field("_mundoBloqueado", &U::_mundoBloqueado)
       .field("_btnSeleccionarMundoSprites", &U::_btnSeleccionarMundoSprites)
       .field("_cat", &U::_cat)
-      .field("_regalosBtn", &U::_regalosBtn)
+      .required("_regalosBtn", &U::_regalosBtn)
       .field("_panelRegaloSeleccionado", &U::_panelRegaloSeleccionado)
       .field("_regalosTxt", &U::_regalosTxt)
       .field("_regalosImg", &U::_regalosImg)
-      .field("regalosManager", &U::regalosManager)
+      .required("regalosManager", &U::regalosManager)
       .field("_botonesTxt", &U::_botonesTxt)
       .field("_btnVolverRegalos", &U::_btnVolverRegalos)
       .field("_textoError", &U::_textoError)
@@ -95,9 +95,6 @@ void UIManagerMinijuego::start() {
 
 void UIManagerMinijuego::reportMissingReferences() const {
   const std::pair<const char*, bool> refs[] = {
-      {"_panelGameplay", bool(_panelGameplay)},
-      {"_panelMenuMinijuego", bool(_panelMenuMinijuego)},
-      {"_panelSeleccionarMundo", bool(_panelSeleccionarMundo)},
       {"_tapToStartText", bool(_tapToStartText)},
       {"_nombreMundoText", bool(_nombreMundoText)},
       {"_mundoActualImg", bool(_mundoActualImg)},

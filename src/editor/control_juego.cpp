@@ -1,6 +1,7 @@
 #include "editor/control_juego.h"
 
 #include "data/manager/manejador_datos.h"
+#include "data/names/nombres.h"
 #include "editor/mover_capa.h"
 #include "editor/partes_ref.h"
 #include "platform/services/log.h"
@@ -70,6 +71,13 @@ ControlJuego* ControlJuego::instance() {
 
 void ControlJuego::awake() {
   if (!claimInstance()) return;
+  // The names of the scene's objects are refused as characters' names; they
+  // are read from the data the engine runs on, once per resource root.
+  static std::filesystem::path raizLeida;
+  if (const std::filesystem::path& raiz = engine().resources().root(); raiz != raizLeida) {
+    biblioteca::leerNombresDeEscena(raiz);
+    raizLeida = raiz;
+  }
   // Other controllers find this object by name, also while the editor stage
   // it comes with is hidden, so it stands at the top of the scene.
   if (gameObject().parent()) gameObject().setParent(nullptr, true);
@@ -143,29 +151,31 @@ std::vector<SpritePtr> ControlJuego::obtenerSprite(const std::string& tema, int 
   return {resources.load(ruta)};
 }
 
-void ControlJuego::ponerItem(std::string categoria, std::string nombre, bool esPersonajeNoEditor) {
+bool ControlJuego::ponerItem(std::string categoria, std::string nombre, bool esPersonajeNoEditor) {
   engine().resources().unloadUnused();
   moverCapa* mc = capas();
-  if (!mc) return;
+  if (!mc) return false;
   GameObject* raiz = nullptr;
   if (esPersonajeNoEditor) {
     raiz = personajeEnEscena();
     if (!raiz) {
       log::error("ponerItem: no scene character named \"", personaje.Name.value_or(""), "\" is shown");
-      return;
+      return false;
     }
   }
   auto capa = [&](std::string_view n) { return esPersonajeNoEditor ? mc->obtenerItem(n, raiz) : mc->obtenerItem(n); };
 
   bool compra = contiene(nombre, cat::kCompra);
   categoria = quitarTodo(std::move(categoria), cat::kCompra);
+  // Whatever goes on now replaces an item the character kept from its record.
+  if (!esPersonajeNoEditor) itemsDesconocidos_.erase(categoria);
   std::string suffix = compra ? std::string(cat::kCompra) : std::string();
   if (contiene(nombre, cat::kManosBase)) nombre = cat::kMascara;
 
   GameObject* T = capa(categoria);
   if (!T) {
     log::error("ponerItem: there is no layer \"", categoria, "\" for \"", nombre, "\"");
-    return;
+    return false;
   }
   PartesRef* refs = PartesRef::current();
   SpritePtr vacia = mascara();
@@ -178,7 +188,7 @@ void ControlJuego::ponerItem(std::string categoria, std::string nombre, bool esP
       mostrar(capa(cat::kSueter0), vacia);
       mostrar(capa(cat::kManos), manosSimples);
     }
-    return;
+    return true;
   }
 
   std::vector<SpritePtr> P;
@@ -197,7 +207,7 @@ void ControlJuego::ponerItem(std::string categoria, std::string nombre, bool esP
     } else if (categoria == cat::kCuerpo) {
       mostrar(capa(cat::kCuerpo1), vacia);
     }
-    return;
+    return false;
   }
   if (categoria == cat::kSueter) {
     mostrar(T, P[1]);
@@ -207,6 +217,7 @@ void ControlJuego::ponerItem(std::string categoria, std::string nombre, bool esP
     mostrar(T, P[0]);
     if (categoria == cat::kCuerpo) mostrar(capa(cat::kCuerpo1), P[1]);
   }
+  return true;
 }
 
 void ControlJuego::construirPersonaje() {
@@ -233,6 +244,9 @@ void ControlJuego::construirPersonaje() {
       if (contiene(nombre, cat::kCuerpo) && nombre.size() >= 10) nombre = sinSufijoDeHoja(nombre);
       colores = {colorDe(L)};
     }
+    // An item the game could not show keeps its name until the player
+    // puts something else on that part.
+    if (auto kept = itemsDesconocidos_.find(c); kept != itemsDesconocidos_.end()) nombre = kept->second;
     bool rotado = L->localRotation().y == -1;
     personaje.Elementos->emplace_back(nombre, colores, c, rotado, L->localPosition());
   }
@@ -249,6 +263,10 @@ void ControlJuego::colocarPersonaje(const Personaje& p) {
   }
   auto capa = [&](std::string_view n) { return escena ? mc->obtenerItem(n, raiz) : mc->obtenerItem(n); };
 
+  // The mirror state comes from the record alone: a part it does not name
+  // as mirrored is not mirrored, whatever the character showed before.
+  quitarEspejos(capa);
+  if (!escena) itemsDesconocidos_.clear();
   if (p.OrdenPartes)
     mc->ordenarCapas(*p.OrdenPartes, escena ? personaje.Name.value_or("") : std::string("Personaje"));
   else
@@ -259,7 +277,13 @@ void ControlJuego::colocarPersonaje(const Personaje& p) {
     const std::string c = e.Categoria.value_or("");
     if (e.Rotado)
       if (GameObject* layer = capa(c)) layer->setLocalRotation(kGirado);
-    if (c != cat::kBase) ponerItem(c, e.Nombre.value_or(""), escena);
+    if (c != cat::kBase) {
+      const std::string nombre = e.Nombre.value_or("");
+      // An item of an older or newer game shows nothing here, but the
+      // record's name for it is kept for the next save.
+      if (!ponerItem(c, nombre, escena) && !escena && !nombre.empty())
+        itemsDesconocidos_[quitarTodo(c, cat::kCompra)] = nombre;
+    }
     if (c == cat::kFondo) continue;
     GameObject* T = capa(c);
     if (!T) {
@@ -291,6 +315,13 @@ void ControlJuego::rotarObjetoActivo(std::string panelActivo) {
   part->setLocalRotation(kGirado);
 }
 
+void ControlJuego::quitarEspejos(const std::function<GameObject*(std::string_view)>& capa) {
+  moverCapa* mc = moverCapa::Instance();
+  if (!mc) return;
+  for (const std::string& nombre : mc->capasActuales)
+    if (GameObject* layer = capa(nombre)) layer->setLocalRotation(Quaternion::identity());
+}
+
 void ControlJuego::restablecerPosicionesYColores(bool conSubcapas) {
   moverCapa* mc = capas();
   if (!mc) return;
@@ -312,6 +343,9 @@ void ControlJuego::reestablecerPersonaje() {
   moverCapa* mc = capas();
   if (!mc) return;
   mc->ReestablecerCapas();
+  // A new look starts unmirrored, like the record it stands for.
+  quitarEspejos([mc](std::string_view n) { return mc->obtenerItem(n); });
+  itemsDesconocidos_.clear();
   static const std::pair<const char*, const char*> kDefecto[] = {
       {"cuerpo", "cuerpo_0"}, {"ojos", "ojos_87"},     {"boca", "boca_0"},
       {"cachetes", "cachetes_20"}, {"cejas", "cejas_36"}, {"cabelloFrente", "cabelloFrente_0"}};

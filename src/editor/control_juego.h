@@ -55,8 +55,9 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   // Puts item `nombre` on layer `categoria` of the edited character, or of
   // the scene copy named like the current record when esPersonajeNoEditor.
   // A name outside the naming scheme, or one whose picture is missing,
-  // empties the layer and is logged.
-  void ponerItem(std::string categoria, std::string nombre, bool esPersonajeNoEditor);
+  // empties the layer and is logged. True when the item (or nothing, for
+  // "mascara") is shown as named.
+  bool ponerItem(std::string categoria, std::string nombre, bool esPersonajeNoEditor);
   // Rewrites the current record's parts and layer order from the edited character.
   void construirPersonaje();
   // Applies `p` to the edited character, or in scene mode to the scene copy
@@ -96,6 +97,9 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   // with the item panels).
   Ref<GameObject> btnCategoriaActual;
   std::string ActivePanel;
+  // Gives the icon of a category button (or of the library button, category
+  // "personaje") its highlighted or its normal picture.
+  void pintarBotonCategoria(GameObject* boton, const std::string& categoria, bool seleccionado);
   // The save request: asks for a name, asks before overwriting, or saves.
   void solicitudGuardar();
   void guardarPersonaje(bool overr);
@@ -166,6 +170,12 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   SpritePtr mascara();
   GameObject* personajeEnEscena();
   void restablecerPosicionesYColores(bool conSubcapas);
+  // Turns every layer found through `capa` back to its unmirrored state.
+  void quitarEspejos(const std::function<GameObject*(std::string_view)>& capa);
+  // Items of the loaded record the game cannot show (an older or newer item
+  // name), by category: saved under their own name again until the player
+  // puts something else on that part or the look is replaced.
+  std::map<std::string, std::string, std::less<>> itemsDesconocidos_;
 };
 
 }  // namespace lf

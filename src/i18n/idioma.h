@@ -54,7 +54,7 @@ class IDIOMA {
   std::array<std::string, 2> TERMS_OF_SERVICE;
   std::array<std::string, 2> CLEAN_SCENE;
   std::array<std::string, 2> CONFIRMATION_PANEL;
-  std::array<std::string, 5> CONFIRMATION_PANELNAME_YOUR_CHARACTER;
+  std::array<std::string, 7> CONFIRMATION_PANELNAME_YOUR_CHARACTER;
   std::array<std::string, 2> CONFIRMATION_PANEL_SAVED_CHARACTER;
   std::array<std::string, 2> SAVED_PICTURE;
   std::array<std::string, 2> CLOSE_EDIT_CHARACTER_PANEL;

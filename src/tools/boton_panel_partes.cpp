@@ -96,6 +96,13 @@ void BotonPanelPartes::MostrarPanel(std::string nombrePanel) {
   }
 }
 
+void BotonPanelPartes::soltarBotonAnterior() {
+  if (panelAnterior) panelAnterior->setActive(false);
+  if (nombreBotonAnterior && *nombreBotonAnterior != "btnConfirmar") cambiarImagen(false, *nombreBotonAnterior);
+  panelAnterior = nullptr;
+  nombreBotonAnterior.reset();
+}
+
 void BotonPanelPartes::cambiarImagen(bool activo, const std::string& name) {
   Resources& r = engine().resources();
   std::vector<SpritePtr> botones = r.loadSheet("Sprites/botones/botones");

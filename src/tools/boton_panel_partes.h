@@ -29,6 +29,10 @@ class BotonPanelPartes : public SingleInstance<BotonPanelPartes> {
   Ref<AudioSource> audioClick;
 
   void MostrarPanel(std::string nombrePanel);
+  // Another panel took over (the character library): the highlighted
+  // category button goes back to its normal picture and its options panel
+  // is hidden.
+  void soltarBotonAnterior();
   // Mirrors the open panel's part left to right; a held object ("sostener")
   // swaps sides and turns by a third of a turn instead.
   void rotarObjetoActivo();

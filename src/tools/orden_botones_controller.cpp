@@ -82,8 +82,31 @@ void OrdenBotonesController::start() {
       }
   }
   esTabletoSmartphone();
-  disparar(botones, CABEZA, "abrir");
+  levantarPestana(CABEZA);
   contar(tamanoCategoria(ALL));
+}
+
+void OrdenBotonesController::onEnable() {
+  // Hidden, every tab went back to rest: the shown group's tab is raised
+  // again on the next frame, once the tabs themselves are shown.
+  pestanaArriba_.assign(botones.size(), false);
+  relevantar_ = true;
+}
+
+void OrdenBotonesController::update() {
+  if (!relevantar_) return;
+  relevantar_ = false;
+  levantarPestana(CURRENT_THEME);
+}
+
+void OrdenBotonesController::levantarPestana(int theme) {
+  pestanaArriba_.resize(botones.size(), false);
+  for (int g = 0; g < int(pestanaArriba_.size()); ++g) {
+    const bool arriba = g == theme;
+    if (pestanaArriba_[std::size_t(g)] == arriba) continue;
+    disparar(botones, g, arriba ? "abrir" : "cerrar");
+    pestanaArriba_[std::size_t(g)] = arriba;
+  }
 }
 
 void OrdenBotonesController::esTabletoSmartphone() {
@@ -139,14 +162,12 @@ void OrdenBotonesController::cambiarBotones(int theme) {
   if (theme != CURRENT_THEME) {
     if (GameObject* abierto = engine().findWithTag("pnlElemento")) abierto->setActive(false);
     log::info(theme);
-    disparar(botones, theme, "abrir");
-    if (CURRENT_THEME == ALL) {
-      // "All" showed every group at once; a tab brings back one group only.
+    // "All" showed every group at once; a tab brings back one group only.
+    if (CURRENT_THEME == ALL)
       for (int g = CABEZA; g < ALL; ++g) cambiarBotones(g, false);
-    } else {
-      disparar(botones, CURRENT_THEME, "cerrar");
-    }
   }
+  // Exactly the shown group's tab is raised.
+  levantarPestana(theme);
   contar(tamanoCategoria(theme));
   cambiarBotones(CURRENT_THEME, false);
   if (theme == ALL) {
@@ -175,6 +196,7 @@ void OrdenBotonesController::cambiarBotonesSiguiente() {
     cambiarBotones(next, true);
   }
   CURRENT_THEME = next;
+  levantarPestana(next);
 }
 
 void OrdenBotonesController::dispararHerramienta(int newButton, const std::string& trigger) {

@@ -63,8 +63,15 @@ class OrdenBotonesController : public Behaviour {
   int tamanoCategoria(int theme) const;
 
   void start() override;
+  void onEnable() override;
+  void update() override;
 
  private:
+  // Raises the tab of group `theme` and lowers every other raised tab.
+  void levantarPestana(int theme);
+  // Which tabs are raised (fired "abrir" last), by group number.
+  std::vector<bool> pestanaArriba_;
+  bool relevantar_ = false;
   void cambiarBotones(int theme, bool activar);
   void esTabletoSmartphone();
   void dispararHerramienta(int newButton, const std::string& trigger);

@@ -284,13 +284,16 @@ TEST(ControlJuegoColocar, BaseAndBackgroundParts) {
   EXPECT_EQ(s.picture("boca"), "boca_3");
 }
 
-TEST(ControlJuegoColocar, MirroringIsSetNeverTurnedBack) {
+TEST(ControlJuegoColocar, MirroringComesFromTheRecordOnly) {
   test::EditorScene s;
-  s.control->rotarObjetoActivo("cejas");
+  // Mirrored before the load: the record says otherwise (or nothing) for these.
+  for (const char* c : {"cejas", "boca", "alas"}) s.control->rotarObjetoActivo(c);
   s.control->colocarPersonaje(registro({part("gorro", "gorro_1", {}, {}, true), part("cejas", "cejas_3")}));
   EXPECT_EQ(s.capa("gorro").localRotation(), (Quaternion{0, -1, 0, 0}));
-  EXPECT_EQ(s.capa("cejas").localRotation(), (Quaternion{0, -1, 0, 0}));
-  EXPECT_EQ(s.capa("boca").localRotation(), Quaternion::identity());
+  for (const char* c : {"cejas", "boca", "alas"}) EXPECT_EQ(s.capa(c).localRotation(), Quaternion::identity()) << c;
+  // Read back, only the part the record mirrored is saved mirrored.
+  s.control->construirPersonaje();
+  for (const Elemento& e : *s.control->personaje.Elementos) EXPECT_EQ(e.Rotado, e.Categoria == "gorro") << *e.Categoria;
 }
 
 TEST(ControlJuegoColocar, LayerOrderSavedOrDefault) {
@@ -318,6 +321,43 @@ TEST(ControlJuegoColocar, PartsThatDoNotFitAreSkippedAndTheRestLoads) {
   EXPECT_EQ(s.color("gorro"), (Color{0.5f, 0.5f, 1, 1}));
   EXPECT_TRUE(s.log.contains("zapatoz_3"));
   EXPECT_TRUE(s.log.contains("gorro_999"));
+}
+
+TEST(ControlJuegoColocar, ItemsTheGameCannotShowKeepTheirNamesUntilThePartIsChanged) {
+  test::EditorScene s;
+  auto guardado = [&](const char* c) {
+    s.control->construirPersonaje();
+    for (const Elemento& e : *s.control->personaje.Elementos)
+      if (e.Categoria == c) return e.Nombre.value_or("");
+    return std::string("(none)");
+  };
+  // A newer game's hat, a removed sweater and an item outside the naming scheme.
+  s.control->colocarPersonaje(registro({part("gorro", "gorroCompra_900"), part("sueter", "sueter_999"),
+                                        part("zapatos", "zapatoz_3"), part("ojos", "ojos_86")}));
+  EXPECT_EQ(s.picture("gorro"), "mascara");
+  EXPECT_EQ(guardado("gorro"), "gorroCompra_900");
+  EXPECT_EQ(guardado("sueter"), "sueter_999");
+  EXPECT_EQ(guardado("zapatos"), "zapatoz_3");
+  EXPECT_EQ(guardado("ojos"), "ojos_86");
+  // The player puts something on a part (even nothing): that part is theirs now.
+  s.control->ponerItem("gorro", "gorro_1", false);
+  s.control->ponerItem("sueter", "mascara", false);
+  EXPECT_EQ(guardado("gorro"), "gorro_1");
+  EXPECT_EQ(guardado("sueter"), "mascara");
+  EXPECT_EQ(guardado("zapatos"), "zapatoz_3");
+  // Another record, or a new look, forgets what the last one kept.
+  s.control->colocarPersonaje(registro({part("ojos", "ojos_12")}));
+  EXPECT_EQ(guardado("zapatos"), "mascara");
+  s.control->colocarPersonaje(registro({part("zapatos", "zapatos_999")}));
+  s.control->reestablecerPersonaje();
+  EXPECT_EQ(guardado("zapatos"), "mascara");
+  // A scene copy keeps nothing for the edited character.
+  s.control->personaje.Name = "Ana";
+  s.copiaEnEscena("Ana");
+  s.mostrarEscena(true);
+  s.control->colocarPersonaje(registro({part("gorro", "gorroCompra_900")}));
+  s.mostrarEscena(false);
+  EXPECT_EQ(guardado("gorro"), "mascara");
 }
 
 TEST(ControlJuegoInicio, StartStepsAndInitialPositions) {
@@ -377,10 +417,10 @@ TEST(ControlJuegoLooks, DefaultLook) {
   disfrazar(s);
   s.control->reestablecerPersonaje();
   for (const auto& [layer, picture] : kDefecto) EXPECT_EQ(s.picture(layer), picture) << layer;
-  // Ears and horns keep what they showed; mirroring stays.
+  // Ears and horns keep what they showed; nothing stays mirrored.
   EXPECT_EQ(s.picture("orejas"), "orejas_5");
   EXPECT_EQ(s.picture("cuernos"), "cuernosCompra_2");
-  EXPECT_EQ(s.capa("cabelloFrente").localRotation(), (Quaternion{0, -1, 0, 0}));
+  EXPECT_EQ(s.capa("cabelloFrente").localRotation(), Quaternion::identity());
   EXPECT_EQ(s.capa("gorro").localPosition(), (Vector3{}));
   EXPECT_EQ(s.capa("ojos").localPosition(), (Vector3{}));
   EXPECT_EQ(s.capa("alas").siblingIndex(), 0);
@@ -409,6 +449,7 @@ TEST(ControlJuegoLooks, ExampleLook) {
   for (const char* c : {"cuerpo", "manos", "sueter"}) EXPECT_EQ(s.color(c), piel) << c;
   for (const char* c : {"cabelloFrente", "colitas"}) EXPECT_EQ(s.color(c), rosa) << c;
   EXPECT_EQ(s.color("camiseta"), (Color{255, 255, 255, 1}));
+  EXPECT_EQ(s.capa("cabelloFrente").localRotation(), Quaternion::identity());
   EXPECT_FALSE(s.control->personaje.Name);
 }
 

@@ -75,6 +75,14 @@ class OrdenBotonesTest : public ::testing::Test {
   }
   void start() { engine.frame(0.02f); }
 
+  // The tabs that look raised: the last trigger each was given is "abrir".
+  std::vector<int> raised() const {
+    std::vector<int> out;
+    for (int g = 0; g < int(tabs.size()); ++g)
+      if (tabs[std::size_t(g)]->lastTrigger() == "abrir") out.push_back(g);
+    return out;
+  }
+
   // Which groups have their buttons shown (all of a group's buttons alike).
   std::vector<bool> shown() const {
     std::vector<bool> out;
@@ -157,10 +165,10 @@ TEST_F(OrdenBotonesTest, CycleShowsEachGroupThenAllThenOnlyTheFirst) {
     EXPECT_EQ(c->CURRENT_THEME, s.theme) << "step " << n;
     EXPECT_EQ(shown(), s.shown) << "step " << n;
     EXPECT_EQ(partes->constraintCount, s.count) << "step " << n;
+    // Exactly the shown group's tab is raised ("all" has its own tab).
+    EXPECT_EQ(raised(), std::vector<int>{s.theme}) << "step " << n;
     ++n;
   }
-  // The cycle fires no tab animation.
-  for (int g = 1; g < 6; ++g) EXPECT_EQ(tabs[std::size_t(g)]->lastTrigger(), "") << g;
 }
 
 TEST_F(OrdenBotonesTest, TabSwitchesGroupsClosesTheOpenPanelAndAnimatesTabs) {
@@ -189,17 +197,34 @@ TEST_F(OrdenBotonesTest, TabAfterTheCycleReachedAllShowsThatGroupOnly) {
   start();
   for (int i = 0; i < 5; ++i) c->cambiarBotonesSiguiente();
   ASSERT_EQ(c->CURRENT_THEME, O::ALL);
-  tabs[5]->setTrigger("untouched");
+  EXPECT_EQ(raised(), std::vector<int>{O::ALL});
   c->cambiarBotones(1);
   EXPECT_EQ(c->CURRENT_THEME, 1);
   EXPECT_EQ(shown(), (std::vector<bool>{false, true, false, false, false}));
+  // The "all" tab goes down as group 1's goes up.
   EXPECT_EQ(tabs[1]->lastTrigger(), "abrir");
-  EXPECT_EQ(tabs[5]->lastTrigger(), "untouched");
+  EXPECT_EQ(tabs[5]->lastTrigger(), "cerrar");
+  EXPECT_EQ(raised(), std::vector<int>{1});
   EXPECT_EQ(partes->constraintCount, 9);
   // And the next tab press works as usual.
   c->cambiarBotones(2);
   EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false, false}));
   EXPECT_EQ(tabs[1]->lastTrigger(), "cerrar");
+  EXPECT_EQ(raised(), std::vector<int>{2});
+}
+
+TEST_F(OrdenBotonesTest, TabsAreRaisedAgainWhenTheBarIsShownAgain) {
+  build();
+  start();
+  c->cambiarBotones(3);
+  // Hidden, the tabs go back to rest; shown, the shown group's tab rises again.
+  GameObject& barra = c->gameObject();
+  barra.setActive(false);
+  for (Animator* t : tabs) t->setTrigger("rest");
+  barra.setActive(true);
+  engine.frame(0.02f);
+  EXPECT_EQ(raised(), std::vector<int>{3});
+  EXPECT_EQ(tabs[0]->lastTrigger(), "rest");  // no tab that was down is lowered again
 }
 
 TEST_F(OrdenBotonesTest, AllTabShowsEveryGroup) {

@@ -25,9 +25,15 @@ void ControlJuego::preguntar(const std::string* titulo, const std::string& mensa
     log::error("ControlJuego: panelConfirmar es NULL :: Asignar en el inspector");
     return;
   }
+  const bool yaAbierto = panelConfirmar->activeInHierarchy();
   mostrar(panelConfirmar.get(), true);
   GameObject* panel = panelConfirmar->findChild("Panel");
   if (!panel) panel = panelConfirmar.get();
+  // A new question in a panel already open (the overwrite question after a
+  // name) opens again, so a second tap of the same double tap is not taken
+  // as its answer: buttons wait while their panel opens.
+  if (yaAbierto)
+    if (Animator* a = panel->getComponent<Animator>(); a && !a->entryState.empty()) a->play(a->entryState);
   if (titulo)
     if (Text* t = biblioteca::textoEn(panel, "texto1")) t->text = *titulo;
   if (Text* t = biblioteca::textoEn(panel, "texto2")) t->text = mensaje;
@@ -84,8 +90,9 @@ void ControlJuego::guardarPersonaje(bool overr) {
   };
 
   if (!personaje.Name || hasSpecialChar(*personaje.Name)) {
+    const biblioteca::Rechazo porque = biblioteca::rechazoDe(personaje.Name.value_or(""));
     personaje.Name.reset();
-    mensaje(textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[2]);
+    mensaje(textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[biblioteca::usadoPorElJuego(porque) ? 6 : 2]);
     return;
   }
   const std::string nombre = *personaje.Name;
@@ -112,11 +119,13 @@ void ControlJuego::guardarPersonaje(bool overr) {
   try {
     manager->guardar(personaje, nombre);
   } catch (const std::exception& e) {
+    // The reason (with the file's path) is for the log; the player reads
+    // the language's own sentence.
     log::error("ControlJuego: \"", nombre, "\" could not be saved: ", e.what());
     personaje.Name = nombreAntes;
     if (inputNombre) inputNombre->setText(escrito);
     mostrar(panelConfirmar.get(), true);
-    mensaje("The character could not be saved: " + std::string(e.what()));
+    mensaje(textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[5]);
     return;
   }
   mostrar(panelConfirmar.get(), false);

@@ -6,10 +6,11 @@
 #include "data/manager/manejador_datos.h"
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
+#include "data/names/nombres.h"
 #include "media/png_uploader.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
-#include "tools/boton_seleccion.h"
+#include "tools/boton_panel_partes.h"
 
 namespace lf {
 
@@ -18,17 +19,18 @@ using biblioteca::textos;
 
 namespace {
 
-// The button takes the normal or the highlighted picture of its category.
-void showCategoryPicture(GameObject* button, const std::string& category, bool highlighted) {
-  botonSeleccion* pictures = botonSeleccion::Instance();
-  Image* image = button ? button->getComponent<Image>() : nullptr;
-  if (!pictures || !image) return;
-  if (SpritePtr sprite = pictures->devolverBotonSeleccionado(category, highlighted)) image->setSprite(sprite);
-}
-
 PNGUploader* fotosDe(ControlJuego& c) {
   if (auto* u = dynamic_cast<PNGUploader*>(c.uploader.get())) return u;
   return PNGUploader::instance();
+}
+
+// False, with a logged line, when `nombre` breaks the name rule: such a
+// name (written into the store by hand, or by an older game) would reach a
+// fixed key or an object of the scene, so it is never loaded or deleted.
+bool nombreUsable(const std::string& nombre, std::string_view paraQue) {
+  if (biblioteca::rechazoDe(nombre) == biblioteca::Rechazo::Ninguno) return true;
+  log::warn("ControlJuego: \"", nombre, "\" is not a character's name; it is not ", paraQue);
+  return false;
 }
 
 Button* botonEn(GameObject* entrada, std::string_view nombre) {
@@ -77,12 +79,14 @@ void ControlJuego::cerrarPanelConfirmar() {
 
 void ControlJuego::cargarPersonajes() {
   biblioteca::enlazar(*this);
-  if (btnCategoriaActual && !ActivePanel.empty()) showCategoryPicture(btnCategoriaActual.get(), ActivePanel, false);
+  if (btnCategoriaActual && !ActivePanel.empty()) pintarBotonCategoria(btnCategoriaActual.get(), ActivePanel, false);
   EventSystem* events = EventSystem::current();
   btnCategoriaActual = events ? events->selected() : nullptr;
   if (btnCategoriaActual && btnCategoriaActual->name() == "btnPersonaje") {
+    // The library button is the highlighted one now, and no category's.
+    if (BotonPanelPartes* partes = BotonPanelPartes::Instance()) partes->soltarBotonAnterior();
     ActivePanel = "personaje";
-    showCategoryPicture(btnCategoriaActual.get(), ActivePanel, true);
+    pintarBotonCategoria(btnCategoriaActual.get(), ActivePanel, true);
   } else {
     ActivePanel.clear();
   }
@@ -112,6 +116,7 @@ void ControlJuego::cargarPersonajes() {
 
   PNGUploader* fotos = fotosDe(*this);
   for (const std::string& nombre : nombres) {
+    if (!nombreUsable(nombre, "listed")) continue;
     GameObject* entrada = engine().instantiate(*prefabPersonajePanel, lista);
     entrada->setName(nombre + "Panel");
     entrada->setActive(true);
@@ -127,6 +132,7 @@ void ControlJuego::cargarPersonajes() {
 }
 
 void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
+  if (!nombreUsable(nombrePersonaje, "loaded")) return;
   biblioteca::showEditor();
   reestablecerPersonaje();
   std::optional<Personaje> guardado;
@@ -149,6 +155,7 @@ void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
 }
 
 void ControlJuego::borrarPersonajePantalla(std::string nombre) {
+  if (!nombreUsable(nombre, "deleted")) return;
   const auto& t = textos().CONFIRMATION_PANEL;
   preguntar(&t[0], t[1], false, false, [this, nombre] { borrarPersonaje(nombre); });
 }
@@ -156,6 +163,7 @@ void ControlJuego::borrarPersonajePantalla(std::string nombre) {
 void ControlJuego::borrarPersonaje(std::string nombre) {
   biblioteca::enlazar(*this);
   mostrar(panelConfirmar.get(), false);
+  if (!nombreUsable(nombre, "deleted")) return;
   if (!manager) {
     log::error("ControlJuego: no data manager; \"", nombre, "\" is not deleted");
     return;

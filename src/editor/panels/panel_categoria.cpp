@@ -33,14 +33,6 @@ constexpr Color kCeldaElegida{1.0f, 0.62f, 0.84f, 1};
 
 Image* imagenDe(GameObject* o) { return o ? o->getComponent<Image>() : nullptr; }
 
-// The first picture among an object's children (the icon of a category button).
-Image* primeraImagenHija(GameObject* o) {
-  if (!o) return nullptr;
-  for (GameObject* c : o->children())
-    if (Image* i = c->getComponentInChildren<Image>(true)) return i;
-  return nullptr;
-}
-
 }  // namespace
 
 std::string ControlJuego::familiaLibre(const std::string& categoria) {
@@ -90,11 +82,19 @@ void ControlJuego::mostrarTienda() {
   log::error("tienda es NULL :: Asignar en el inspector");
 }
 
-void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
+void ControlJuego::pintarBotonCategoria(GameObject* boton, const std::string& categoria, bool seleccionado) {
   botonSeleccion* botones = botonSeleccion::Instance();
-  if (btnCategoriaActual && !ActivePanel.empty() && botones)
-    if (Image* icono = primeraImagenHija(btnCategoriaActual.get()))
-      if (SpritePtr normal = botones->devolverBotonSeleccionado(ActivePanel, false)) icono->setSprite(normal);
+  if (!boton || !botones) return;
+  // The button's icon is the first picture among its children.
+  Image* icono = nullptr;
+  for (GameObject* c : boton->children())
+    if ((icono = c->getComponentInChildren<Image>(true))) break;
+  if (!icono) return;
+  if (SpritePtr picture = botones->devolverBotonSeleccionado(categoria, seleccionado)) icono->setSprite(picture);
+}
+
+void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
+  if (btnCategoriaActual && !ActivePanel.empty()) pintarBotonCategoria(btnCategoriaActual.get(), ActivePanel, false);
   ActivePanel = categoria;
   EventSystem* events = EventSystem::current();
   btnCategoriaActual = events ? events->selected() : nullptr;
@@ -104,9 +104,7 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   if (btnCategoriaActual && (btnCategoriaActual->name() == "ReiniciarJuegoBtn" ||
                              !btnCategoriaActual->name().starts_with("Btn")))
     btnCategoriaActual = nullptr;
-  if (btnCategoriaActual && botones)
-    if (Image* icono = primeraImagenHija(btnCategoriaActual.get()))
-      if (SpritePtr elegido = botones->devolverBotonSeleccionado(categoria, true)) icono->setSprite(elegido);
+  if (btnCategoriaActual) pintarBotonCategoria(btnCategoriaActual.get(), categoria, true);
 
   seDebeOcultarPanelColor(categoria);
 

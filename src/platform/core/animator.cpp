@@ -151,6 +151,12 @@ bool Animator::isPlaying() const {
   return s && (s->loop || !ended_);
 }
 
+bool Animator::isOpening() const {
+  if (entryState.empty() || current_ != entryState || ended_) return false;
+  const AnimatorState* s = findState(current_);
+  return s && !s->loop;
+}
+
 bool Animator::play(std::string_view state) {
   const AnimatorState* s = findState(state);
   if (!s) {

@@ -77,6 +77,10 @@ class Animator : public Behaviour {
   // Seconds since the current state was entered, and whether it still runs.
   float stateTime() const { return stateTime_; }
   bool isPlaying() const;
+  // True while the state entered on showing (`entryState`, such as a
+  // panel's pop) plays and has not looped: the object is still opening, and
+  // the controls on it are not yet for pressing.
+  bool isOpening() const;
   // Length of a state in seconds (0 when unknown).
   float stateLength(std::string_view state) const;
   const AnimatorState* findState(std::string_view name) const;

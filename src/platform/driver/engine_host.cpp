@@ -263,6 +263,10 @@ std::string EngineScriptHost::dump() {
       else if (auto* f = dynamic_cast<InputField*>(c.get())) out << " InputField " << inQuotes(f->text);
       else if (auto* t = dynamic_cast<Text*>(c.get())) out << " " << inQuotes(t->text);
     }
+    // The picture an object shows, so a script can tell pictures apart.
+    if (const Image* i = o.getComponent<Image>(); i && i->sprite) out << " picture " << inQuotes(i->sprite->name);
+    else if (const SpriteRenderer* r = o.getComponent<SpriteRenderer>(); r && r->sprite)
+      out << " picture " << inQuotes(r->sprite->name);
     out << "\n";
     for (GameObject* child : o.children()) walk(*child, depth + 1);
   };

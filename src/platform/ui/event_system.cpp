@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/animator.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
 #include "platform/core/graphics.h"
@@ -43,6 +44,15 @@ bool takesDrags(GameObject& o) {
   for (ScrollRect* s : o.getComponents<ScrollRect>())
     if (s->enabled()) return true;
   return o.getComponent<Slider>() || !handlersOn<DragHandler>(o).empty();
+}
+
+// Whether `o` or a panel around it is still animating open: a press there
+// would answer something the player has not seen yet.
+bool insideOpeningPanel(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    for (const Animator* a : p->getComponents<Animator>())
+      if (a->enabled() && a->isOpening()) return true;
+  return false;
 }
 
 GameObject* nearest(GameObject* from, bool (*test)(GameObject&)) {
@@ -327,7 +337,7 @@ void EventSystem::press(Vector2 canvas) {
     }
   }
   pressHandler_ = handler;
-  clickEligible_ = handler != nullptr;
+  clickEligible_ = handler && !insideOpeningPanel(*handler);
   selected_ = handler;
   if (InputField* f = focused(); f && !(handler && handler == f->owner())) endEdit();
   if (handler) {
@@ -398,7 +408,8 @@ void EventSystem::release(Vector2 canvas, bool cancelled) {
   if (handler) {
     for (PointerHandler* h : handlersOn<PointerHandler>(*handler)) h->onPointerUp(data);
   }
-  if (!cancelled && clickEligible_ && handler && releasedOver(*handler, canvas)) click(*handler, data);
+  if (!cancelled && clickEligible_ && handler && releasedOver(*handler, canvas) && !insideOpeningPanel(*handler))
+    click(*handler, data);
   pressing_ = false;
   clickEligible_ = false;
   pressTarget_ = pressHandler_ = dragHandler_ = nullptr;

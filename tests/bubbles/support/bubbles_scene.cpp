@@ -11,10 +11,21 @@ namespace lf::testing {
 
 namespace {
 const std::filesystem::path kAssets = LF_TEST_ASSET_ROOT;
-}
 
-BubblesScene::BubblesScene(std::uint64_t seed, WindowSize size)
-    : random(seed), frontend(size), loader({kAssets, [size] { return size.ratio(); }}) {
+std::unique_ptr<Frontend> frontendFor(WindowSize size, bool window) {
+  FrontendChoice choice = openFrontend({size, false, kAssets}, !window, true);
+  if (window) {
+    EXPECT_TRUE(choice.frontend->drawsPixels()) << choice.note;
+  }
+  return std::move(choice.frontend);
+}
+}  // namespace
+
+BubblesScene::BubblesScene(std::uint64_t seed, WindowSize size, bool window)
+    : random(seed),
+      frontend(frontendFor(size, window)),
+      loop(*frontend),
+      loader({kAssets, [size] { return size.ratio(); }}) {
   log::setStderr(false);
   datos = prepareGameData(store, kAssets);
   engine().resources().setRoot(kAssets);
@@ -77,6 +88,11 @@ void BubblesScene::startGame() {
   tapCanvas({0, 100});
   frames(2);
   ASSERT_TRUE(juego().GameplayActivo());
+}
+
+void BubblesScene::screenshot(const std::string& name) {
+  script::Outcome outcome = host.screenshot("screens/" + name + ".png");
+  EXPECT_TRUE(outcome.ok && outcome.message.empty()) << name << ": " << outcome.message;
 }
 
 std::vector<std::string> BubblesScene::errors() const {

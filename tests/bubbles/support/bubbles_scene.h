@@ -12,7 +12,7 @@
 #include "bubbles/ui_manager_minijuego.h"
 #include "data/manager/manejador_datos.h"
 #include "platform/driver/engine_host.h"
-#include "platform/driver/headless_frontend.h"
+#include "platform/driver/frontend_choice.h"
 #include "platform/scenedata/scene_loader.h"
 #include "platform/services/log.h"
 #include "platform/services/test_devices.h"
@@ -22,7 +22,8 @@ namespace lf::testing {
 
 class BubblesScene {
  public:
-  explicit BubblesScene(std::uint64_t seed, WindowSize size = {540, 960});
+  // `window`: drawn on SDL's offscreen driver (screenshots), else headless.
+  explicit BubblesScene(std::uint64_t seed, WindowSize size = {540, 960}, bool window = false);
   ~BubblesScene();
 
   // Loads scene `name` now and runs its first frame.
@@ -52,6 +53,9 @@ class BubblesScene {
   // Taps the play area away from every bubble, starting the game.
   void startGame();
 
+  // Writes the window's picture to build/screens/NAME.png (a failure headless).
+  void screenshot(const std::string& name);
+
   // Every logged line so far holding "error".
   std::vector<std::string> errors() const;
 
@@ -61,8 +65,8 @@ class BubblesScene {
   ScopedRandom scopedRandom{random};
   TestDeviceSet devices = installTestDevices();
   log::Capture captured;
-  HeadlessFrontend frontend;
-  GameLoop loop{frontend};
+  std::unique_ptr<Frontend> frontend;
+  GameLoop loop;
   scenedata::SceneLoader loader;
   EngineScriptHost host{loop, &store};
 };

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "biblioteca_fixture.h"
 #include "data/xml/helper.h"
 #include "data/names/nombres.h"
+#include "platform/services/log.h"
 #include "platform/store/save_store.h"
 #include "platform/ui/event_system.h"
+#include "tools/boton_seleccion.h"
 
 namespace lf {
 namespace {
@@ -21,6 +24,7 @@ namespace fs = std::filesystem;
 using biblioteca::Rechazo;
 
 const std::string kMalNombre = "Empty names or special chars are not allowed";
+const std::string kUsado = "This name is used by the game";
 
 struct NombreCase {
   std::string nombre;
@@ -29,7 +33,16 @@ struct NombreCase {
 
 const NombreCase kNombres[] = {
     {"", Rechazo::Vacio},
-    {"   ", Rechazo::SoloEspacios},
+    {"   ", Rechazo::Invisible},
+    // Nothing visible: no-break, ideographic and other spaces, zero-width
+    // and format characters, the Hangul filler.
+    {"\u00A0", Rechazo::Invisible},
+    {"\u3000\u3000", Rechazo::Invisible},
+    {"\u200B", Rechazo::Invisible},
+    {" \u200D\uFEFF\u2060 ", Rechazo::Invisible},
+    {"\u2003\u202F", Rechazo::Invisible},
+    {"\u3164", Rechazo::Invisible},
+    {"\t", Rechazo::Invisible},
     {"cuerpo", Rechazo::Reservado},
     {"manos", Rechazo::Reservado},
     {"sellos", Rechazo::Reservado},
@@ -46,6 +59,14 @@ const NombreCase kNombres[] = {
     {"texto1", Rechazo::ObjetoDeEscena},
     {"texto2", Rechazo::ObjetoDeEscena},
     {"pantalones", Rechazo::ObjetoDeEscena},
+    // Objects of the scene and template data, read from the files.
+    {"Escena", Rechazo::ObjetoDeEscena},
+    {"LogoPanel", Rechazo::ObjetoDeEscena},
+    {"PanelOpciones", Rechazo::ObjetoDeEscena},
+    {"backgroundMusic", Rechazo::ObjetoDeEscena},
+    {"Fondo", Rechazo::ObjetoDeEscena},
+    {"Personajes", Rechazo::ObjetoDeEscena},
+    {"cuerpo_1", Rechazo::ObjetoDeEscena},
     {"miObjetoDrag3", Rechazo::Sticker},
     {"TextoDrag", Rechazo::Sticker},
     {"a/b", Rechazo::Separador},
@@ -54,6 +75,12 @@ const NombreCase kNombres[] = {
     {"bell\x07", Rechazo::Control},
     {"c1\xC2\x85", Rechazo::Control},
     {".oculto", Rechazo::Punto},
+    // Bidirectional embeddings, overrides and isolates.
+    {"Mia\u202Egnp.", Rechazo::Bidi},
+    {"\u202AMia", Rechazo::Bidi},
+    {"Mia\u2066x\u2069", Rechazo::Bidi},
+    {"\u2067\u0645\u064A\u0627", Rechazo::Bidi},
+    {"\xFF\xFEMia", Rechazo::Control},
     {std::string(41, 'a'), Rechazo::Largo},
     // Accepted: case matters, spaces inside, long but not too long, any script.
     {"Cuerpo", Rechazo::Ninguno},
@@ -64,9 +91,18 @@ const NombreCase kNombres[] = {
     {[] { std::string s; for (int i = 0; i < 40; ++i) s += "猫"; return s; }(), Rechazo::Ninguno},
     {[] { std::string s; for (int i = 0; i < 41; ++i) s += "猫"; return s; }(), Rechazo::Largo},
     {"Mia.v2", Rechazo::Ninguno},
+    {"Mia\u00A0Rosa", Rechazo::Ninguno},
+    {"\u0645\u064A\u0627", Rechazo::Ninguno},
+    {"\U0001F431 Mia", Rechazo::Ninguno},
+    {"fondos", Rechazo::Ninguno},
 };
 
+// The object names of the scene and template data, read once as the game
+// does at start.
+void leerNombresDeLaEscena() { ASSERT_GT(biblioteca::leerNombresDeEscena(test::assetRoot()), 100); }
+
 TEST(BibliotecaNombres, EachKindOfRefusedName) {
+  leerNombresDeLaEscena();
   for (const NombreCase& c : kNombres) {
     SCOPED_TRACE(c.nombre);
     EXPECT_EQ(biblioteca::rechazoDe(c.nombre), c.porque);
@@ -75,12 +111,34 @@ TEST(BibliotecaNombres, EachKindOfRefusedName) {
 }
 
 TEST(BibliotecaNombres, TheTableHoldsEveryCategoryAndNoDuplicates) {
+  leerNombresDeLaEscena();
   std::set<std::string_view> vistos;
   for (const auto& r : biblioteca::nombresRechazados()) EXPECT_TRUE(vistos.insert(r.nombre).second) << r.nombre;
   for (const std::string& c : categorias::edicion()) EXPECT_TRUE(ControlJuego::hasSpecialChar(c)) << c;
 }
 
+TEST(BibliotecaNombres, ObjectNamesAreReadFromEveryFileOfTheData) {
+  const fs::path raiz = fs::path(LF_TEST_TMP_ROOT) / "biblioteca" / "datos";
+  fs::remove_all(raiz);
+  fs::create_directories(raiz / "scenes");
+  fs::create_directories(raiz / "Prefabs" / "Uno");
+  std::ofstream(raiz / "scenes" / "a.json") << R"({"objects": [{"name": "Caja", "children": [{"name": "Tapa"}]}]})";
+  std::ofstream(raiz / "Prefabs" / "Uno" / "b.json") << R"({"objects": [{"name": "Lazo", "prefab": "Prefabs/x"}]})";
+  std::ofstream(raiz / "Prefabs" / "roto.json") << "{\"objects\": [";
+  log::Capture log;
+  EXPECT_EQ(biblioteca::leerNombresDeEscena(raiz), 3);
+  EXPECT_EQ(biblioteca::nombresDeEscena(), (std::vector<std::string>{"Caja", "Lazo", "Tapa"}));
+  EXPECT_TRUE(log.contains("roto.json"));
+  for (const char* n : {"Caja", "Tapa", "Lazo"}) EXPECT_EQ(biblioteca::rechazoDe(n), Rechazo::ObjetoDeEscena) << n;
+  // Another read replaces what was read before; names kept in code stay.
+  leerNombresDeLaEscena();
+  EXPECT_EQ(biblioteca::rechazoDe("Caja"), Rechazo::Ninguno);
+  EXPECT_EQ(biblioteca::rechazoDe("tienda"), Rechazo::ObjetoDeEscena);
+  for (const std::string& n : biblioteca::nombresDeEscena()) EXPECT_TRUE(ControlJuego::hasSpecialChar(n)) << n;
+}
+
 TEST(BibliotecaGuardar, RefusedNamesStoreNothingAndKeepThePanelOpen) {
+  leerNombresDeLaEscena();
   test::BibliotecaScene b("refused");
   for (const NombreCase& c : kNombres) {
     // The name field itself takes no more than 40 characters.
@@ -89,7 +147,7 @@ TEST(BibliotecaGuardar, RefusedNamesStoreNothingAndKeepThePanelOpen) {
     b.control->solicitudGuardar();
     EXPECT_EQ(b.mensaje(), "Give your character a name:");
     b.confirmarCon(c.nombre);
-    EXPECT_EQ(b.mensaje(), kMalNombre);
+    EXPECT_EQ(b.mensaje(), biblioteca::usadoPorElJuego(c.porque) ? kUsado : kMalNombre);
     EXPECT_TRUE(b.confirmar->activeSelf());
     EXPECT_FALSE(b.control->personaje.Name);
     if (!c.nombre.empty() && biblioteca::rechazoDe(c.nombre) != Rechazo::ClaveFija) {
@@ -197,7 +255,7 @@ TEST(BibliotecaGuardar, LoadedCharacterAsksBeforeOverwritingAndRenameKeepsTheOld
 class StoreQueFalla : public MemoryStore {
  public:
   void setText(std::string_view key, std::string_view value) override {
-    if (key == "Mia") throw StoreError("disk full");
+    if (key == "Mia") throw StoreError("/home/ana/.local/share/lanternfay/prefs.sqlite3: disk full");
     MemoryStore::setText(key, value);
   }
 };
@@ -208,7 +266,8 @@ TEST(BibliotecaGuardar, AFailedStoreShowsAnErrorAndNoSavedNotice) {
   b.confirmarCon("Mia");
   b.frame();
   EXPECT_TRUE(b.confirmar->activeSelf());
-  EXPECT_NE(b.mensaje().find("could not be saved"), std::string::npos) << b.mensaje();
+  // The language's sentence; the path and the reason go to the log only.
+  EXPECT_EQ(b.mensaje(), "The character could not be saved: the save file could not be written.");
   EXPECT_FALSE(b.aviso->activeSelf());
   EXPECT_FALSE(fs::exists(b.folder / "Mia.JPG"));
   EXPECT_TRUE(b.datos->ObtenerPersonajes().empty());
@@ -333,6 +392,8 @@ TEST(BibliotecaGuardar, QuestionsAndNoticeFollowTheLanguage) {
   EXPECT_EQ(b.titulo(), "¿Estás seguro?");
   EXPECT_EQ(b.mensaje(), "Ponle un nombre a tu personaje:");
   b.confirmarCon("cuerpo");
+  EXPECT_EQ(b.mensaje(), "Este nombre lo usa el juego");
+  b.confirmarCon("");
   EXPECT_EQ(b.mensaje(), "No se permiten nombres vacíos ni caracteres especiales");
   b.confirmarCon("Mia");
   b.frame();
@@ -347,7 +408,9 @@ TEST(BibliotecaLista, OpeningHidesTheToolPanelsAndMarksTheLibraryButton) {
   Engine& e = b.s->engine;
   GameObject* items = e.createObject("PanelItems");
   items->setTag("pnlElemento");
+  e.createObject("botonSeleccion")->addComponent<botonSeleccion>();
   GameObject* boton = e.createObject("btnPersonaje");
+  Image* icono = e.createObject("Icono", boton)->addComponent<Image>();
   GameObject* otro = e.createObject("btnGorro");
   b.control->ObjetosDrag->setActive(false);
   EventSystem events(e);
@@ -358,9 +421,15 @@ TEST(BibliotecaLista, OpeningHidesTheToolPanelsAndMarksTheLibraryButton) {
   EXPECT_TRUE(b.control->ObjetosDrag->activeSelf());
   EXPECT_EQ(b.control->btnCategoriaActual.get(), boton);
   EXPECT_EQ(b.control->ActivePanel, "personaje");
+  // The library button shows the highlighted picture of "personaje".
+  ASSERT_TRUE(icono->sprite);
+  EXPECT_EQ(icono->sprite->name, "categoriaSeleccion_35");
+  // Opened by another press, the library button goes back to normal.
   events.setSelected(otro);
   b.control->cargarPersonajes();
   EXPECT_EQ(b.control->ActivePanel, "");
+  EXPECT_EQ(icono->sprite->name, "categoria_35");
+  EXPECT_FALSE(b.s->log.contains("has no operation"));
 }
 
 TEST(BibliotecaLista, ADamagedRecordLoadsAsTheDefaultLookAndIsStillListed) {

@@ -8,6 +8,7 @@
 #include "platform/core/behaviour_type.h"
 #include "platform/core/controls.h"
 #include "platform/core/graphics.h"
+#include "platform/core/resources.h"
 #include "platform/driver/engine_host.h"
 #include "platform/driver/headless_frontend.h"
 #include "platform/services/log.h"
@@ -209,6 +210,12 @@ TEST_F(EngineHostTest, DumpShowsTheActiveTree) {
   EXPECT_NE(tree.find("  Label [-300, 550, 600 x 100] \"Hola\""), std::string::npos) << tree;
   EXPECT_NE(tree.find("  Sticker [-350, -50, 100 x 100] Listener"), std::string::npos) << tree;
   EXPECT_EQ(tree.find("Panel"), std::string::npos) << tree;
+  // A world object shows where it is and the picture it draws.
+  GameObject* ball = loop.engine().createObject("Bola");
+  ball->setPosition({1.5f, -2, 0});
+  ball->addComponent<SpriteRenderer>()->sprite = Resources::placeholder("bola_3");
+  tree = host.dump();
+  EXPECT_NE(tree.find("Bola @(1.5, -2) picture \"bola_3\""), std::string::npos) << tree;
 }
 
 TEST_F(EngineHostTest, HeadlessScreenshotIsSkippedWithANote) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 
+#include "platform/core/animator.h"
 #include "platform/ui/canvas.h"
 #include "support/ui_scene.h"
 
@@ -119,6 +120,38 @@ TEST_F(Overlap, ButtonsThatCannotBePressedTakeThePressButDoNothing) {
   auto* own = c->addComponent<CanvasGroup>();
   own->ignoreParentGroups = true;
   EXPECT_EQ(clicked({-150, -150}), "C");
+}
+
+TEST_F(UiScene, ButtonsWaitWhileTheirPanelOpens) {
+  GameObject* panel = box("Panel", {0, 0}, {600, 600});
+  Animator* a = panel->addComponent<Animator>();
+  a->states = {AnimatorState{.name = "open", .clip = ClipKind::FadeIn, .length = 0.25f}};
+  a->entryState = "open";
+  int clicks = 0;
+  button("Ok", {0, 0}, {200, 100}, clicks, panel);
+  panel->setActive(false);
+  panel->setActive(true);
+  // Opening: a tap, and a press that began while opening, do nothing.
+  tap({0, 0});
+  EXPECT_EQ(clicks, 0);
+  press({0, 0});
+  for (int i = 0; i < 15; ++i) engine.frame(0.02f);
+  release({0, 0});
+  EXPECT_EQ(clicks, 0);
+  // Shown: the next press counts.
+  tap({0, 0});
+  EXPECT_EQ(clicks, 1);
+  // Opening again (a new question in the same panel) waits again.
+  a->play(a->entryState);
+  tap({0, 0});
+  EXPECT_EQ(clicks, 1);
+  // A looping entry (a gently floating button) never holds presses back.
+  panel->setActive(false);
+  a->states = {AnimatorState{.name = "flotar", .clip = ClipKind::Pulse, .length = 1, .loop = true}};
+  a->entryState = "flotar";
+  panel->setActive(true);
+  tap({0, 0});
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Overlap, CanvasGroupThatDoesNotBlockLetsPressesThrough) {
