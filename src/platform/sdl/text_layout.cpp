@@ -103,7 +103,8 @@ int measureRange(FontChain& fonts, int size, const std::vector<Char>& chars, siz
 }
 
 // Ends of the break-free pieces of a paragraph: a piece ends after spaces,
-// and on both sides of a CJK character.
+// and on both sides of a CJK character unless the line-breaking rules keep
+// the two together (no line starts with "。" or ends with "「").
 std::vector<size_t> pieceEnds(const std::vector<Char>& chars) {
   std::vector<size_t> ends;
   for (size_t i = 0; i < chars.size(); ++i) {
@@ -113,7 +114,8 @@ std::vector<size_t> pieceEnds(const std::vector<Char>& chars) {
       continue;
     }
     char32_t c = chars[i].c, n = chars[i + 1].c;
-    if ((isSpace(c) && !isSpace(n)) || breaksAroundFreely(c) || breaksAroundFreely(n)) ends.push_back(i + 1);
+    bool opportunity = (isSpace(c) && !isSpace(n)) || breaksAroundFreely(c) || breaksAroundFreely(n);
+    if (opportunity && (isSpace(c) || mayBreakBetween(c, n))) ends.push_back(i + 1);
   }
   return ends;
 }
@@ -144,6 +146,12 @@ std::vector<std::pair<size_t, size_t>> wrapLines(FontChain& fonts, int size, con
     while (lineWidth == 0 && pieceWidth > maxWidth && end - pieceStart > 1) {
       size_t cut = pieceStart + 1;
       while (cut + 1 < end && measureRange(fonts, size, chars, pieceStart, cut + 1) <= maxWidth) ++cut;
+      // Even a forced cut keeps a closing mark with the character before it.
+      for (size_t keep = cut; keep > pieceStart + 1; --keep)
+        if (mayBreakBetween(chars[keep - 1].c, chars[keep].c)) {
+          cut = keep;
+          break;
+        }
       lines.push_back({lineStart, cut});
       lineStart = pieceStart = cut;
       pieceWidth = measureRange(fonts, size, chars, pieceStart, trimmedEnd(pieceStart, end));
