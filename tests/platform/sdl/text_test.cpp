@@ -154,6 +154,23 @@ TEST_F(TextEngineTest, MixedArabicLineOrdersRunsRightToLeft) {
   EXPECT_LT(digitsX, arabicX);
 }
 
+// The magic-word subtitle in Arabic: its second line begins with a Latin word
+// but belongs to a right-to-left text, so it reads right to left too.
+TEST_F(TextEngineTest, LineOfAnArabicTextThatStartsInLatinReadsRightToLeft) {
+  TextLayout laid = engine().layout("ابحث عن الكلمة\nInstagram أو Facebook:", TextStyle{40}, 2000, 400);
+  ASSERT_EQ(laid.lines.size(), 2u);
+  const TextLine& line = laid.lines[1];
+  EXPECT_TRUE(line.rightToLeft);
+  int instagramX = -1, facebookX = -1;
+  for (const TextRun& run : line.runs) {
+    if (run.utf8.find("Instagram") != std::string::npos) instagramX = run.x;
+    if (run.utf8.find("Facebook") != std::string::npos) facebookX = run.x;
+  }
+  ASSERT_GE(instagramX, 0);
+  ASSERT_GE(facebookX, 0);
+  EXPECT_GT(instagramX, facebookX);  // the first word read stands on the right
+}
+
 TEST_F(TextEngineTest, LatinLineStaysLeftToRight) {
   TextLayout laid = engine().layout("Dress 25 up", TextStyle{48}, 1000, 200);
   ASSERT_EQ(laid.lines.size(), 1u);
