@@ -12,7 +12,7 @@ PACKAGES=(
   libcairo2-dev libfribidi-dev libharfbuzz-dev libinih-dev
   libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-mplus fonts-quicksand fonts-lemonada fonts-noto-core fonts-noto-cjk fonts-droid-fallback
+  fonts-mplus fonts-quicksand fonts-lemonada fonts-noto-core fonts-noto-cjk fonts-droid-fallback fonts-symbola
   xvfb xauth
   desktop-file-utils appstream
 )

@@ -3,7 +3,9 @@
 // the body too). All colourable: light neutral tones with shading and strand
 // lines that keep their shape under any tint.
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -155,9 +157,9 @@ void crownEdge(cairo_t* cr, Crown crown) {
 void sideLock(cairo_t* cr, Locks locks, double tip) {
   switch (locks) {
     case Locks::Blunt:
-      cairo_curve_to(cr, 712, 380, 716, tip - 60, 716, tip);
-      cairo_line_to(cr, 762, tip);
-      cairo_curve_to(cr, 764, tip - 80, 764, 420, 758, 350);
+      cairo_curve_to(cr, 712, 380, 716, tip - 60, 718, tip - 16);
+      cairo_curve_to(cr, 722, tip + 6, 748, tip + 10, 762, tip - 8);
+      cairo_curve_to(cr, 770, tip - 80, 766, 420, 758, 350);
       break;
     case Locks::Curled:
       cairo_curve_to(cr, 716, 380, 730, tip - 80, 704, tip - 20);
@@ -199,9 +201,11 @@ void fringePath(cairo_t* cr, const FringeDesign& d) {
         cairo_curve_to(cr, b - width * 0.2, tipY + 8, b - 2, tipY - 10, b, endValley);
         break;
       case Tips::Blunt:
-        cairo_line_to(cr, a, tipY);
-        cairo_line_to(cr, b, tipY);
-        if (i == k - 1) cairo_line_to(cr, b, endValley);
+        // A hime fringe: each strand's end a soft, nearly straight curve, with a
+        // small notch between neighbours instead of a squared step.
+        cairo_curve_to(cr, a + width * 0.05, tipY - 10, a + width * 0.2, tipY + 4, centre, tipY + 5);
+        cairo_curve_to(cr, b - width * 0.2, tipY + 4, b - width * 0.06, tipY - 2, b, i == k - 1 ? tipY - 16 : tipY - 22);
+        if (i == k - 1) cairo_curve_to(cr, b + 4, tipY - 60, b, endValley + 30, b, endValley);
         break;
       default:
         cairo_curve_to(cr, a + width * 0.15, valley + 30, tipX - width * 0.15, tipY - 30, tipX, tipY);
@@ -215,8 +219,8 @@ void fringePath(cairo_t* cr, const FringeDesign& d) {
   crownEdge(cr, d.crown);
   switch (d.locks) {
     case Locks::Blunt:
-      cairo_curve_to(cr, 236, 420, 236, side - 80, 238, side);
-      cairo_line_to(cr, 284, side);
+      cairo_curve_to(cr, 234, 420, 230, side - 80, 238, side - 8);
+      cairo_curve_to(cr, 252, side + 10, 278, side + 6, 282, side - 16);
       cairo_curve_to(cr, 284, side - 60, 288, 380, left, 330);
       break;
     case Locks::Curled:
@@ -308,132 +312,212 @@ void drawFringe(cairo_t* cr, int n) {
 }
 
 // ---- Back hair ---------------------------------------------------------------------
+//
+// Back hair is a mass of tapered locks hanging from behind the head: a dome over
+// the crown, a mantle down to where the locks part, and the locks themselves,
+// each bowing, tapering and (for some cuts) hooking its tip. The locks overlap
+// and are drawn as one outlined silhouette.
 
-enum class Ends { Straight, Pointed, Wavy, Curled, Flared, Bob };
+struct Point2 {
+  double x, y;
+};
+
+// A lock from a root of half width `w` to `tip`, bowing sideways by `bend` and,
+// with `curl` (units, + to the viewer's right), hooking its tip back up.
+void lockPath(cairo_t* cr, Point2 root, double w, Point2 tip, double bend, double curl) {
+  const double dx = tip.x - root.x, dy = tip.y - root.y, len = std::hypot(dx, dy);
+  const double nx = dy / len, ny = -dx / len;  // the lock's right-hand side as it hangs down
+  const auto at = [&](double t, double side, double bow) {
+    return Point2{root.x + dx * t + nx * side + bend * bow, root.y + dy * t + ny * side};
+  };
+  const Point2 left = at(0, -w, 0), right = at(0, w, 0);
+  const Point2 l1 = at(0.4, -w * 1.08, 1), l2 = at(0.8, -w * 0.5, 0.8);
+  const Point2 r2 = at(0.8, w * 0.4, 0.8), r1 = at(0.4, w * 1.0, 1);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, right.x, right.y);
+  cairo_line_to(cr, left.x, left.y);
+  cairo_curve_to(cr, l1.x, l1.y, l2.x, l2.y, tip.x, tip.y);
+  Point2 end = tip;
+  if (curl != 0) {
+    // The tip turns and comes back up a little: a soft hook.
+    end = {tip.x + curl * 0.7, tip.y - std::fabs(curl) * 1.1};
+    cairo_curve_to(cr, tip.x + curl * 0.45, tip.y + std::fabs(curl) * 0.35, tip.x + curl * 0.9,
+                   tip.y - std::fabs(curl) * 0.2, end.x, end.y);
+  }
+  cairo_curve_to(cr, r2.x + (end.x - tip.x) * 0.6, r2.y, r1.x, r1.y, right.x, right.y);
+  cairo_close_path(cr);
+}
+
+enum class Cut { Even, Rounded, Vee, Layered, Hime, Flip, Bob, Wavy };
 
 struct BackDesign {
-  Ends ends;
-  double length;   // y of the bottom edge
-  double width;    // half width at the bottom
+  double length;      // y of the longest tips
+  int locks;          // across the back
+  double halfWidth;   // of the mass where the locks part
+  Cut cut;
+  double curl = 0;    // how far the tips hook (units)
+  double wave = 0;    // alternate locks bow this much
+  bool ribbon = false;
 };
 
 BackDesign backDesign(int n) {
-  static const Ends ends[] = {Ends::Straight, Ends::Pointed, Ends::Wavy, Ends::Curled, Ends::Flared, Ends::Bob};
-  const Ends e = ends[static_cast<size_t>(n % 6)];
-  static const double lengths[] = {680, 820, 960, 1100};
-  const double length = e == Ends::Bob ? 600 + 30 * ((n / 6) % 3) : lengths[static_cast<size_t>((n / 2) % 4)];
-  return {e, length, 250.0 + 20 * ((n / 3) % 3) + (e == Ends::Flared ? 40 : 0)};
+  static const BackDesign designs[] = {
+      {760, 7, 270, Cut::Rounded},          {900, 8, 280, Cut::Vee, 0, 0, true},
+      {1050, 9, 290, Cut::Rounded, 0, 16},  {640, 6, 262, Cut::Bob, 34},
+      {1180, 9, 300, Cut::Layered},         {820, 7, 300, Cut::Flip, 36},
+      {980, 8, 272, Cut::Hime},             {1100, 9, 320, Cut::Wavy, 22, 34},
+      {700, 6, 286, Cut::Flip, 28, 0, true}, {900, 7, 262, Cut::Layered, 0, 12, true},
+      {1220, 10, 300, Cut::Vee, 0, 10},     {600, 6, 280, Cut::Flip, 40},
+      {1000, 8, 340, Cut::Wavy, 30, 44},    {860, 8, 282, Cut::Rounded, 26, 0, true},
+      {1120, 9, 286, Cut::Hime, 0, 14},     {760, 7, 320, Cut::Layered, 24},
+      {1260, 10, 280, Cut::Even, 0, 8},     {950, 8, 300, Cut::Vee, 0, 22, true},
+  };
+  return designs[static_cast<size_t>(n) % std::size(designs)];
 }
 
-struct SideSeg {
-  double c1x, c1y, c2x, c2y, x, y;
+// Where lock i of the design parts from the mass and where its tip hangs.
+struct Lock {
+  Point2 root, tip;
+  double w, bend, curl;
 };
 
-// The right edge of long back hair from the crown (762, 345) down to the bottom
-// corner: straight for a blunt cut, waves for wavy and curly hair, a layered
-// step for pointed ends, an outward flare for flared ones.
-std::vector<SideSeg> backSide(const BackDesign& d) {
-  const double x0 = 762, y0 = 345, x1 = 500 + d.width, y1 = d.length;
-  std::vector<SideSeg> segs;
-  if (d.ends == Ends::Straight) {
-    segs.push_back({772, 480, x1 + 4, y1 - 240, x1, y1});
-    return segs;
-  }
-  const int count = std::max(2, static_cast<int>((y1 - y0) / 150));
-  double px = x0, py = y0;
-  for (int i = 1; i <= count; ++i) {
-    const double t = static_cast<double>(i) / count;
-    double x = x0 + (x1 - x0) * t * t, y = y0 + (y1 - y0) * t;
-    double bulge = 0;
-    if (d.ends == Ends::Wavy || d.ends == Ends::Curled) bulge = d.ends == Ends::Curled ? 34 : 22;
-    if (d.ends == Ends::Pointed && i < count) x -= 22;  // each layer ends a little inside the next
-    if (d.ends == Ends::Flared && i == count) x += 40;
-    const double dy = y - py;
-    segs.push_back({px + bulge + (i == 1 ? 10 : 0), py + dy * 0.3, x + bulge, y - dy * 0.3, x, y});
-    if (d.ends == Ends::Pointed && i < count) {
-      // Step back out to start the next layer.
-      segs.push_back({x + 10, y + 4, x + 24, y + 8, x + 26, y + 14});
-      x += 26;
-      y += 14;
+std::vector<Lock> backLocks(const BackDesign& d) {
+  std::vector<Lock> locks;
+  const int k = std::min(d.locks, 8);  // broad clumps read better than many thin spikes
+  const double rootY = std::min(d.length - 230, 560.0);
+  const double span = 2 * d.halfWidth;
+  for (int i = 0; i < k; ++i) {
+    const double u = (i + 0.5) / k * 2 - 1;  // -1 at the viewer's left, 1 at the right
+    const double side = u < 0 ? -1 : 1;
+    double tipY = d.length;
+    switch (d.cut) {
+      case Cut::Even: tipY -= 24 * std::fabs(u); break;
+      case Cut::Rounded: tipY -= 80 * u * u; break;
+      case Cut::Vee: tipY -= 170 * std::fabs(u); break;
+      case Cut::Layered: tipY -= (i % 2 ? 90 : 0) + 50 * u * u; break;
+      case Cut::Hime: tipY -= 14 * std::fabs(u); break;
+      case Cut::Flip: case Cut::Bob: tipY -= 40 * u * u; break;
+      case Cut::Wavy: tipY -= 60 * u * u + (i % 2 ? 40 : 0); break;
     }
-    px = x;
-    py = y;
+    Lock lock;
+    lock.root = {500 + u * (d.halfWidth - span / k * 0.4), rootY};
+    const double flare = d.cut == Cut::Flip ? 60 : d.cut == Cut::Bob ? 10 : d.cut == Cut::Hime ? 0 : 34;
+    lock.tip = {lock.root.x + u * flare, tipY};
+    lock.w = span / k * 0.78;
+    lock.bend = (i % 2 ? 1 : -1) * d.wave + u * (d.cut == Cut::Hime ? 0 : 18);
+    lock.curl = 0;
+    if (d.cut == Cut::Flip) lock.curl = side * d.curl;              // flicked outwards
+    if (d.cut == Cut::Bob) lock.curl = -side * d.curl;              // turned in under the chin
+    if (d.cut == Cut::Wavy || d.cut == Cut::Rounded || d.cut == Cut::Layered) {
+      lock.curl = (i % 2 ? -1 : 1) * d.curl;
+    }
+    locks.push_back(lock);
   }
-  return segs;
+  // Two outer locks soften each side from the temple down.
+  for (double side : {-1.0, 1.0}) {
+    Lock outer;
+    outer.root = {500 + side * 238, 430};
+    const double tipY = d.cut == Cut::Vee ? d.length - 150 : d.cut == Cut::Layered ? d.length - 110 : d.length - 50;
+    outer.tip = {500 + side * (d.halfWidth + (d.cut == Cut::Flip ? 70 : 24)), std::max(tipY, 560.0)};
+    outer.w = 46;
+    outer.bend = side * (d.cut == Cut::Hime ? 4 : 26) + d.wave * 0.5;
+    outer.curl = d.cut == Cut::Flip ? side * d.curl : d.cut == Cut::Bob ? -side * d.curl : 0;
+    locks.push_back(outer);
+  }
+  return locks;
 }
 
-void backPath(cairo_t* cr, const BackDesign& d) {
-  const double bottom = d.length;
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, 500 - 262, 360);
-  cairo_save(cr);
-  cairo_translate(cr, 500, 345);
-  cairo_scale(cr, 262, 262);
-  cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
-  cairo_restore(cr);
-  // Down the right side to the bottom.
-  if (d.ends == Ends::Bob) {
-    cairo_curve_to(cr, 780, 440, 770, bottom - 20, 720, bottom);
-    cairo_curve_to(cr, 640, bottom + 10, 360, bottom + 10, 280, bottom);
-    cairo_curve_to(cr, 230, bottom - 20, 220, 440, 238, 360);
+// The pieces of the back hair: the dome over the crown with the mantle down to
+// where the locks part, then every lock with a round root.
+std::vector<style::Shape> backPieces(const BackDesign& d) {
+  std::vector<style::Shape> pieces;
+  pieces.push_back([d](cairo_t* cr) {
+    const double rootY = std::min(d.length - 230, 560.0);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 500, 345, 264, M_PI, 2 * M_PI);
+    cairo_curve_to(cr, 770, 430, 500 + d.halfWidth + 6, rootY - 120, 500 + d.halfWidth, rootY + 20);
+    cairo_line_to(cr, 500 - d.halfWidth, rootY + 20);
+    cairo_curve_to(cr, 500 - d.halfWidth - 6, rootY - 120, 230, 430, 236, 345);
     cairo_close_path(cr);
-    return;
+  });
+  for (const Lock& l : backLocks(d)) {
+    pieces.push_back([l](cairo_t* cr) { lockPath(cr, l.root, l.w, l.tip, l.bend, l.curl); });
+    pieces.push_back([l](cairo_t* cr) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, l.root.x, l.root.y, l.w, 0, 2 * M_PI);
+    });
   }
-  const std::vector<SideSeg> side = backSide(d);
-  for (const SideSeg& g : side) cairo_curve_to(cr, g.c1x, g.c1y, g.c2x, g.c2y, g.x, g.y);
-  const double cornerX = side.back().x;
-  const int tips = 7;
-  const double step = 2 * (cornerX - 500) / tips;
-  for (int i = 0; i < tips; ++i) {
-    const double a = cornerX - step * i, b = a - step, m = (a + b) / 2;
-    switch (d.ends) {
-      case Ends::Straight: cairo_line_to(cr, b, bottom); break;
-      case Ends::Pointed:
-        cairo_curve_to(cr, a - step * 0.2, bottom + 20, m + step * 0.1, bottom + 40, m, bottom + 46);
-        cairo_curve_to(cr, m - step * 0.1, bottom + 20, b + step * 0.2, bottom - 20, b, bottom - 10);
-        break;
-      case Ends::Wavy: cairo_curve_to(cr, a - step * 0.2, bottom + 34, b + step * 0.2, bottom + 34, b, bottom); break;
-      case Ends::Curled:
-        cairo_curve_to(cr, a + 10, bottom + 40, m - 10, bottom + 50, m, bottom + 20);
-        cairo_curve_to(cr, m + 6, bottom + 50, b + 10, bottom + 40, b, bottom);
-        break;
-      default:  // flared, flicked outwards at the ends
-        cairo_curve_to(cr, a - step * 0.3, bottom - 10, m, bottom + 30, b, bottom + (i == 0 || i == tips - 1 ? -30 : 12));
-        break;
-    }
+  return pieces;
+}
+
+// Fills `pieces` one by one (so their directions never cancel) in the current source.
+void fillEach(cairo_t* cr, const std::vector<style::Shape>& pieces) {
+  for (const style::Shape& piece : pieces) {
+    cairo_new_path(cr);
+    piece(cr);
+    cairo_fill(cr);
   }
-  // Back up the left edge: the right one's mirror, traced upwards.
-  cairo_line_to(cr, 1000 - cornerX, bottom);
-  for (size_t i = side.size(); i-- > 0;) {
-    const SideSeg& g = side[i];
-    const double fromX = i == 0 ? 762 : side[i - 1].x, fromY = i == 0 ? 345 : side[i - 1].y;
-    cairo_curve_to(cr, 1000 - g.c2x, g.c2y, 1000 - g.c1x, g.c1y, 1000 - fromX, fromY);
+}
+
+// The union of `pieces` as a mask pattern (the caller destroys it).
+cairo_pattern_t* unionMask(cairo_t* cr, const std::vector<style::Shape>& pieces) {
+  cairo_push_group(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  fillEach(cr, pieces);
+  return cairo_pop_group(cr);
+}
+
+// One outlined silhouette of overlapping pieces: each outline is stroked at
+// twice its width and every fill laid over them, so the seams inside vanish;
+// then a cel shade where the pieces moved towards the light do not reach.
+void silhouette(cairo_t* cr, const std::vector<style::Shape>& pieces, double shadeDx, double shadeDy) {
+  cairo_save(cr);
+  for (const style::Shape& piece : pieces) {
+    cairo_new_path(cr);
+    piece(cr);
+    style::setOutline(cr, 2 * style::kLineWidth);
+    cairo_stroke(cr);
   }
-  cairo_close_path(cr);
+  style::setColor(cr, style::kNeutral);
+  fillEach(cr, pieces);
+  cairo_push_group(cr);
+  style::setColor(cr, style::kNeutralShade);
+  fillEach(cr, pieces);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_translate(cr, -shadeDx, -shadeDy);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  fillEach(cr, pieces);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 void drawBackHair(cairo_t* cr, int n) {
   const BackDesign d = backDesign(n);
-  const style::Shape shape = [&](cairo_t* c) { backPath(c, d); };
-  hairMass(cr, shape, -14, -20);
-  // Inner shadow where the hair falls behind the neck.
-  cairo_save(cr);
-  cairo_new_path(cr);
-  shape(cr);
-  cairo_clip(cr);
+  const std::vector<style::Shape> pieces = backPieces(d);
+  silhouette(cr, pieces, -14, -20);
+  // The neck's shadow and a strand line down each lock, kept inside the hair.
+  cairo_push_group(cr);
   cairo_new_path(cr);
   style::ellipse(cr, 500, 600, 120, 90);
   style::setColor(cr, style::kNeutralShade);
   cairo_fill(cr);
-  cairo_restore(cr);
-  cairo_new_path(cr);
-  shape(cr);
-  style::setOutline(cr);
-  cairo_stroke(cr);
-  strandLines(cr, shape, 250, 750, 560, d.length - 10, 6, 0);
-  if (n % 4 == 1 && d.ends != Ends::Bob) {
+  for (const Lock& l : backLocks(d)) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, l.root.x, l.root.y - 40);
+    cairo_curve_to(cr, l.root.x + l.bend * 0.9, l.root.y + (l.tip.y - l.root.y) * 0.4, l.tip.x + l.bend * 0.6,
+                   l.tip.y - (l.tip.y - l.root.y) * 0.35, l.tip.x - (l.tip.x - l.root.x) * 0.05, l.tip.y - 40);
+    style::detailLine(cr, kStrand, style::kThinLineWidth);
+  }
+  cairo_pattern_t* details = cairo_pop_group(cr);
+  cairo_pattern_t* mask = unionMask(cr, pieces);
+  cairo_set_source(cr, details);
+  cairo_mask(cr, mask);
+  cairo_pattern_destroy(mask);
+  cairo_pattern_destroy(details);
+  if (d.ribbon) {
     // A ribbon tying the hair low at the back.
-    style::bow(cr, 500 - d.width + 40, 640, 70, hex(0xe9e2e6));
+    style::bow(cr, 500 - d.halfWidth + 50, 640, 70, hex(0xe9e2e6));
   }
 }
 

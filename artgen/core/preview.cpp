@@ -96,6 +96,66 @@ void drawContactSheet(const std::filesystem::path& file, const std::string& titl
   writeIfChanged(file, encodePng(imageOf(surface)));
 }
 
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '&') out += "&amp;";
+    else if (c == '"') out += "&quot;";
+    else out += c;
+  }
+  return out;
+}
+
+// index.html: every contact sheet, by family (the folder under Sprites/), the
+// character's parts first, each with the names of the items it shows.
+void writeReviewPage(const std::filesystem::path& previewDir,
+                     const std::vector<std::pair<std::string, std::vector<std::string>>>& groups,
+                     const std::vector<std::vector<std::string>>& names) {
+  std::map<std::string, std::vector<size_t>> families;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const std::filesystem::path first(groups[g].second.front());
+    auto part = first.begin();
+    std::string family = part != first.end() ? part->string() : "";
+    if (family == "Sprites" && ++part != first.end() && std::next(part) != first.end()) family = part->string();
+    else if (family == "Sprites") family = "single pictures";
+    families[family].push_back(g);
+  }
+  const auto isCharacter = [](const std::string& family) {
+    const auto& order = layerOrder();
+    return family == "manos" || std::find(order.begin(), order.end(), family) != order.end();
+  };
+  std::string html =
+      "<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>lanternfay art review</title>\n"
+      "<style>body{font-family:sans-serif;background:#eee7f2;color:#3d2942;margin:24px}"
+      "h2{border-bottom:2px solid #c9b6d6;margin-top:40px}img{max-width:100%;border:1px solid #c9b6d6}"
+      "nav a{margin-right:10px}details{margin:4px 0 18px}code{font-size:12px}</style></head><body>\n"
+      "<h1>lanternfay: every generated picture</h1>\n<p><a href=\"face-zoom.png\">face zoom</a> · "
+      "<a href=\"looks.png\">random looks</a> · <a href=\"default-look.png\">default look</a> · "
+      "<a href=\"example-look.png\">example look</a></p>\n";
+  for (bool character : {true, false}) {
+    html += character ? "<h1>Character parts</h1>\n<nav>" : "<h1>Scenes, interface and minigames</h1>\n<nav>";
+    for (const auto& [family, members] : families) {
+      if (isCharacter(family) == character) html += "<a href=\"#" + escaped(family) + "\">" + escaped(family) + "</a> ";
+    }
+    html += "</nav>\n";
+    for (const auto& [family, members] : families) {
+      if (isCharacter(family) != character) continue;
+      html += "<h2 id=\"" + escaped(family) + "\">" + escaped(family) + "</h2>\n";
+      for (size_t g : members) {
+        const std::string& group = groups[g].first;
+        html += "<h3>" + escaped(group) + " (" + std::to_string(names[g].size()) + ")</h3>\n<img src=\"" +
+                escaped(group) + ".png\" alt=\"" + escaped(group) + "\" loading=\"lazy\">\n<details><summary>names</summary><code>";
+        for (size_t i = 0; i < names[g].size(); ++i) html += (i ? ", " : "") + escaped(names[g][i]);
+        html += "</code></details>\n";
+      }
+    }
+  }
+  html += "</body></html>\n";
+  writeIfChanged(previewDir / "index.html", html);
+}
+
 }  // namespace
 
 std::string groupOf(const std::string& resourcePath) {
@@ -120,6 +180,7 @@ std::vector<std::string> writeContactSheets(const std::filesystem::path& assets,
   }
   std::mutex errorsMutex;
   std::vector<std::string> errors;
+  std::vector<std::vector<std::string>> names(list.size());
   parallelFor(list.size(), threads, [&](size_t g) {
     const auto& [group, paths] = list[g];
     try {
@@ -139,11 +200,13 @@ std::vector<std::string> writeContactSheets(const std::filesystem::path& assets,
       const Picture* ghost =
           characterLayer && group != "cuerpo" && !body.empty() ? &body.front() : nullptr;
       drawContactSheet(previewDir / (group + ".png"), group, entries, ghost);
+      for (const Entry& e : entries) names[g].push_back(e.name);
     } catch (const std::exception& e) {
       std::lock_guard lock(errorsMutex);
       errors.push_back("contact sheet " + group + ": " + e.what());
     }
   });
+  writeReviewPage(previewDir, list, names);
   return errors;
 }
 

@@ -12,8 +12,9 @@
 namespace artgen::sound {
 namespace {
 
-// Sound effects sit at one loudness; the music a little below them.
-constexpr double kEffectRms = 0.16, kMusicRms = 0.1, kPeak = 0.89;
+// Sound effects sit at one loudness, the click (heard on every button) a little
+// below them and the music below that.
+constexpr double kEffectRms = 0.16, kClickRms = 0.11, kMusicRms = 0.1, kPeak = 0.89;
 
 Buffer make(double seconds, const std::function<double(double)>& f) {
   Buffer b(static_cast<size_t>(seconds * kRate));
@@ -74,22 +75,45 @@ Buffer bin() {
   });
 }
 
+// A value gliding through `points` (time fraction, value) with smooth steps.
+double glide(double x, std::initializer_list<std::pair<double, double>> points) {
+  const auto* p = points.begin();
+  if (x <= p->first) return p->second;
+  for (const auto* q = p + 1; q != points.end(); ++p, ++q) {
+    if (x <= q->first) {
+      const double u = (x - p->first) / (q->first - p->first);
+      return p->second + (q->second - p->second) * u * u * (3 - 2 * u);
+    }
+  }
+  return (points.end() - 1)->second;
+}
+
 Buffer meow() {
-  const double length = 0.7;
+  // A small voice saying "mi-a-ow": a breathy glottal source shaped by three
+  // vocal-tract formants that move from a closed "m" through "i" and an open
+  // "a" to a rounded "ow", while the pitch rises and falls like a question.
+  const double length = 0.78;
   double phase = 0;
-  Svf f1, f2;
+  Svf f1, f2, f3, breathFilter;
+  Noise breath(41), jitter(43);
   return make(length, [&](double t) {
-    double x = t / length;
-    // "mi-a-ow": the pitch rises then falls, the vowel opens then rounds.
-    double hz = 520 + 300 * std::sin(M_PI * std::min(1.0, x * 1.4)) - 120 * x;
-    hz *= 1 + 0.012 * std::sin(kTwoPi * 6 * t);
+    const double x = t / length;
+    double hz = glide(x, {{0, 560}, {0.3, 880}, {0.55, 780}, {1, 470}});
+    hz *= 1 + 0.018 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.2) + 0.004 * jitter.next();
     phase += kTwoPi * hz / kRate;
+    // Glottal pulses: harmonics falling off a little faster than a sawtooth's.
     double source = 0;
-    for (int n = 1; n <= 12; ++n) source += std::sin(n * phase) / n;
-    double formant1 = 450 + 500 * std::sin(M_PI * std::min(1.0, x * 1.3));
-    double formant2 = 2300 - 1300 * x;
-    double voice = f1.process(source, formant1, 5) + 0.6 * f2.process(source, formant2, 6);
-    return voice * adsr(t, 0.04, 0.1, 0.85, length - 0.18, 0.18);
+    for (int n = 1; n * hz < 6000; ++n) source += std::sin(n * phase) / std::pow(n, 1.25);
+    const double air = breathFilter.process(breath.next(), 3000, 1.5);
+    const double excitation = source + 0.35 * air;
+    const double formant1 = glide(x, {{0, 300}, {0.12, 380}, {0.4, 950}, {0.7, 720}, {1, 420}});
+    const double formant2 = glide(x, {{0, 1700}, {0.12, 2300}, {0.4, 1500}, {0.75, 1000}, {1, 800}});
+    const double formant3 = glide(x, {{0, 2700}, {0.4, 2600}, {1, 2400}});
+    const double voice = f1.process(excitation, formant1, 6) + 0.55 * f2.process(excitation, formant2, 9) +
+                         0.25 * f3.process(excitation, formant3, 12);
+    // The closed lips of the "m" hum quietly before the mouth opens.
+    const double opening = 0.35 + 0.65 * glide(x, {{0, 0}, {0.14, 1}});
+    return voice * opening * adsr(t, 0.03, 0.12, 0.8, length - 0.22, 0.22);
   });
 }
 
@@ -115,77 +139,143 @@ Buffer surprise() {
   });
 }
 
-// ---- Music: 20 bars at 80 beats a minute, 60 seconds that loop seamlessly ----
-Buffer music() {
-  const double bpm = 80, beat = 60 / bpm, bar = 4 * beat;
-  const int bars = 20;
-  Buffer song(static_cast<size_t>(bars * bar * kRate));
-  // Cmaj7 - G6 - Am7 - Fmaj7 (roots and chord tones as MIDI notes).
-  const std::vector<std::vector<int>> chords = {{48, 55, 59, 64}, {43, 55, 59, 64}, {45, 55, 60, 64}, {41, 57, 60, 64}};
-  const int pentatonic[] = {72, 74, 76, 79, 81, 84, 86, 88};
+// ---- Music: 52 bars at 80 beats a minute (156 s), stereo, looping seamlessly ----
+//
+// Sections: an intro, a verse, a brighter chorus with an arpeggio and a soft
+// beat, the verse again with a new tune, a quiet bridge in other chords, the
+// chorus again, and an outro that settles back into the intro. Every note's
+// tail that runs past the end comes back at the start, so the loop has no seam.
 
-  auto note = [&](double seconds, const std::function<double(double)>& f) { return make(seconds, f); };
-  Noise rng(2024);
-  int step = 3;
-  for (int b = 0; b < bars; ++b) {
-    const auto& chord = chords[b % 4];
-    size_t barStart = static_cast<size_t>(b * bar * kRate);
-    // Pad: soft chord tones with a slow swell that overlaps into the next bar.
-    for (size_t k = 1; k < chord.size(); ++k) {
-      double hz = noteHz(chord[k]);
-      Buffer pad = note(bar + 1.2, [&](double t) {
-        double env = adsr(t, 0.9, 0.6, 0.7, bar, 1.2);
-        return env * (std::sin(kTwoPi * hz * t) + 0.3 * std::sin(kTwoPi * 2 * hz * t + 0.5) +
-                      0.15 * std::sin(kTwoPi * hz * 1.003 * t));
-      });
-      mixInto(song, pad, barStart, 0.09, true);
-    }
-    // Bass: the root on beats one and three.
-    for (int beatIndex : {0, 2}) {
-      double hz = noteHz(chord[0]);
-      Buffer bass = note(beat * 1.8, [&](double t) {
-        double env = std::min(1.0, t / 0.01) * std::exp(-t / 0.6);
-        return env * (std::sin(kTwoPi * hz * t) + 0.2 * std::sin(kTwoPi * 2 * hz * t));
-      });
-      mixInto(song, bass, barStart + static_cast<size_t>(beatIndex * beat * kRate), 0.32, true);
-    }
-    // Shaker on the off-beats, very soft.
-    for (int e = 0; e < 8; ++e) {
-      if (e % 2 == 0) continue;
-      Noise n(static_cast<uint32_t>(b * 8 + e + 1));
-      Svf svf;
-      Buffer shake = note(0.08, [&](double t) { return svf.process(n.next(), 7000, 1.2) * std::exp(-t / 0.02); });
-      mixInto(song, shake, barStart + static_cast<size_t>(e * beat / 2 * kRate), 0.05, true);
-    }
-    // Melody: a music-box random walk over the pentatonic scale, resting now and then;
-    // the last bar of each four-bar phrase lands on a long note.
-    bool phraseEnd = b % 4 == 3;
-    for (int e = 0; e < (phraseEnd ? 1 : 8); ++e) {
-      if (!phraseEnd && rng.next() < -0.35) continue;
-      step = std::clamp(step + static_cast<int>(std::lround(rng.next() * 2)), 0, 7);
-      double hz = noteHz(phraseEnd ? 76 + (b % 8 == 7 ? -4 : 0) : pentatonic[step]);
-      double length = phraseEnd ? bar : beat / 2;
-      Buffer tone = note(length + 1.0, [&](double t) { return bell(t, hz, phraseEnd ? 0.9 : 0.45, 2.0, 1.0); });
-      mixInto(song, tone, barStart + static_cast<size_t>(e * beat / 2 * kRate), 0.22, true);
+struct Stereo {
+  Buffer left, right;
+};
+
+// Adds `sound` at sample `at`, panned (-1 left, 0 centre, 1 right) at equal power.
+void place(Stereo& song, const Buffer& sound, size_t at, double gain, double pan) {
+  const double angle = (pan + 1) * M_PI / 4;
+  mixInto(song.left, sound, at, gain * std::cos(angle), true);
+  mixInto(song.right, sound, at, gain * std::sin(angle), true);
+}
+
+struct Section {
+  int bars;
+  int progression;  // which chord cycle
+  int energy;       // 0 quiet (pad and bells), 1 verse, 2 chorus
+  uint32_t tune;    // seed of the melody
+};
+
+std::vector<Buffer> music() {
+  const double bpm = 80, beat = 60 / bpm, bar = 4 * beat;
+  const std::vector<Section> sections = {{4, 0, 0, 11}, {8, 0, 1, 21}, {8, 1, 2, 31}, {8, 0, 1, 41},
+                                         {8, 2, 0, 51}, {8, 1, 2, 61}, {8, 0, 0, 71}};
+  int bars = 0;
+  for (const Section& s : sections) bars += s.bars;
+  Stereo song;
+  song.left.assign(static_cast<size_t>(bars * bar * kRate), 0);
+  song.right = song.left;
+  // Chord cycles (root, then chord tones as MIDI notes):
+  // Cmaj7 G6 Am7 Fmaj7 / Fmaj7 G6 Em7 Am7 / Dm7 Em7 Fmaj7 G6.
+  const std::vector<std::vector<std::vector<int>>> progressions = {
+      {{48, 55, 59, 64}, {43, 55, 59, 64}, {45, 55, 60, 64}, {41, 57, 60, 64}},
+      {{41, 57, 60, 64}, {43, 55, 59, 64}, {40, 55, 59, 62}, {45, 55, 60, 64}},
+      {{50, 57, 60, 65}, {52, 55, 59, 62}, {41, 57, 60, 64}, {43, 55, 59, 62}}};
+  const int pentatonic[] = {72, 74, 76, 79, 81, 84, 86, 88};
+  const auto note = [](double seconds, const std::function<double(double)>& f) { return make(seconds, f); };
+
+  int b = 0;
+  for (const Section& section : sections) {
+    Noise rng(section.tune);
+    int step = 3;
+    for (int k = 0; k < section.bars; ++k, ++b) {
+      const auto& chord = progressions[static_cast<size_t>(section.progression)][static_cast<size_t>(k % 4)];
+      const size_t barStart = static_cast<size_t>(b * bar * kRate);
+      const auto at = [&](double beats) { return barStart + static_cast<size_t>(beats * beat * kRate); };
+      // Pad: chord tones swelling into the next bar, a slightly detuned voice on each side.
+      for (size_t t = 1; t < chord.size(); ++t) {
+        for (double side : {-1.0, 1.0}) {
+          const double hz = noteHz(chord[t]) * (1 + side * 0.0025);
+          Buffer pad = note(bar + 1.2, [&](double x) {
+            const double env = adsr(x, 0.9, 0.6, 0.7, bar, 1.2);
+            return env * (std::sin(kTwoPi * hz * x) + 0.3 * std::sin(kTwoPi * 2 * hz * x + 0.5));
+          });
+          place(song, pad, barStart, section.energy == 0 ? 0.075 : 0.06, side * 0.7);
+        }
+      }
+      // Bass: the root on beats one and three (and a pick-up in the chorus).
+      if (section.energy > 0) {
+        for (double beatAt : section.energy == 2 ? std::vector<double>{0, 2, 3.5} : std::vector<double>{0, 2}) {
+          const double hz = noteHz(chord[0] + (beatAt == 3.5 ? 7 : 0));
+          Buffer bass = note(beat * 1.8, [&](double x) {
+            const double env = std::min(1.0, x / 0.01) * std::exp(-x / 0.6);
+            return env * (std::sin(kTwoPi * hz * x) + 0.2 * std::sin(kTwoPi * 2 * hz * x));
+          });
+          place(song, bass, at(beatAt), 0.3, 0);
+        }
+        // Shaker on the off-beats, left and right in turn.
+        for (int e = 1; e < 8; e += 2) {
+          Noise n(static_cast<uint32_t>(b * 8 + e + 1));
+          Svf svf;
+          Buffer shake = note(0.08, [&](double x) { return svf.process(n.next(), 7000, 1.2) * std::exp(-x / 0.02); });
+          place(song, shake, at(e / 2.0), 0.05, e % 4 == 1 ? -0.5 : 0.5);
+        }
+      }
+      if (section.energy == 2) {
+        // A soft kick on one and three and a finger snap on two and four.
+        for (double beatAt : {0.0, 2.0}) {
+          Buffer kick = note(0.3, [&](double x) {
+            return std::sin(kTwoPi * (55 + 90 * std::exp(-x / 0.03)) * x) * std::exp(-x / 0.12);
+          });
+          place(song, kick, at(beatAt), 0.22, 0);
+        }
+        for (double beatAt : {1.0, 3.0}) {
+          Noise n(static_cast<uint32_t>(b * 4 + int(beatAt) + 900));
+          Svf svf;
+          Buffer snap = note(0.12, [&](double x) { return svf.process(n.next(), 2200, 2.5) * std::exp(-x / 0.03); });
+          place(song, snap, at(beatAt), 0.1, 0.15);
+        }
+        // An arpeggio of the chord an octave up, on the left.
+        for (int e = 0; e < 8; ++e) {
+          const double hz = noteHz(chord[1 + static_cast<size_t>(e % 3)] + 12);
+          Buffer arp = note(beat, [&](double x) { return bell(x, hz, 0.25, 1.0, 0.6); });
+          place(song, arp, at(e / 2.0), 0.07, -0.6);
+        }
+      }
+      // Melody: a music-box walk over the pentatonic scale, a little to the right;
+      // each four-bar phrase ends on a long note. The chorus sits higher, the
+      // quiet sections play only the long notes and a few bells.
+      const bool phraseEnd = k % 4 == 3;
+      const int lift = section.energy == 2 ? 2 : 0;
+      for (int e = 0; e < (phraseEnd ? 1 : 8); ++e) {
+        const double rest = section.energy == 0 ? 0.3 : -0.35;
+        if (!phraseEnd && rng.next() < rest) continue;
+        step = std::clamp(step + static_cast<int>(std::lround(rng.next() * 2)), 0, 7 - lift);
+        const double hz = noteHz(phraseEnd ? chord[3] + 12 : pentatonic[step + lift]);
+        const double length = phraseEnd ? bar : beat / 2;
+        Buffer tone = note(length + 1.0, [&](double x) { return bell(x, hz, phraseEnd ? 0.9 : 0.45, 2.0, 1.0); });
+        place(song, tone, at(e / 2.0), 0.2, 0.3);
+      }
     }
   }
   // A gentle low-pass takes the edge off; run it twice round so it starts settled
   // and the loop point matches.
-  OnePole lp;
-  for (int pass = 0; pass < 2; ++pass)
-    for (float& s : song) {
-      double y = lp.process(s, 5000);
-      if (pass == 1) s = static_cast<float>(y);
-    }
-  return song;
+  for (Buffer* channel : {&song.left, &song.right}) {
+    OnePole lp;
+    for (int pass = 0; pass < 2; ++pass)
+      for (float& s : *channel) {
+        const double y = lp.process(s, 5000);
+        if (pass == 1) s = static_cast<float>(y);
+      }
+  }
+  return {std::move(song.left), std::move(song.right)};
 }
 
-void addSound(Registry& registry, const std::string& name, Buffer (*make)(), double rms, bool oneShot) {
-  registry.addFile("Audio/" + name + ".ogg", [make, rms, oneShot](const std::filesystem::path& file) {
+// A one-shot effect, faded at both ends and brought to `rms`.
+void addSound(Registry& registry, const std::string& name, Buffer (*make)(), double rms) {
+  registry.addFile("Audio/" + name + ".ogg", [make, rms](const std::filesystem::path& file) {
     Buffer samples = make();
-    if (oneShot) fadeEnds(samples, 0.002, 0.02);
+    fadeEnds(samples, 0.002, 0.02);
     normalise(samples, rms, kPeak);
-    writeOgg(file, samples, oneShot ? 0.4f : 0.3f);
+    writeOgg(file, samples, 0.4f);
   });
 }
 
@@ -198,14 +288,18 @@ const std::vector<std::string>& soundNames() {
 }
 
 void addSounds(Registry& registry) {
-  addSound(registry, "click", click, kEffectRms, true);
-  addSound(registry, "surprise", surprise, kEffectRms, true);
-  addSound(registry, "bubble_right", bubbleRight, kEffectRms, true);
-  addSound(registry, "bubble_wrong", bubbleWrong, kEffectRms, true);
-  addSound(registry, "bin", bin, kEffectRms, true);
-  addSound(registry, "meow", meow, kEffectRms, true);
-  addSound(registry, "merge", merge, kEffectRms, true);
-  addSound(registry, "music", music, kMusicRms, false);
+  addSound(registry, "click", click, kClickRms);
+  addSound(registry, "surprise", surprise, kEffectRms);
+  addSound(registry, "bubble_right", bubbleRight, kEffectRms);
+  addSound(registry, "bubble_wrong", bubbleWrong, kEffectRms);
+  addSound(registry, "bin", bin, kEffectRms);
+  addSound(registry, "meow", meow, kEffectRms);
+  addSound(registry, "merge", merge, kEffectRms);
+  registry.addFile("Audio/music.ogg", [](const std::filesystem::path& file) {
+    std::vector<Buffer> channels = music();
+    normalise(channels, kMusicRms, kPeak);
+    writeOgg(file, channels, 0.3f);
+  });
 }
 
 }  // namespace artgen::sound

@@ -55,20 +55,31 @@ void mixInto(Buffer& into, const Buffer& other, size_t at, double gain, bool wra
 }
 
 void normalise(Buffer& samples, double targetRms, double maxPeak) {
-  if (samples.empty()) return;
-  double mean = 0;
-  for (float s : samples) mean += s;
-  mean /= samples.size();
+  std::vector<Buffer> one{std::move(samples)};
+  normalise(one, targetRms, maxPeak);
+  samples = std::move(one.front());
+}
+
+void normalise(std::vector<Buffer>& channels, double targetRms, double maxPeak) {
   double sum = 0, peak = 0;
-  for (float& s : samples) {
-    s = static_cast<float>(s - mean);
-    sum += double(s) * s;
-    peak = std::max(peak, std::abs(double(s)));
+  size_t count = 0;
+  for (Buffer& samples : channels) {
+    if (samples.empty()) continue;
+    double mean = 0;
+    for (float s : samples) mean += s;
+    mean /= samples.size();
+    for (float& s : samples) {
+      s = static_cast<float>(s - mean);
+      sum += double(s) * s;
+      peak = std::max(peak, std::abs(double(s)));
+    }
+    count += samples.size();
   }
   if (peak <= 0) return;
-  double rms = std::sqrt(sum / samples.size());
+  double rms = std::sqrt(sum / count);
   double gain = std::min(targetRms / rms, maxPeak / peak);
-  for (float& s : samples) s = static_cast<float>(s * gain);
+  for (Buffer& samples : channels)
+    for (float& s : samples) s = static_cast<float>(s * gain);
 }
 
 void fadeEnds(Buffer& samples, double fadeInSeconds, double fadeOutSeconds) {
@@ -82,12 +93,20 @@ void fadeEnds(Buffer& samples, double fadeInSeconds, double fadeOutSeconds) {
 }
 
 void writeOgg(const std::filesystem::path& file, const Buffer& samples, float quality) {
+  writeOgg(file, std::vector<Buffer>{samples}, quality);
+}
+
+void writeOgg(const std::filesystem::path& file, const std::vector<Buffer>& channels, float quality) {
+  if (channels.empty()) throw std::invalid_argument("no sound to write to " + file.string());
+  for (const Buffer& c : channels)
+    if (c.size() != channels.front().size()) throw std::invalid_argument("channels of unequal length for " + file.string());
+  const Buffer& samples = channels.front();
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error("cannot write " + file.string());
 
   vorbis_info vi;
   vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 1, kRate, quality) != 0) {
+  if (vorbis_encode_init_vbr(&vi, static_cast<long>(channels.size()), kRate, quality) != 0) {
     vorbis_info_clear(&vi);
     throw std::runtime_error("the Vorbis encoder refused its settings for " + file.string());
   }
@@ -128,7 +147,8 @@ void writeOgg(const std::filesystem::path& file, const Buffer& samples, float qu
   for (size_t at = 0; at < samples.size(); at += chunk) {
     size_t n = std::min(chunk, samples.size() - at);
     float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-    for (size_t i = 0; i < n; ++i) buffer[0][i] = std::clamp(samples[at + i], -1.0f, 1.0f);
+    for (size_t c = 0; c < channels.size(); ++c)
+      for (size_t i = 0; i < n; ++i) buffer[c][i] = std::clamp(channels[c][at + i], -1.0f, 1.0f);
     vorbis_analysis_wrote(&vd, static_cast<int>(n));
     drain();
   }

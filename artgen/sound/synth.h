@@ -1,7 +1,7 @@
 #pragma once
 // A tiny deterministic synthesiser for the game's sounds: oscillators, envelopes,
 // a state-variable filter, seeded noise, loudness normalising and an Ogg Vorbis
-// writer. Everything is mono at 44.1 kHz.
+// writer. Effects are mono, the music stereo, all at 44.1 kHz.
 
 #include <cstdint>
 #include <filesystem>
@@ -57,10 +57,15 @@ void mixInto(Buffer& into, const Buffer& other, size_t at, double gain, bool wra
 // removes any DC offset. A silent buffer is left alone.
 void normalise(Buffer& samples, double targetRms, double maxPeak);
 
+// The same for several channels of one sound, all by one gain (keeps the stereo picture).
+void normalise(std::vector<Buffer>& channels, double targetRms, double maxPeak);
+
 // Short fades at both ends so a one-shot sound starts and stops without a click.
 void fadeEnds(Buffer& samples, double fadeInSeconds, double fadeOutSeconds);
 
-// Writes mono Ogg Vorbis. Throws std::runtime_error naming the file on failure.
+// Writes Ogg Vorbis of one channel, or of several of the same length (left, right).
+// Throws std::runtime_error naming the file on failure.
 void writeOgg(const std::filesystem::path& file, const Buffer& samples, float quality = 0.4f);
+void writeOgg(const std::filesystem::path& file, const std::vector<Buffer>& channels, float quality = 0.4f);
 
 }  // namespace artgen::sound

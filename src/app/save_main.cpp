@@ -6,8 +6,12 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
+#include "app/resource_root.h"
 #include "data/cli/save_commands.h"
+#include "data/names/nombres.h"
+#include "platform/core/resources.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/save_store.h"
 
@@ -38,6 +42,13 @@ int main(int argc, char** argv) {
   normalize->add_option("TYPE", type, "Root element name, e.g. Personaje or ArrayOfString")->required();
 
   CLI11_PARSE(app, argc, argv);
+
+  // The names of the game's scene objects are refused as characters' names,
+  // as the game refuses them; without the game's resources only the rest of
+  // the rule applies.
+  std::ostringstream notFound;
+  if (auto root = lf::app::findResourceRoot(std::nullopt, lf::executableDirectory(), notFound))
+    lf::biblioteca::leerNombresDeEscena(*root);
 
   if (normalize->parsed()) return lf::savetool::normalize(type, std::cin, std::cout, std::cerr);
 

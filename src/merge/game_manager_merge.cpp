@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/manager/manejador_datos.h"
-#include "data/xml/xml_error.h"
 #include "merge/merge_cat.h"
 #include "merge/merge_names.h"
 #include "merge/niveles.h"
@@ -126,21 +125,15 @@ std::vector<GatoMerge> GameManagerMerge::TableroActual() const {
 void GameManagerMerge::GuardarJuego() {
   if (!_spawnCatManager) return;  // nothing was ever put back: keep what is stored
   std::vector<GatoMerge> board = TableroActual();
+  ManejadorDatos::Instance().GuardarJuego(board);
+  // Logged once stored, so every cat the log names is in the store.
   for (const GatoMerge& g : board)
     log::info("Guardando gatoMerge -- NumeroGato ", g.NumeroGato, " :: PosicionGato ", g.PosicionGato);
-  ManejadorDatos::Instance().GuardarJuego(board);
 }
 
 void GameManagerMerge::CargarJuegoGuardado() {
-  std::vector<GatoMerge> stored;
-  try {
-    stored = ManejadorDatos::Instance().CargarJuegoMerge();
-  } catch (const XmlError& e) {
-    // The next change stores a new board over it, so the damaged text goes to the log first.
-    auto text = ManejadorDatos::Instance().store().getText(ManejadorDatos::Instance().keyGuardarJuego);
-    log::warn("GameManagerMerge: the stored board cannot be read (", e.what(), "); the board starts empty. It was: ",
-              text.value_or(""));
-  }
+  // A damaged stored board reads as empty; the data manager keeps its text.
+  std::vector<GatoMerge> stored = ManejadorDatos::Instance().CargarJuegoMerge();
   if (stored.empty()) {
     log::warn("No hay datos guardados para cargar");
     return;

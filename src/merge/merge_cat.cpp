@@ -86,10 +86,6 @@ void MergeCat::AnclarAlCentro() {
   self.markChanged();
 }
 
-void MergeCat::setColliderOn(bool on) {
-  if (BoxCollider2D* box = _boxCollider2D.get()) box->setEnabled(on);
-}
-
 bool MergeCat::onBeginDrag(const PointerEventData&) {
   GameObject* layer = _temporalParent.get();
   if (!_originalParent || !layer || isDestroying()) return false;
@@ -98,14 +94,22 @@ bool MergeCat::onBeginDrag(const PointerEventData&) {
   self.setParent(layer, true);
   self.setAsLastSibling();
   self.setLocalScale({kLiftScale, kLiftScale, 1});
-  setColliderOn(false);
   return true;
 }
 
 GameObject* MergeCat::objectUnder() const {
   Vector3 p = gameObject().position();
-  RaycastHit2D hit = Physics2D::raycast(engine(), {p.x, p.y}, {0, 0});
-  return hit ? hit.gameObject() : nullptr;
+  // The carried cat's own collider stays in the world, so the query passes over it.
+  for (Collider2D* c : Physics2D::overlapPointAll(engine(), {p.x, p.y}))
+    if (&c->gameObject() != &gameObject()) return &c->gameObject();
+  // A cat still popping in is smaller than its slot: the slot under the point says whose place it is.
+  Vector2 canvas = objectSpaceToCanvas(gameObject(), {p.x, p.y});
+  for (GameObject* slot : engine().findAllWithTag(merge::kSlotTag)) {
+    if (!rectContainsCanvasPoint(*slot, canvas)) continue;
+    for (GameObject* child : slot->children())
+      if (child != &gameObject() && child->getComponent<MergeCat>() && !child->isDestroying()) return child;
+  }
+  return nullptr;
 }
 
 void MergeCat::onEndDrag(const PointerEventData&) {
@@ -133,7 +137,6 @@ void MergeCat::onEndDrag(const PointerEventData&) {
   } else {
     VolverPosicionOriginal();
   }
-  setColliderOn(true);
 }
 
 void MergeCat::HacerMerge(MergeCat& other) {

@@ -54,8 +54,7 @@ class MergeCat : public Behaviour, public DragHandler {
  private:
   void HacerMerge(MergeCat& other);
   void CambiarParent(GameObject& newHome);
-  void setColliderOn(bool on);
-  // The first collider under the cat's centre, other than its own.
+  // The top-most collider under the cat's centre, other than its own.
   GameObject* objectUnder() const;
   bool placed_ = false;
   bool dragging_ = false;

@@ -52,7 +52,7 @@ TEST(GeneratedSounds, DecodeWithSensibleLengthAndLevel) {
   };
   const Case cases[] = {
       {"click", 0.02, 0.5},   {"surprise", 0.3, 3},   {"bubble_right", 0.05, 1}, {"bubble_wrong", 0.1, 1.5},
-      {"bin", 0.15, 2},       {"meow", 0.2, 2},       {"merge", 0.2, 3},         {"music", 60, 240},
+      {"bin", 0.15, 2},       {"meow", 0.2, 2},       {"merge", 0.2, 3},         {"music", 150, 300},
   };
   for (const Case& c : cases) {
     fs::path file = fs::path(LF_TEST_ASSET_ROOT) / "Audio" / (c.name + ".ogg");
@@ -66,6 +66,27 @@ TEST(GeneratedSounds, DecodeWithSensibleLengthAndLevel) {
     for (float v : d.samples) peak = std::max(peak, std::fabs(v));
     EXPECT_LT(peak, 1.0f) << "clipped";
     EXPECT_GT(rms(d.samples), 0.01) << "nearly silent";
+  }
+}
+
+TEST(GeneratedSounds, MusicIsStereoAndTheClickSitsBelowTheOtherEffects) {
+  Decoded music = decode(fs::path(LF_TEST_ASSET_ROOT) / "Audio" / "music.ogg");
+  ASSERT_EQ(music.channels, 2);
+  // The two sides differ (instruments are panned), yet neither is silent.
+  double difference = 0, left = 0, right = 0;
+  for (std::size_t i = 0; i + 1 < music.samples.size(); i += 2) {
+    difference += std::fabs(music.samples[i] - music.samples[i + 1]);
+    left += std::fabs(music.samples[i]);
+    right += std::fabs(music.samples[i + 1]);
+  }
+  EXPECT_GT(difference, 0.1 * (left + right) / 2) << "the two channels are nearly the same";
+  EXPECT_GT(std::min(left, right), 0.5 * std::max(left, right)) << "one side is much quieter";
+
+  const double click = rms(decode(fs::path(LF_TEST_ASSET_ROOT) / "Audio" / "click.ogg").samples);
+  for (const char* effect : {"surprise", "bubble_right", "bubble_wrong", "bin", "meow", "merge"}) {
+    SCOPED_TRACE(effect);
+    const double level = rms(decode(fs::path(LF_TEST_ASSET_ROOT) / "Audio" / (std::string(effect) + ".ogg")).samples);
+    EXPECT_LT(click, 0.85 * level);
   }
 }
 

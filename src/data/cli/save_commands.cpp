@@ -65,6 +65,14 @@ bool listedAsCharacter(SaveStore& store, const std::string& key) {
   }
 }
 
+// The first entry of a new "personajes" list that breaks the character-name
+// rule (the list itself already reads as a list of names).
+std::optional<std::string> savedListProblem(const StoreValue& value) {
+  for (const auto& name : Helper::Deserialize<std::vector<std::string>>(std::get<std::string>(value)))
+    if (auto problem = listedNameProblem(name)) return problem;
+  return std::nullopt;
+}
+
 std::optional<std::int32_t> parseInt(const std::string& text) {
   std::int32_t number = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -109,6 +117,7 @@ int set(const Context& ctx, const std::string& key, const std::string& value, bo
     auto store = openForWriting(ctx);
     if (!force) {
       auto problem = fixedKeyProblem(key, stored);
+      if (!problem && key == "personajes") problem = savedListProblem(stored);
       if (!problem && listedAsCharacter(*store, key)) problem = characterProblem(stored);
       if (problem) {
         ctx.err << "lanternfay-save: refused to set \"" << key << "\": " << *problem << " (--force stores it anyway)\n";

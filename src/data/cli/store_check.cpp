@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/manager/key_table.h"
+#include "data/names/nombres.h"
 #include "data/xml/helper.h"
 #include "data/xml/normalize.h"
 
@@ -63,6 +64,14 @@ std::optional<std::string> fixedKeyProblem(std::string_view key, const StoreValu
   }
 }
 
+std::optional<std::string> listedNameProblem(const std::string& name) {
+  const biblioteca::Rechazo porque = biblioteca::rechazoDe(name);
+  if (porque == biblioteca::Rechazo::Ninguno) return std::nullopt;
+  if (porque == biblioteca::Rechazo::ClaveFija) return "lists \"" + name + "\", the name of a fixed key, as a character";
+  return "lists \"" + name + "\" as a character, but the name " + std::string(biblioteca::porQue(porque)) +
+         ", so the game skips it";
+}
+
 std::optional<std::string> characterProblem(const StoreValue& value) {
   const std::string* text = textOf(value);
   if (!text) return std::string("holds an integer, but a saved character is an XML text");
@@ -93,8 +102,8 @@ CheckReport checkStore(SaveStore& store) {
   // Saved characters, as listed under "personajes".
   if (auto list = store.get("personajes"); list && !damagedAlready("personajes")) {
     for (const auto& name : Helper::Deserialize<std::vector<std::string>>(*textOf(*list))) {
-      if (findFixedKey(name) != nullptr) {
-        report.damaged.push_back({"personajes", "lists \"" + name + "\", the name of a fixed key, as a character"});
+      if (auto problem = listedNameProblem(name)) {
+        report.damaged.push_back({"personajes", *problem});
         continue;
       }
       if (auto value = store.get(name)) {

@@ -31,6 +31,10 @@ CheckReport checkStore(SaveStore& store);
 // fits (also for keys that are not fixed).
 std::optional<std::string> fixedKeyProblem(std::string_view key, const StoreValue& value);
 
+// Why the game would not take `name`, an entry of the saved list
+// "personajes", as a character (the character-name rule), or nothing.
+std::optional<std::string> listedNameProblem(const std::string& name);
+
 // Why `value` is not a readable saved character, or nothing.
 std::optional<std::string> characterProblem(const StoreValue& value);
 

@@ -127,6 +127,24 @@ Rechazo rechazoDe(std::string_view nombre) {
   return Rechazo::Ninguno;
 }
 
+std::string_view porQue(Rechazo porque) {
+  switch (porque) {
+    case Rechazo::Ninguno: return "";
+    case Rechazo::Vacio: return "is empty";
+    case Rechazo::Invisible: return "shows nothing (only spaces, zero-width or format characters)";
+    case Rechazo::Reservado: return "is a part category";
+    case Rechazo::ClaveFija: return "is a fixed save key";
+    case Rechazo::ObjetoDeEscena: return "is an object name in the game's scenes";
+    case Rechazo::Sticker: return "is a sticker's name";
+    case Rechazo::Separador: return "holds a folder separator";
+    case Rechazo::Control: return "holds a control character or bytes that are not UTF-8";
+    case Rechazo::Bidi: return "holds a bidirectional control character";
+    case Rechazo::Punto: return "starts with a dot";
+    case Rechazo::Largo: return "is longer than 40 characters";
+  }
+  return "";
+}
+
 bool usadoPorElJuego(Rechazo porque) {
   switch (porque) {
     case Rechazo::Reservado:

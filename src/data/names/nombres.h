@@ -54,6 +54,10 @@ std::vector<std::string> nombresDeEscena();
 // Why `nombre` cannot name a character, or Ninguno.
 Rechazo rechazoDe(std::string_view nombre);
 
+// Why, in a few English words for the log and the save tool ("is a fixed
+// save key"); empty for Ninguno.
+std::string_view porQue(Rechazo porque);
+
 // Whether the refusal is because the game itself uses the name (a category,
 // a save key, an object), rather than the name being empty or malformed.
 bool usadoPorElJuego(Rechazo porque);

@@ -8,7 +8,10 @@
 #include "editor/library/comun.h"
 #include "data/names/nombres.h"
 #include "media/png_uploader.h"
+#include "platform/core/text_measurer.h"
+#include "platform/core/utf8.h"
 #include "platform/services/log.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/event_system.h"
 #include "tools/boton_panel_partes.h"
 
@@ -31,6 +34,26 @@ bool nombreUsable(const std::string& nombre, std::string_view paraQue) {
   if (biblioteca::rechazoDe(nombre) == biblioteca::Rechazo::Ninguno) return true;
   log::warn("ControlJuego: \"", nombre, "\" is not a character's name; it is not ", paraQue);
   return false;
+}
+
+// The name as its card shows it: whole when one line of it fits the label
+// at the smallest size the label shrinks to, else cut at a character and
+// ended with "…". The stored name is never changed.
+std::string nombreEnTarjeta(Engine& engine, const GameObject& etiqueta, const Text& t, const std::string& nombre) {
+  const RectTransform* r = etiqueta.rect();
+  if (!r) return nombre;
+  const float ancho = r->anchorMin.x == r->anchorMax.x ? r->sizeDelta.x : localRect(etiqueta).width;
+  const float tamano = float(t.bestFit ? t.bestFitMinSize : t.fontSize);
+  const TextMeasurer& medida = engine.textMeasurer();
+  if (ancho <= 0 || medida.measureLine(nombre, tamano).x <= ancho) return nombre;
+  std::vector<char32_t> cps = decodeUtf8(nombre);
+  while (!cps.empty()) {
+    cps.pop_back();
+    while (!cps.empty() && cps.back() == U' ') cps.pop_back();
+    std::string corto = encodeUtf8(cps) + "…";
+    if (medida.measureLine(corto, tamano).x <= ancho) return corto;
+  }
+  return "…";
 }
 
 Button* botonEn(GameObject* entrada, std::string_view nombre) {
@@ -120,7 +143,7 @@ void ControlJuego::cargarPersonajes() {
     GameObject* entrada = engine().instantiate(*prefabPersonajePanel, lista);
     entrada->setName(nombre + "Panel");
     entrada->setActive(true);
-    if (Text* t = biblioteca::textoEn(entrada, "txtNombre")) t->text = nombre;
+    if (Text* t = biblioteca::textoEn(entrada, "txtNombre")) t->text = nombreEnTarjeta(engine(), t->gameObject(), *t, nombre);
     GameObject* otro = entrada->findDescendant("otro");
     GameObject* icono = otro ? otro->findDescendant("icon") : nullptr;
     if (Image* image = icono ? icono->getComponent<Image>() : nullptr; image && fotos)

@@ -21,6 +21,11 @@ const std::vector<KnownFace>& knownFaces() {
       {"Lemonada-SemiBold.otf", {Script::Arabic}},
       {"Mplus1-Bold.otf", {Script::Kana, Script::Han}},
       {"DroidSansFallbackFull.ttf", {Script::Han, Script::Kana, Script::Hangul}},
+      // Emoji and symbols no face above has, drawn as outline pictures in the
+      // text's colour. (The colour emoji face is one bitmap size, 136 x 128
+      // pixels at any font size, which SDL_ttf 2.20 does not scale, and its
+      // colours would be tinted by the label's.)
+      {"Symbola.ttf", {}},
   };
   return faces;
 }

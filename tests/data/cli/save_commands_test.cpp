@@ -99,6 +99,30 @@ TEST_F(SaveTool, SetRefusesWhatTheGameCouldNotRead) {
   EXPECT_EQ(SqliteStore(storePath()).getText("Mia"), "<Personaje><Name>Mia");
 }
 
+TEST_F(SaveTool, TheSavedListTakesOnlyNamesTheGameAccepts) {
+  auto lista = [](std::initializer_list<std::string> nombres) {
+    std::string xml = "<ArrayOfString>";
+    for (const std::string& n : nombres) xml += "<string>" + n + "</string>";
+    return xml + "</ArrayOfString>";
+  };
+  // A fixed key, a part category, a name showing nothing, a bidi override.
+  for (const std::string& malo : {std::string("Monedas"), std::string("cuerpo"), std::string("\u200B\u3000"),
+                                   std::string("Mia\u202E")}) {
+    SCOPED_TRACE(malo);
+    EXPECT_EQ(set(ctx(), "personajes", lista({"Mia", malo}), false, false), 1);
+    EXPECT_NE(err.str().find("refused to set \"personajes\""), std::string::npos) << err.str();
+    take();
+  }
+  EXPECT_FALSE(SqliteStore(storePath()).has("personajes"));
+  EXPECT_EQ(set(ctx(), "personajes", lista({"Mia", "Ana María"}), false, false), 0);
+  // Forced, it is stored, and the check names the entry the game skips.
+  EXPECT_EQ(set(ctx(), "personajes", lista({"Mia", "Monedas"}), false, true), 0);
+  take();
+  EXPECT_EQ(check(ctx()), 1);
+  const std::string report = out.str() + err.str();
+  EXPECT_NE(report.find("lists \"Monedas\", the name of a fixed key, as a character"), std::string::npos) << report;
+}
+
 TEST_F(SaveTool, ExportThenImportCopiesEveryByte) {
   const std::string oddText = std::string("caf\xc3\xa9 \xff\xfe raw bytes\n\t", 20);
   {

@@ -12,6 +12,7 @@
 #include "biblioteca_fixture.h"
 #include "data/xml/helper.h"
 #include "data/names/nombres.h"
+#include "platform/core/text_measurer.h"
 #include "platform/services/log.h"
 #include "platform/store/save_store.h"
 #include "platform/ui/event_system.h"
@@ -430,6 +431,34 @@ TEST(BibliotecaLista, OpeningHidesTheToolPanelsAndMarksTheLibraryButton) {
   EXPECT_EQ(b.control->ActivePanel, "");
   EXPECT_EQ(icono->sprite->name, "categoria_35");
   EXPECT_FALSE(b.s->log.contains("has no operation"));
+}
+
+TEST(BibliotecaLista, ALongNameFitsItsCard) {
+  test::BibliotecaScene b("long");
+  const std::string largo(40, 'W');
+  const std::string conEspacios = "Bartholomew Fitzgerald the Third";
+  for (const std::string& n : {std::string("Mia"), largo, conEspacios}) b.guardarNuevo(n);
+  b.control->cargarPersonajes();
+  b.frame();
+  auto tarjeta = [&](const std::string& n) {
+    return b.lista->findChild(n + "Panel")->findDescendant("txtNombre")->getComponent<Text>();
+  };
+  EXPECT_EQ(tarjeta("Mia")->text, "Mia");
+  const TextMeasurer& m = b.s->engine.textMeasurer();
+  for (const std::string& n : {largo, conEspacios}) {
+    SCOPED_TRACE(n);
+    Text* t = tarjeta(n);
+    const float ancho = t->gameObject().rect()->sizeDelta.x;
+    // Cut at a character and ended with "…", fitting one line at the smallest size.
+    ASSERT_TRUE(t->text.ends_with("…")) << t->text;
+    EXPECT_TRUE(n.starts_with(t->text.substr(0, t->text.size() - std::string("…").size())));
+    EXPECT_LE(m.measureLine(t->text, float(t->bestFitMinSize)).x, ancho);
+    EXPECT_FALSE(t->wrap);
+  }
+  // The stored name is whole, and the entry still loads that character.
+  EXPECT_TRUE(b.tieneClave(largo));
+  b.lista->findChild(largo + "Panel")->findDescendant("btnCargar")->getComponent<Button>()->press();
+  EXPECT_EQ(b.control->personaje.Name, largo);
 }
 
 TEST(BibliotecaLista, ADamagedRecordLoadsAsTheDefaultLookAndIsStillListed) {
