@@ -25,6 +25,7 @@
 #include "platform/scenedata/scene_loader.h"
 #include "platform/services/log.h"
 #include "platform/store/data_dir.h"
+#include "platform/store/folder_lock.h"
 #include "platform/store/sqlite_store.h"
 #include "scenes/scene_list.h"
 
@@ -32,6 +33,7 @@
 #include "media/screen.h"
 #include "platform/config/settings.h"
 #include "platform/desktop/desktop_devices.h"
+#include "shell/aviso_guardado.h"
 #include "shell/registro_shell.h"
 
 namespace {
@@ -117,11 +119,20 @@ int main(int argc, char** argv) {
   }
 
   // The data folder and the store: a store that cannot be opened stops the
-  // game before anything could write to it.
+  // game before anything could write to it, and so does a second game on the
+  // same folder (it would write over the first one's saves).
   std::filesystem::path data;
+  std::optional<lf::FolderLock> folderLock;
   std::unique_ptr<lf::SqliteStore> store;
   try {
     data = lf::dataDirectory(dataDir ? std::optional<std::filesystem::path>(*dataDir) : std::nullopt);
+    // A moment's wait lets a lanternfay-save write that holds the folder end.
+    folderLock = lf::FolderLock::acquire(data, std::chrono::milliseconds(500));
+    if (!folderLock) {
+      std::cerr << "lanternfay: another lanternfay is already running on the data folder \"" << data.string()
+                << "\"; close it first, or start this one with another --data-dir\n";
+      return 1;
+    }
     lf::log::openFile(data);
     store = std::make_unique<lf::SqliteStore>(lf::storeFile(data));
   } catch (const std::exception& e) {
@@ -130,7 +141,11 @@ int main(int argc, char** argv) {
   }
   // The data manager, the language files and the settings the controllers read.
   // The one data manager over the store; controllers reach it as Instance().
+  // Damaged values are copied aside under the data folder before they are
+  // overwritten; a refused write is shown to the player.
   std::unique_ptr<lf::ManejadorDatos> datos = lf::prepareGameData(*store, assets);
+  datos->setDataFolder(data);
+  lf::avisarFallosDeGuardado(*datos);
 
   lf::FrontendOptions frontendOptions{size, fullscreen, assets};
   lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless, scriptFile.has_value());

@@ -66,6 +66,9 @@ class IDIOMA {
   std::array<std::string, 4> DATOS_MINIJUEGO_BURBUJAS;
   std::array<std::string, 2> DATOS_MINIJUEGO_MERGE;
   std::array<std::string, 2> DATOS_REVIEW;
+  // A write the save store refused: the message's start, then the causes
+  // (full disk, read-only folder, store in use).
+  std::array<std::string, 4> DATOS_GUARDADO;
 
   // A table by its name, for code and tests that go by name; empty if unknown.
   std::span<const std::string> table(std::string_view name) const;

@@ -36,6 +36,7 @@ void GameManagerMerge::describe(TypeBuilder<GameManagerMerge>& t) {
   t.operation("GuardarJuego", &GameManagerMerge::GuardarJuego)
       .operation("GuardarUltimoIndiceUsadoParaSpawnear", &GameManagerMerge::GuardarUltimoIndiceUsadoParaSpawnear)
       .operation("ActualizarCargasDisponiblesParaSpawn", &GameManagerMerge::ActualizarCargasDisponiblesParaSpawn);
+  t.looksUp(kSpawnManager);
 }
 
 void GameManagerMerge::awake() { claimInstance(); }
@@ -45,8 +46,8 @@ void GameManagerMerge::start() {
   _cargasDisponiblesParaSpawn = ManejadorDatos::Instance().ObtenerCargasDisponiblesParaSpawn();
   if (UIManagerMerge* ui = UIManagerMerge::Instance())
     ui->ActualizarCargasDisponiblesParaSpawnText(_cargasDisponiblesParaSpawn);
-  if (GameObject* o = engine().find(merge::kSpawnManagerObject)) _spawnCatManager = o->getComponent<SpawnCatManager>();
-  if (!_spawnCatManager) log::error("GameManagerMerge: no object \"", merge::kSpawnManagerObject, "\" with a SpawnCatManager");
+  if (GameObject* o = lookUp(kSpawnManager)) _spawnCatManager = o->getComponent<SpawnCatManager>();
+  if (!_spawnCatManager) log::error("GameManagerMerge: no object \"", kSpawnManager.path, "\" with a SpawnCatManager");
   CargarJuegoGuardado();
   colocarGatitosDesbloqueados();
 }

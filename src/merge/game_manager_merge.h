@@ -19,6 +19,8 @@ class GameManagerMerge : public SingleInstance<GameManagerMerge> {
 
  public:
   static void describe(TypeBuilder<GameManagerMerge>& t);
+  // The scene object whose SpawnCatManager holds the slots.
+  static constexpr ObjectName kSpawnManager = ObjectName::inScene("SpawnCatManager");
 
   // The cat pictures; a cat's level is its picture's place in this list.
   std::vector<SpritePtr> _listaSpritesAnimales;

@@ -112,8 +112,36 @@ GameObject* MergeCat::objectUnder() const {
   return nullptr;
 }
 
+bool MergeCat::mergesWith(const MergeCat& other) const {
+  GameManagerMerge* board = GameManagerMerge::Instance();
+  return &other != this && !other.isDestroying() && other.NombreSprite() == NombreSprite() && board &&
+         board->TieneSiguienteNivel(NombreSprite());
+}
+
+void MergeCat::setHover(GameObject* slot, GameObject* bin) {
+  auto show = [this](Ref<GameObject>& held, GameObject* now, const char* idle, const char* lit) {
+    if (held.get() == now) return;
+    Resources& pictures = engine().resources();
+    if (GameObject* before = held.get())
+      if (Image* image = before->getComponent<Image>()) image->setSprite(pictures.loadReference(idle));
+    held = now;
+    if (now)
+      if (Image* image = now->getComponent<Image>()) image->setSprite(pictures.loadReference(lit));
+  };
+  show(hoveredSlot_, slot, merge::kSlotPicture, merge::kSlotHighlighted);
+  show(hoveredBin_, bin, merge::kBinClosed, merge::kBinOpen);
+}
+
+void MergeCat::MostrarDestino() {
+  GameObject* under = objectUnder();
+  MergeCat* other = under && under->compareTag(merge::kCatTag) ? under->getComponent<MergeCat>() : nullptr;
+  setHover(other && mergesWith(*other) ? other->HomeSlot() : nullptr,
+           under && under->compareTag(merge::kBinTag) ? under : nullptr);
+}
+
 void MergeCat::onEndDrag(const PointerEventData&) {
   if (!dragging_) return;
+  setHover(nullptr, nullptr);
   GameObject* under = objectUnder();
   dragging_ = false;
   MergeCat* other = under && under->compareTag(merge::kCatTag) ? under->getComponent<MergeCat>() : nullptr;
@@ -121,7 +149,7 @@ void MergeCat::onEndDrag(const PointerEventData&) {
   if (other && other != this && !other->isDestroying()) {
     if (other->NombreSprite() != NombreSprite()) {
       VolverPosicionOriginal();
-    } else if (!board || !board->TieneSiguienteNivel(NombreSprite())) {
+    } else if (!mergesWith(*other)) {
       // Two cats of the last level: there is nothing to merge into, so both stay.
       merge::play(&AudioManager::sonidoBurbujaErronea);
       VolverPosicionOriginal();
@@ -172,6 +200,7 @@ void DragAndDrop::onDrag(const PointerEventData& e) {
   if (cat && !cat->Arrastrado()) return;
   Vector2 p = canvasToObjectSpace(self, e.position);
   self.setPosition({p.x, p.y, 0});
+  if (cat) cat->MostrarDestino();
 }
 
 }  // namespace lf

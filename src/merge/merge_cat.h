@@ -48,6 +48,9 @@ class MergeCat : public Behaviour, public DragHandler {
 
   bool onBeginDrag(const PointerEventData& e) override;
   void onEndDrag(const PointerEventData& e) override;
+  // While carried: the slot of a cat it would merge with lights up, and the
+  // bin opens under it.
+  void MostrarDestino();
 
   void start() override;
 
@@ -56,8 +59,13 @@ class MergeCat : public Behaviour, public DragHandler {
   void CambiarParent(GameObject& newHome);
   // The top-most collider under the cat's centre, other than its own.
   GameObject* objectUnder() const;
+  // Whether a drop on `other` would merge the two.
+  bool mergesWith(const MergeCat& other) const;
+  void setHover(GameObject* slot, GameObject* bin);
   bool placed_ = false;
   bool dragging_ = false;
+  Ref<GameObject> hoveredSlot_;
+  Ref<GameObject> hoveredBin_;
 };
 
 // Moves a carried cat with the pointer.

@@ -7,12 +7,16 @@ namespace lf::merge {
 // the first kSlotNumberAt characters ("Espacio_7").
 inline constexpr const char* kSlotTag = "EspacioSpawn";
 inline constexpr int kSlotNumberAt = 8;
-// Tag of the bin a cat is dropped on to delete it.
+// Tag of the bin a cat is dropped on to delete it, and its pictures while
+// nothing and while a cat hovers over it.
 inline constexpr const char* kBinTag = "BotonBorrarGatoMerge";
+inline constexpr const char* kBinClosed = "Sprites/merge/basurero#basurero_0";
+inline constexpr const char* kBinOpen = "Sprites/merge/basurero#basurero_1";
+// A slot's picture, and the one it shows while a cat it can merge with hovers over it.
+inline constexpr const char* kSlotPicture = "Sprites/merge/slot#slot_0";
+inline constexpr const char* kSlotHighlighted = "Sprites/merge/slot#slot_1";
 // Tag every cat carries (set on the cat template).
 inline constexpr const char* kCatTag = "GatoMerge";
-// Object name of the spawn manager.
-inline constexpr const char* kSpawnManagerObject = "SpawnCatManager";
 // The cat pictures in level order, each named kPicturePrefix + level; the
 // same names are the catalogue items a new level unlocks.
 inline constexpr const char* kCatPictures = "Sprites/animal/animalCompra";

@@ -75,6 +75,13 @@ void UIManagerMerge::CerrarGatitos_anim() {
   if (GameObject* o = _panelGatitos.get()) o->setActive(false);
 }
 
+void UIManagerMerge::onBackKey() {
+  auto open = [](const Ref<GameObject>& panel) { return panel && panel->activeSelf(); };
+  if (open(_panelRecompenzas) && !isInvoking("CerrarRecompenzas_anim")) CerrarRecompenzas();
+  else if (open(_panelGatitos) && !isInvoking("CerrarGatitos_anim")) CerrarGatitos();
+  else CambiarEscena();
+}
+
 void UIManagerMerge::CambiarEscena() {
   if (GameManagerMerge* board = GameManagerMerge::Instance()) board->GuardarJuego();
   else log::warn("UIManagerMerge: there is no board to store before leaving");

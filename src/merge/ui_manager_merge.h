@@ -8,10 +8,11 @@
 
 #include "i18n/idioma.h"
 #include "platform/core/core.h"
+#include "platform/ui/event_handlers.h"
 
 namespace lf {
 
-class UIManagerMerge : public SingleInstance<UIManagerMerge> {
+class UIManagerMerge : public SingleInstance<UIManagerMerge>, public BackKeyHandler {
   LF_BEHAVIOUR(UIManagerMerge)
 
  public:
@@ -50,6 +51,9 @@ class UIManagerMerge : public SingleInstance<UIManagerMerge> {
   void CerrarGatitos_anim();
   // Stores the board, then goes back to the main scene.
   void CambiarEscena();
+
+  // Back closes the panel on top, else leaves as the back button does.
+  void onBackKey() override;
 
   void awake() override;
   void start() override;

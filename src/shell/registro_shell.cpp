@@ -5,6 +5,7 @@
 #include "i18n/idioma.h"
 #include "i18n/idioma_controller.h"
 #include "platform/config/settings.h"
+#include "shell/aviso_guardado.h"
 #include "shell/back_key_controller.h"
 #include "shell/scene_widgets.h"
 #include "shell/shell_controllers.h"
@@ -25,6 +26,7 @@ void registerShellBehaviours() {
   registerBehaviour<BackKeyController>();
   registerBehaviour<DestroyAnimation>();
   registerBehaviour<TextoIdioma>();
+  registerBehaviour<AvisoGuardado>();
 }
 
 std::unique_ptr<ManejadorDatos> prepareGameData(SaveStore& store, const std::filesystem::path& assets) {

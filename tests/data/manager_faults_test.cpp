@@ -23,7 +23,7 @@ struct FaultCase {
 class ManagerWriteFaults : public ::testing::TestWithParam<FaultCase> {
  protected:
   void SetUp() override {
-    datos.setWriteFailureListener([this](const std::string& reason) { heard.push_back(reason); });
+    datos.setWriteFailureListener([this](StoreFault, const std::string& reason) { heard.push_back(reason); });
   }
   FailingStore store;
   ManejadorDatos datos{store};

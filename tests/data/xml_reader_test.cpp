@@ -227,7 +227,19 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"AbsentCharacter", "Personaje", "<Personaje xsi:nil=\"true\" />", "absent"},
         DamageCase{"BadNilMark", "ArrayOfString", "<ArrayOfString><string xsi:nil=\"maybe\"/></ArrayOfString>",
                    "xsi:nil is 'maybe'"},
-        DamageCase{"UnknownShape", "Personajes", "<Personajes />", "'Personajes' is not a stored XML shape"}),
+        DamageCase{"UnknownShape", "Personajes", "<Personajes />", "'Personajes' is not a stored XML shape"},
+        // Characters XML 1.0 cannot hold are refused, never dropped or cut.
+        DamageCase{"NulReference", "ArrayOfString", "<ArrayOfString><string>Mi&#0;a</string></ArrayOfString>",
+                   "the character reference &#0; at line 1, column 26 names a character XML cannot hold"},
+        DamageCase{"ControlReference", "string", "<string>a&#x1;</string>", "&#x1;"},
+        DamageCase{"SurrogateReference", "string", "<string>&#xD800;</string>", "&#xD800;"},
+        DamageCase{"ReferencePastUnicode", "string", "<string>&#x110000;</string>", "&#x110000;"},
+        DamageCase{"NonCharacterReference", "string", "<string>&#xFFFE;</string>", "&#xFFFE;"},
+        DamageCase{"HugeReference", "string", "<string>&#99999999999999;</string>", "names a character"},
+        DamageCase{"RawControl", "string", std::string("<string>a\x01" "b</string>"), "U+0001 at line 1, column 10"},
+        DamageCase{"InvalidUtf8", "ArrayOfString", "<ArrayOfString><string>Mi\xC3" "a</string></ArrayOfString>",
+                   "not valid UTF-8 at line 1, column 26"},
+        DamageCase{"EncodedSurrogate", "string", "<string>\xED\xA0\x80</string>", "not valid UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(XmlReaderDamage, TextsListRefusesAbsentEntriesOnlyWhenAskedForPlainTexts) {

@@ -187,5 +187,18 @@ TEST(XmlWriterForms, NoLineFeedAtTheEnd) {
   }
 }
 
+// The writer refuses what XML cannot hold instead of writing a text that
+// would not read back; tab, line feed and carriage return are kept.
+TEST(XmlWriterRefusal, TextsXmlCannotHold) {
+  for (std::string bad : {std::string("Mi\0a", 4), std::string("a\x1b"), std::string("\xC3"), std::string("\xEF\xBF\xBF"),
+                          std::string("\xED\xA0\x80")}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(Helper::Serialize(std::vector<std::string>{bad}), XmlError);
+  }
+  std::string kept = "tab\tline\nreturn\r";
+  EXPECT_EQ(Helper::Deserialize<std::vector<std::string>>(Helper::Serialize(std::vector<std::string>{kept})),
+            std::vector<std::string>{kept});
+}
+
 }  // namespace
 }  // namespace lf

@@ -191,6 +191,61 @@ TEST_F(MergeBoardTest, TheBinDeletesTheCatAndItsNumberButReturnsNoCharge) {
   EXPECT_EQ(levelAt(2), 0) << "the freed slot takes the next cat";
 }
 
+TEST_F(MergeBoardTest, ACarriedCatLightsTheSlotItWouldMergeWithAndOpensTheBin) {
+  openBoard();
+  place(1, 2);
+  place(2, 2);
+  place(3, 5);
+  place(4, 49);
+  place(5, 49);
+  auto pictureOf = [&](GameObject& o) { return o.getComponent<Image>()->sprite->name; };
+  struct Case {
+    int carried;
+    std::function<GameObject&()> over;
+    const char* lit;  // the slot that lights up, or nothing
+    bool binOpen;
+  };
+  const Case cases[] = {
+      {1, [&]() -> GameObject& { return slot(2); }, "Espacio_2", false},
+      {1, [&]() -> GameObject& { return slot(3); }, nullptr, false},
+      {1, [&]() -> GameObject& { return slot(9); }, nullptr, false},
+      {4, [&]() -> GameObject& { return slot(5); }, nullptr, false},  // the last level merges with nothing
+      {1, [&]() -> GameObject& { return bin(); }, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    MergeCat* carried = cat(c.carried);
+    ASSERT_NE(carried, nullptr) << c.carried;
+    PointerEventData e;
+    e.position = centreOf(carried->gameObject());
+    carried->onBeginDrag(e);
+    e.position = centreOf(c.over());
+    carried->gameObject().getComponent<DragAndDrop>()->onDrag(e);
+    for (int n = 1; n <= 20; ++n)
+      EXPECT_EQ(pictureOf(slot(n)), c.lit && slot(n).name() == c.lit ? "slot_1" : "slot_0") << n;
+    EXPECT_EQ(pictureOf(bin()), c.binOpen ? "basurero_1" : "basurero_0");
+    e.position = centreOf(slot(c.carried));  // back home, and let go there
+    carried->gameObject().getComponent<DragAndDrop>()->onDrag(e);
+    carried->onEndDrag(e);
+    EXPECT_EQ(cat(c.carried), carried);
+    for (int n = 1; n <= 20; ++n) EXPECT_EQ(pictureOf(slot(n)), "slot_0") << "after the drop, slot " << n;
+    EXPECT_EQ(pictureOf(bin()), "basurero_0");
+  }
+}
+
+TEST_F(MergeBoardTest, BackClosesThePanelOnTopThenLeavesWithTheBoardStored) {
+  openBoard();
+  spawner().SpawnNewCat();
+  screen().AbrirGatitos();
+  screen().onBackKey();
+  run(0.6f);
+  EXPECT_FALSE(object("PanelGatitos").activeSelf());
+  EXPECT_EQ(engine.scenes().activeIndex(), kMergeScene);
+  store.remove("GuardarJuego");
+  screen().onBackKey();
+  EXPECT_EQ(storedBoard(), (Board{{0, 1}}));
+  EXPECT_TRUE(engine.scenes().loadPending());
+}
+
 TEST_F(MergeBoardTest, ASlotWhoseCatIsCarriedIsNotFree) {
   openBoard();
   spawner().SpawnNewCat();

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "data/xml/xml_chars.h"
+
 #include "platform/services/durable_file.h"
 
 namespace lf {
@@ -16,25 +18,6 @@ using nlohmann::json;
 
 constexpr const char* kFormat = "lanternfay-save";
 constexpr int kVersion = 1;
-
-bool isValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    std::uint32_t code = length == 1 ? byte : byte & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += length;
-  }
-  return true;
-}
 
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -77,7 +60,7 @@ std::optional<std::string> fromBase64(std::string_view text) {
 
 // Puts `text` under `name`, or base64 under `name` + "Base64" when not UTF-8.
 void putText(json& object, const std::string& name, const std::string& text) {
-  if (isValidUtf8(text)) {
+  if (xmlchars::isValidUtf8(text)) {
     object[name] = text;
   } else {
     object[name + "Base64"] = toBase64(text);

@@ -51,7 +51,7 @@ struct ManejadorDatos::Shared {
   // Keys read as damaged whose stored text has not been copied aside yet.
   std::set<std::string, std::less<>> damaged;
   std::filesystem::path dataFolder;
-  std::function<void(const std::string&)> onWriteFailure;
+  WriteFailureListener onWriteFailure;
   bool failing = false;
 };
 
@@ -84,7 +84,7 @@ bool ManejadorDatos::HasInstance() { return registered != nullptr; }
 
 void ManejadorDatos::setDataFolder(const std::filesystem::path& dir) { shared_->dataFolder = dir; }
 
-void ManejadorDatos::setWriteFailureListener(std::function<void(const std::string&)> listener) {
+void ManejadorDatos::setWriteFailureListener(WriteFailureListener listener) {
   shared_->onWriteFailure = std::move(listener);
 }
 
@@ -143,8 +143,9 @@ void ManejadorDatos::transact(const std::function<void()>& body, OnFailure onFai
   for (auto& [key, value] : batch) s.waiting.insert_or_assign(key, std::move(value));
   log::warn("cannot save: ", failure->what(), "; ", s.waiting.size(),
             " changed value(s) are kept in memory and written with the next change");
-  if (!s.failing && s.onWriteFailure) s.onWriteFailure(failure->reason());
-  s.failing = true;
+  bool first = !s.failing;
+  s.failing = true;  // before the listener, which may itself read and write
+  if (first && s.onWriteFailure) s.onWriteFailure(failure->fault(), failure->reason());
 }
 
 ManejadorDatos::Found ManejadorDatos::lookup(const std::string& key, std::optional<StoreValue>& out) {

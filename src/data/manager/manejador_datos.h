@@ -64,9 +64,11 @@ class ManejadorDatos {
   // Where copies of damaged values go (DIR/damaged); without a folder the
   // damaged text is written into the log instead.
   void setDataFolder(const std::filesystem::path& dir);
-  // Hears the short reason (no file name) when the store refuses a write;
-  // once per run of failures, again after a write went through.
-  void setWriteFailureListener(std::function<void(const std::string& reason)> listener);
+  // Hears the fault and its short reason (no file name) when the store
+  // refuses a write; once per run of failures, again after a write went
+  // through.
+  using WriteFailureListener = std::function<void(StoreFault fault, const std::string& reason)>;
+  void setWriteFailureListener(WriteFailureListener listener);
   // True while changes wait in memory for the store to take them.
   bool hasUnsavedChanges() const;
 

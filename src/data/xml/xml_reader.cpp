@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/xml/number_text.h"
+#include "data/xml/xml_chars.h"
 #include "data/xml/xml_error.h"
 
 namespace lf::xmlread {
@@ -41,6 +42,10 @@ std::string position(std::string_view text, std::ptrdiff_t offset) {
 pugi::xml_node loadSingleRoot(pugi::xml_document& doc, std::string_view text, std::string& problem) {
   if (isBlankText(text)) {
     problem = "the text is empty";
+    return {};
+  }
+  if (auto bad = xmlchars::documentProblem(text)) {
+    problem = *bad;
     return {};
   }
   pugi::xml_parse_result result =

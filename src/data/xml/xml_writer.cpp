@@ -1,6 +1,8 @@
 #include "data/xml/xml_writer.h"
 
 #include "data/xml/number_text.h"
+#include "data/xml/xml_chars.h"
+#include "data/xml/xml_error.h"
 
 namespace lf {
 namespace {
@@ -57,6 +59,7 @@ void XmlWriter::end() {
 }
 
 void XmlWriter::appendEscaped(std::string_view value) {
+  if (auto bad = xmlchars::valueProblem(value)) throw XmlError("cannot be written as XML: " + *bad);
   std::size_t plain = 0;
   for (std::size_t i = 0; i < value.size(); ++i) {
     std::string_view entity;

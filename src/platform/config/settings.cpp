@@ -44,7 +44,13 @@ Settings Settings::parse(std::string_view text, const std::string& origin) {
 Settings Settings::load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    if (std::filesystem::exists(file)) log::warn("settings ", file.string(), ": cannot be read; built-in defaults apply");
+    // An unreadable configuration folder counts as no settings at all.
+    std::error_code ec;
+    bool there = std::filesystem::exists(file, ec);
+    if (there || (ec && ec != std::errc::no_such_file_or_directory)) {
+      log::warn("settings ", file.string(), ": cannot be read", ec ? " (" + ec.message() + ")" : std::string(),
+                "; built-in defaults apply");
+    }
     return {};
   }
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

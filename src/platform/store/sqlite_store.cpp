@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -237,37 +238,51 @@ SqliteStore::SqliteStore(std::filesystem::path path, Access access, JournalMode 
   db_->exec("PRAGMA synchronous = FULL", "cannot set up");
   if (readOnly_) db_->exec("PRAGMA query_only = 1", "cannot set up");
 
-  // Look at the file under a lock: an empty file (or a database holding
-  // nothing at all) becomes a new store; anything else must already be ours
-  // and pass SQLite's quick integrity check. A file refused here is left as
-  // it was.
-  db_->exec(access == Access::ReadWrite ? "BEGIN IMMEDIATE" : "BEGIN", "cannot open");
-  try {
-    bool blank = db_->queryInt("SELECT count(*) FROM sqlite_schema") == 0 &&
-                 db_->queryInt("PRAGMA application_id") == 0 && db_->queryInt("PRAGMA user_version") == 0;
-    if (blank) {
-      if (access != Access::ReadWrite) throw StoreError(quoted(path_) + ": the file is empty, not a store yet");
-      db_->exec(kCreateSchema, "cannot create");
-    } else {
-      int id = db_->queryInt("PRAGMA application_id");
-      if (id != kApplicationId) {
-        throw StoreError(quoted(path_) + ": not a lanternfay save store (a database of another program)");
+  // Look at the file in a read transaction: an empty file (or a database
+  // holding nothing at all) becomes a new store, under the write lock taken
+  // for that alone; anything else must already be ours and pass SQLite's
+  // quick integrity check. A file refused here is left as it was. A store
+  // that another program is writing opens all the same.
+  for (bool creating = false;; creating = true) {
+    db_->exec(creating ? "BEGIN IMMEDIATE" : "BEGIN", "cannot open");
+    try {
+      bool blank = db_->queryInt("SELECT count(*) FROM sqlite_schema") == 0 &&
+                   db_->queryInt("PRAGMA application_id") == 0 && db_->queryInt("PRAGMA user_version") == 0;
+      if (blank && access != Access::ReadWrite) {
+        throw StoreError(quoted(path_) + ": the file is empty, not a store yet");
       }
-      int version = db_->queryInt("PRAGMA user_version");
-      if (version > kSchemaVersion) {
-        throw StoreError(quoted(path_) + ": made by a newer lanternfay (store version " + std::to_string(version) + ")");
+      if (blank && !creating) {
+        db_->exec("COMMIT", "cannot open");
+        continue;
       }
-      quickCheck();
+      if (blank) {
+        db_->exec(kCreateSchema, "cannot create");
+      } else {
+        int id = db_->queryInt("PRAGMA application_id");
+        if (id != kApplicationId) {
+          throw StoreError(quoted(path_) + ": not a lanternfay save store (a database of another program)");
+        }
+        int version = db_->queryInt("PRAGMA user_version");
+        if (version > kSchemaVersion) {
+          throw StoreError(quoted(path_) + ": made by a newer lanternfay (store version " + std::to_string(version) +
+                           ")");
+        }
+        quickCheck();
+      }
+      db_->exec("COMMIT", "cannot open");
+      break;
+    } catch (...) {
+      sqlite3_exec(db_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
     }
-    db_->exec("COMMIT", "cannot open");
-  } catch (...) {
-    sqlite3_exec(db_->db, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
   }
   if (access == Access::ReadWrite) {
     // The journal mode is kept in the file; readers use what writers chose.
-    std::string pragma = std::string("PRAGMA journal_mode = ") + journalModeName(journal);
-    db_->exec(pragma.c_str(), "cannot set up");
+    std::string wanted = journalModeName(journal);
+    if (currentJournalMode() != wanted) {
+      std::string pragma = "PRAGMA journal_mode = " + wanted;
+      db_->exec(pragma.c_str(), "cannot set up");
+    }
   }
 
   db_->hasStmt = db_->prepare("SELECT 1 FROM prefs WHERE key = ?1");
@@ -280,6 +295,18 @@ SqliteStore::SqliteStore(std::filesystem::path path, Access access, JournalMode 
 }
 
 SqliteStore::~SqliteStore() = default;
+
+std::string SqliteStore::currentJournalMode() {
+  sqlite3_stmt* stmt = nullptr;
+  std::string mode;
+  if (sqlite3_prepare_v2(db_->db, "PRAGMA journal_mode", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    for (const char* c = text ? text : ""; *c; ++c) mode += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  }
+  sqlite3_finalize(stmt);
+  return mode;
+}
 
 void SqliteStore::quickCheck() {
   sqlite3_stmt* stmt = nullptr;

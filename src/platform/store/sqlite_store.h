@@ -47,6 +47,7 @@ class SqliteStore : public SaveStore {
 
  private:
   void quickCheck();
+  std::string currentJournalMode();
   struct Connection;
   std::filesystem::path path_;
   std::unique_ptr<Connection> db_;

@@ -14,9 +14,11 @@ std::string cleanTyped(std::string_view utf8) {
       ++i;
       continue;
     }
-    if (!(n == 1 && (static_cast<unsigned char>(utf8[i]) < 0x20 || utf8[i] == 0x7F))) {
-      out.append(utf8.substr(i, n));
-    }
+    auto first = static_cast<unsigned char>(utf8[i]);
+    bool c0 = n == 1 && (first < 0x20 || first == 0x7F);
+    bool c1 = n == 2 && first == 0xC2 && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;  // U+0080..U+009F
+    bool nonCharacter = n == 3 && utf8.substr(i, 2) == "\xEF\xBF" && static_cast<unsigned char>(utf8[i + 2]) >= 0xBE;
+    if (!c0 && !c1 && !nonCharacter) out.append(utf8.substr(i, n));
     i += n;
   }
   return out;

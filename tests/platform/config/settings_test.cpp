@@ -46,6 +46,19 @@ TEST(Settings, MissingFileGivesDefaults) {
   EXPECT_EQ(s.text("contact_email", "default@example.org"), "default@example.org");
 }
 
+TEST(Settings, AnUnreadableConfigFolderGivesDefaults) {
+  // A folder that loops back on itself cannot be looked into, by anyone.
+  std::filesystem::path dir = std::filesystem::path(LF_TEST_TMP_ROOT) / "config-loop";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_symlink("lanternfay", dir / "lanternfay");
+  log::Capture logged;
+  Settings s;
+  EXPECT_NO_THROW(s = Settings::load(dir / "lanternfay" / "settings.ini"));
+  EXPECT_EQ(s.text("contact_email", "default@example.org"), "default@example.org");
+  EXPECT_TRUE(logged.contains("built-in defaults apply"));
+}
+
 TEST(Settings, FileUnderTheConfigFolder) {
   std::filesystem::path dir = std::filesystem::path(LF_TEST_TMP_ROOT) / "config-home";
   std::filesystem::create_directories(dir / "lanternfay");

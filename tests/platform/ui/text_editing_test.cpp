@@ -26,6 +26,14 @@ TEST(TextEditing, TypesAtTheCursorAndDeletesWholeCharacters) {
   EXPECT_EQ(e.cursor(), 2);
 }
 
+TEST(TextEditing, TypedControlCharactersAreRemoved) {
+  // C0 and C1 controls, DEL, the non-characters U+FFFE and U+FFFF, and
+  // bytes that are not UTF-8: none can be stored in a save's XML.
+  TextEditing e;
+  EXPECT_TRUE(e.insert(std::string("M\0i\x01\x1b\x7f\xC2\x85" "a\xEF\xBF\xBE\xEF\xBF\xBF\xFF\tñ\xC2\xA0", 21)));
+  EXPECT_EQ(e.text(), "Miañ\xC2\xA0");
+}
+
 struct LimitCase {
   const char* start;
   const char* typed;
