@@ -11,7 +11,7 @@ PACKAGES=(
   libturbojpeg0-dev libjpeg62-turbo-dev libgif-dev libpng-dev
   libcairo2-dev libfribidi-dev libharfbuzz-dev libinih-dev
   libvorbis-dev libogg-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
   fonts-mplus fonts-quicksand fonts-lemonada fonts-noto-core fonts-noto-cjk fonts-droid-fallback fonts-symbola
   xvfb xauth
   desktop-file-utils appstream

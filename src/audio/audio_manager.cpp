@@ -42,15 +42,14 @@ void AudioManager::describe(TypeBuilder<AudioManager>& t) {
       .operation("CambiarImgSounds", &AudioManager::CambiarImgSounds)
       .operation("CambiarImgMusic", &AudioManager::CambiarImgMusic)
       .operation("CambiarImgVibs", &AudioManager::CambiarImgVibs);
+  t.looksUp(kBackgroundMusic);
 }
 
 void AudioManager::awake() { claimInstance(Survive::Yes); }
 
 void AudioManager::start() {
-  if (GameObject* music = engine().find("backgroundMusic")) {
-    _audioMusicaFondo = music->getComponent<AudioSource>();
-  }
-  if (!_audioMusicaFondo) log::warn("_audioMusicaFondo es NULL :: Asignar en el inspector");
+  if (GameObject* music = lookUp(kBackgroundMusic)) _audioMusicaFondo = music->getComponent<AudioSource>();
+  if (!_audioMusicaFondo) log::warn("AudioManager: the scene has no music (\"backgroundMusic\" with a sound)");
   playMusic = ManejadorDatos::Instance().obtenerMusica() == kOn;
   if (!playMusic && _audioMusicaFondo) _audioMusicaFondo->pause();
 }

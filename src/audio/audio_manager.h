@@ -17,6 +17,9 @@ class AudioManager : public SingleInstance<AudioManager> {
  public:
   static void describe(TypeBuilder<AudioManager>& t);
 
+  // The music's object, which comes with the scene.
+  static constexpr ObjectName kBackgroundMusic = ObjectName::inScene("backgroundMusic");
+
   // The sound sources, set in the scene data.
   Ref<AudioSource> _audioSurprise, _audioclick, _audioBurbujaCorrecta, _audioBurbujaErronea, _audioAlBasurero,
       _audioMiau, _audioMerge;

@@ -76,6 +76,8 @@ void GameplayManager::update() {
 }
 
 void GameplayManager::empezarJuego() {
+  // The stored world may have changed on the world panel since the scene started.
+  EstablecerBurbujasSpawner();
   Spawner* spawner = _spawner.get();
   UIManagerMinijuego* ui = UIManagerMinijuego::Instance();
   if (!spawner || spawner->BurbujasSpawnPool().empty()) {

@@ -2,6 +2,7 @@
 
 #include "data/manager/manejador_datos.h"
 #include "data/names/nombres.h"
+#include "editor/library/library_names.h"
 #include "editor/mover_capa.h"
 #include "editor/partes_ref.h"
 #include "platform/services/log.h"
@@ -65,8 +66,7 @@ void ControlJuego::describe(TypeBuilder<ControlJuego>& t) {
 ControlJuego* ControlJuego::instance() {
   if (ControlJuego* c = Instance()) return c;
   Engine* engine = Engine::currentOrNull();
-  GameObject* o = engine ? engine->find("ControlJuego") : nullptr;
-  return o ? o->getComponent<ControlJuego>() : nullptr;
+  return engine ? engine->findBehaviour<ControlJuego>() : nullptr;
 }
 
 void ControlJuego::awake() {
@@ -124,7 +124,7 @@ SpritePtr ControlJuego::mascara() {
 }
 
 bool ControlJuego::modoEscena() {
-  if (!escenaPersonajes) escenaPersonajes = buscarEnEscena(engine(), "Personajes");
+  if (!escenaPersonajes) escenaPersonajes = lookUp(library_names::kSceneStage);
   return escenaPersonajes && escenaPersonajes->activeInHierarchy();
 }
 

@@ -29,7 +29,7 @@ GameObject* buscarEnEscena(Engine& engine, std::string_view name) {
 }
 
 void moverCapa::describe(TypeBuilder<moverCapa>& t) {
-  t.field("personaje", &moverCapa::personaje);
+  t.required("personaje", &moverCapa::personaje);
   t.field("menu", &moverCapa::menu);
   t.field("menuPos", &moverCapa::menuPos);
   t.field("fondo", &moverCapa::fondo);
@@ -39,6 +39,7 @@ void moverCapa::describe(TypeBuilder<moverCapa>& t) {
   t.operation("moverCapaAbajo", &moverCapa::moverCapaAbajo);
   t.operation("mostrarMenu", &moverCapa::mostrarMenu);
   t.operation("mostrarMenuPos", &moverCapa::mostrarMenuPos);
+  t.looksUp(kEditedCharacter);
 }
 
 void moverCapa::awake() {
@@ -64,7 +65,6 @@ void moverCapa::awake() {
 
 void moverCapa::start() {
   asegurarRegistro();
-  if (!personaje) log::error("personaje es NULL :: Asignar en el inspector");
 }
 
 void moverCapa::registrarCapas() {
@@ -85,7 +85,7 @@ void moverCapa::asegurarRegistro() {
   if (!personaje) {
     // The character went with its scene and no new copy of this object came
     // to hand over the next one: take the scene's edited character by name.
-    if (GameObject* found = buscarEnEscena(engine(), "Personaje")) personaje = found;
+    if (GameObject* found = lookUp(kEditedCharacter)) personaje = found;
   }
   bool stale = registradoPara_ != personaje.get();
   for (const auto& layer : layers) stale = stale || !layer;

@@ -25,6 +25,9 @@ class moverCapa : public Behaviour {
  public:
   static void describe(TypeBuilder<moverCapa>& t);
 
+  // The edited character, taken by name when the one it had went with its scene.
+  static constexpr ObjectName kEditedCharacter = ObjectName::inWholeScene("Personaje");
+
   static moverCapa* Instance() { return instance_.get(); }
 
   // Layer names in the template's order: the default stacking order.

@@ -37,8 +37,7 @@ void IdiomaController::describe(TypeBuilder<IdiomaController>& t) {
 IdiomaController* IdiomaController::instance() {
   if (IdiomaController* registered = Instance()) return registered;
   Engine* engine = Engine::currentOrNull();
-  GameObject* object = engine ? engine->find("IdiomaController") : nullptr;
-  return object ? object->getComponent<IdiomaController>() : nullptr;
+  return engine ? engine->findBehaviour<IdiomaController>() : nullptr;
 }
 
 // The record is built as soon as the controller exists, so controllers that

@@ -45,6 +45,7 @@ void PNGUploader::describe(TypeBuilder<PNGUploader>& t) {
   t.operation("metodoPngUpload", &PNGUploader::metodoPngUpload);
   t.operation("cerrarInfoGuardado", &PNGUploader::cerrarInfoGuardado);
   t.operation("UploadPNG", &PNGUploader::UploadPNG);
+  t.looksUp(kNoticeTitle).looksUp(kNoticeMessage).looksUp(kNoticeClose);
 }
 
 PNGUploader* PNGUploader::instance() {
@@ -133,11 +134,11 @@ void PNGUploader::UploadPNG(std::string kind) {
   mostrarAviso(icono, guardado);
 }
 
-void PNGUploader::ponerTexto(GameObject* panel, std::string_view hijo, const std::string& texto) {
-  GameObject* o = panel ? panel->findDescendant(hijo) : nullptr;
+void PNGUploader::ponerTexto(const ObjectName& part, const std::string& texto) {
+  GameObject* o = lookUp(part);
   Text* t = o ? o->getComponent<Text>() : nullptr;
   if (!t) {
-    log::warn("PNGUploader: the notice has no text \"", hijo, "\"");
+    log::warn("PNGUploader: the notice has no text \"", part.describe(), "\"");
     return;
   }
   t->text = texto;
@@ -151,16 +152,16 @@ void PNGUploader::mostrarAviso(bool icono, bool /*guardado*/) {
   if (icono) {
     // The character itself is stored before its icon is asked for, so the
     // notice is true even when the icon could not be kept.
-    ponerTexto(infoGuardado.get(), "texto1", idioma.CONFIRMATION_PANEL_SAVED_CHARACTER[0]);
-    ponerTexto(infoGuardado.get(), "texto2", idioma.CONFIRMATION_PANEL_SAVED_CHARACTER[1]);
-    GameObject* cerrar = infoGuardado->findDescendant("btnCerrar");
+    ponerTexto(kNoticeTitle, idioma.CONFIRMATION_PANEL_SAVED_CHARACTER[0]);
+    ponerTexto(kNoticeMessage, idioma.CONFIRMATION_PANEL_SAVED_CHARACTER[1]);
+    GameObject* cerrar = lookUp(kNoticeClose);
     if (Button* b = cerrar ? cerrar->getComponent<Button>() : nullptr) {
       b->onClick.removeAllListeners();
       b->onClick.addListener([this] { characterNoticeClosed.emit(); });
     }
   } else {
-    ponerTexto(infoGuardado.get(), "texto1", idioma.SAVED_PICTURE[0]);
-    ponerTexto(infoGuardado.get(), "texto2", idioma.SAVED_PICTURE[1]);
+    ponerTexto(kNoticeTitle, idioma.SAVED_PICTURE[0]);
+    ponerTexto(kNoticeMessage, idioma.SAVED_PICTURE[1]);
   }
 }
 

@@ -23,6 +23,11 @@ class PNGUploader : public SingleInstance<PNGUploader> {
  public:
   static void describe(TypeBuilder<PNGUploader>& t);
 
+  // The parts of the notice (infoGuardado) the code fills in.
+  static constexpr ObjectName kNoticeTitle = ObjectName::below("infoGuardado", "texto1");
+  static constexpr ObjectName kNoticeMessage = ObjectName::below("infoGuardado", "texto2");
+  static constexpr ObjectName kNoticeClose = ObjectName::below("infoGuardado", "btnCerrar");
+
   // The registered controller, else the first one in the scene.
   static PNGUploader* instance();
 
@@ -30,8 +35,7 @@ class PNGUploader : public SingleInstance<PNGUploader> {
   Ref<GameObject> botones;
   Ref<GameObject> opciones;  // not used
   Ref<GameObject> principal;
-  // The notice shown after a picture is taken: texts "texto1", "texto2" and
-  // the button "btnCerrar".
+  // The notice shown after a picture is taken.
   Ref<GameObject> infoGuardado;
   // Told when the notice after saving a character is closed (the editor's
   // menu leaves the editor then).
@@ -77,7 +81,7 @@ class PNGUploader : public SingleInstance<PNGUploader> {
  private:
   void UploadPNG(std::string tipo);
   void mostrarAviso(bool icono, bool guardado);
-  void ponerTexto(GameObject* panel, std::string_view hijo, const std::string& texto);
+  void ponerTexto(const ObjectName& part, const std::string& texto);
 
   int pendientes_ = 0;
 };

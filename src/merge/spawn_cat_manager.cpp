@@ -8,6 +8,7 @@
 #include "merge/niveles.h"
 #include "merge/progress_bar_cargas_spawn.h"
 #include "merge/sonidos.h"
+#include "merge/ui_manager_merge.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -84,7 +85,10 @@ MergeCat* SpawnCatManager::CrearGato(GameObject& slot, SpritePtr picture) {
 void SpawnCatManager::SpawnNewCat() {
   GameManagerMerge* board = GameManagerMerge::Instance();
   if (!board) return;
+  UIManagerMerge* screen = UIManagerMerge::Instance();
+  Animator* button = screen ? screen->SpawnCatAnimator() : nullptr;
   if (board->ObtenerCargasDisponiblesParaSpawn() <= 0) {
+    if (button) button->setTrigger(merge::kSpawnRefusedTrigger);
     merge::play(&AudioManager::sonidoBurbujaErronea);
     log::warn("No hay cargas disponibles para spawnear");
     return;
@@ -92,12 +96,14 @@ void SpawnCatManager::SpawnNewCat() {
   auto free = std::find_if(_espacios.begin(), _espacios.end(),
                            [this](const Ref<GameObject>& s) { return s && EstaLibre(*s); });
   if (free == _espacios.end()) {
+    if (button) button->setTrigger(merge::kSpawnRefusedTrigger);
     merge::play(&AudioManager::sonidoBurbujaErronea);
     log::warn("No hay espacios disponibles para spawnear");
     return;
   }
   if (!CrearGato(**free, board->ObtenerSpriteAlAzar())) return;
   PerderUnaCarga();
+  if (button) button->setTrigger(merge::kSpawnTrigger);
   merge::play(&AudioManager::sonidoMiau);
   board->GuardarJuego();
 }

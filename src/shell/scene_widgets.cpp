@@ -34,8 +34,8 @@ void BackgroundTextHandler::start() {
   GameObject* parent = gameObject().parent();
   _parentText = parent ? parent->getComponent<Text>() : nullptr;
   _childText = gameObject().getComponent<Text>();
-  if (!_parentText) log::error("BackgroundTextHandler: _parentText es NULL :: Asignar en el inspector");
-  if (!_childText) log::error("BackgroundTextHandler: _childText es NULL :: Asignar en el inspector");
+  if (!_parentText) log::error("BackgroundTextHandler on \"", gameObject().name(), "\": its parent has no text to follow");
+  if (!_childText) log::error("BackgroundTextHandler on \"", gameObject().name(), "\": it has no text of its own");
 }
 
 void BackgroundTextHandler::update() {

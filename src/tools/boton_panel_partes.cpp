@@ -47,6 +47,7 @@ void BotonPanelPartes::describe(TypeBuilder<BotonPanelPartes>& t) {
   t.operation("MostrarPanel", &BotonPanelPartes::MostrarPanel);
   t.operation("rotarObjetoActivo", &BotonPanelPartes::rotarObjetoActivo);
   t.operation("moverObjeto", &BotonPanelPartes::moverObjeto);
+  t.looksUp(kOptionPanels);
 }
 
 void BotonPanelPartes::click() {
@@ -67,14 +68,7 @@ void BotonPanelPartes::MostrarPanel(std::string nombrePanel) {
     if (!contiene(nombre, "Comprar") && !contiene(nombre, "Confirmar")) cambiarImagen(true, nombre);
   }
   GameObject* panel = nullptr;
-  GameObject* opciones = engine().find("PanelOpciones");
-  if (!opciones) {
-    for (GameObject* o : engine().allObjects(true))
-      if (o->name() == "PanelOpciones") {
-        opciones = o;
-        break;
-      }
-  }
+  GameObject* opciones = lookUp(kOptionPanels);
   if (opciones) panel = opciones->findDescendant("ScrollRectOpciones" + nombrePanel);
   if (panel) {
     panel->setActive(true);

@@ -10,6 +10,7 @@ void OpcionSeleccionada::describe(TypeBuilder<OpcionSeleccionada>& t) {
   t.operation("CambiarFondo", &OpcionSeleccionada::CambiarFondo);
   t.operation("CrearDragables", &OpcionSeleccionada::CrearDragables);
   t.operation("popo", &OpcionSeleccionada::popo);
+  t.looksUp(kBackground);
 }
 
 void OpcionSeleccionada::CambiarItem(std::string categoria) {
@@ -29,7 +30,7 @@ void OpcionSeleccionada::CambiarItem(std::string categoria) {
 }
 
 void OpcionSeleccionada::CambiarFondo(std::string) {
-  GameObject* fondo = engine().find("Fondo");
+  GameObject* fondo = lookUp(kBackground);
   Image* image = fondo ? fondo->getComponent<Image>() : nullptr;
   SpritePtr sprite = engine().resources().load("Sprites/fondo1");
   log::info(sprite ? sprite->name : std::string("fondo1"));

@@ -14,6 +14,9 @@ class OpcionSeleccionada : public Behaviour {
  public:
   static void describe(TypeBuilder<OpcionSeleccionada>& t);
 
+  // The scene's background picture.
+  static constexpr ObjectName kBackground = ObjectName::inScene("Fondo");
+
   // The picture "Sprites/<categoria>/<name of the pressed control>" on the
   // image of the object named `categoria`.
   void CambiarItem(std::string categoria);

@@ -141,16 +141,45 @@ TEST_F(GameplayTest, TheEndOfTheTimeIsReportedOnceAndHandsTheGiftsOver) {
   EXPECT_TRUE(s.bubbles().empty() || !s.shown("Spawner"));
 }
 
+TEST_F(GameplayTest, TheCountdownShowsEverySecondDownToZeroAndEndsOnce) {
+  s.startGame();
+  std::vector<std::string> shown{s.text("SegundosJuego")};
+  int ends = 0;
+  for (int frame = 0; frame < 1600; ++frame) {
+    bool before = s.juego().PresentarRecompenzas() || s.juego().JuegoTerminado();
+    s.frames(1);
+    if (!before && (s.juego().PresentarRecompenzas() || s.juego().JuegoTerminado())) ++ends;
+    if (s.text("SegundosJuego") != shown.back()) shown.push_back(s.text("SegundosJuego"));
+  }
+  std::vector<std::string> expected;
+  for (int sec = 30; sec >= 0; --sec) expected.push_back(std::to_string(sec));
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(GameplayTest, AClockThatCountsUpStartsEmptyAndFillsOnceTheGameRuns) {
+  ProgressBarTiempoDeJuego& up = clock();
+  up.tipoTiempoDeJuego = TipoTiempoDeJuego::Progresivo;
+  up.start();
+  s.frames(3);
+  EXPECT_EQ(up.PorcentajeLlenado(), 0);
+  EXPECT_EQ(s.text("SegundosJuego"), "0");
+  s.startGame();
+  EXPECT_GT(up.PorcentajeLlenado(), 0);
+  up._valorActual = up._valorMaximo;
+  s.frames(2);
+  EXPECT_TRUE(up.Terminado());
+  EXPECT_TRUE(s.juego().JuegoTerminado());
+}
+
 TEST_F(GameplayTest, PoolsOfOneAndTwoTemplatesMakeCyclesOfThatManyKinds) {
   std::vector<GameObject*> all = plantillasDeMundo(s.engine(), "PastelGoth");
   ASSERT_EQ(all.size(), 4u);
-  s.spawner().EstablecerBurbujasSpawnPool({all[0]});
   s.startGame();
-  EXPECT_EQ(s.bubbles().size(), 1u);
-  EXPECT_EQ(s.targets().size(), 1u) << "with one template every bubble is a target";
+  s.spawner().EstablecerBurbujasSpawnPool({all[0]});
   clearCycle();
-  EXPECT_EQ(s.targets().size(), 2u);
   EXPECT_EQ(s.bubbles().size(), 2u);
+  EXPECT_EQ(s.targets().size(), 2u) << "with one template every bubble is a target";
   s.spawner().EstablecerBurbujasSpawnPool({all[1], all[2]});
   clearCycle();
   EXPECT_EQ(s.bubbles().size(), 6u);

@@ -87,6 +87,19 @@ TEST_F(MenuTest, AWorldOpensWithFiftyItemsOfTheOneBefore) {
   }
 }
 
+TEST_F(MenuTest, AWorldChosenOnThePanelIsTheOneTheGamePlays) {
+  setUnlocked("PastelGoth", 50);
+  s.load();
+  s.tap("BotonElegirMundo");
+  s.run(0.5f);
+  s.tap("Derecha");
+  s.tap("BotonCerrarMundos");  // closed without the play button
+  s.run(0.6f);
+  s.startGame();
+  EXPECT_EQ(s.juego().MundoJugado(), "Asian");
+  for (GameObject* b : s.bubbles()) EXPECT_EQ(b->name().rfind("BurbujaAsian", 0), 0u) << b->name();
+}
+
 TEST_F(MenuTest, AStoredWorldThatIsNoWorldFallsBackToPastelGoth) {
   s.datos->EstablecerNombreMundoActual("Atlantis");
   s.load();

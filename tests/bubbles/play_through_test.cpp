@@ -106,6 +106,19 @@ TEST_P(BubblesPlayThrough, AWholeGameByTappingTargetsEarnsItemsTheEditorThenList
     ++taps;
     if (s.spawner().CantidadObjetivosActuales() >= before && s.juego().GameplayActivo()) ++misses;
     if (taps == 12) shot("1_game");
+    if (taps == 20) {
+      // One wrong bubble on the way: it shakes under its mark and scores nothing.
+      readDump(s.host.dump(), target, bubbles);
+      auto wrong = std::find_if(bubbles.begin(), bubbles.end(), [&](const Bubble& b) { return b.picture != target; });
+      if (wrong != bubbles.end()) {
+        const int left = s.spawner().CantidadObjetivosActuales();
+        s.tapWorld(wrong->at);
+        s.frames(4);
+        EXPECT_EQ(s.spawner().CantidadObjetivosActuales(), left);
+        EXPECT_NE(s.host.dump().find("Error @("), std::string::npos) << "the wrong-bubble mark shows";
+        shot("1_wrong");
+      }
+    }
     s.run(0.25f);  // the popped bubble goes
   }
   s.frames(3);

@@ -52,6 +52,7 @@ TEST_F(MergeBoardTest, SpawningFillsSlotsInNumberOrderAndStoresEachCat) {
     EXPECT_EQ(levelAt(n), 0);
     EXPECT_EQ(label(n), "1");
     EXPECT_EQ(soundsSince(), std::vector<std::string>{"meow"});
+    EXPECT_EQ(screen().SpawnCatAnimator()->lastTrigger(), "spawn");
     EXPECT_EQ(storedBoard().size(), std::size_t(n)) << "stored at once, not only on leaving";
   }
   EXPECT_EQ(storedBoard(), (Board{{0, 1}, {0, 2}, {0, 3}}));
@@ -76,6 +77,7 @@ TEST_F(MergeBoardTest, WithoutAChargeOrAFreeSlotTheButtonOnlyComplains) {
   openBoard();
   spawner().SpawnNewCat();
   EXPECT_EQ(soundsSince(), std::vector<std::string>{"bubble_wrong"});
+  EXPECT_EQ(screen().SpawnCatAnimator()->lastTrigger(), "sinCargas");
   EXPECT_TRUE(captured.contains("No hay cargas disponibles para spawnear"));
   EXPECT_EQ(cat(1), nullptr);
   EXPECT_EQ(storedCharges(), 0);

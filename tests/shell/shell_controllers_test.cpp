@@ -253,7 +253,7 @@ TEST_F(ShellTest, TextMirrorFollowsItsParentAndNamesAMissingText) {
   lonely->addComponent<Text>()->text = "mine";
   lonely->addComponent<BackgroundTextHandler>();
   engine.frame(kStep);
-  EXPECT_TRUE(captured.contains("_parentText es NULL"));
+  EXPECT_TRUE(captured.contains("its parent has no text to follow"));
   EXPECT_EQ(lonely->getComponent<Text>()->text, "mine");
 }
 

@@ -1,6 +1,7 @@
 #include "editor/library/comun.h"
 
 #include "editor/control_juego.h"
+#include "editor/library/library_names.h"
 #include "editor/mover_capa.h"
 #include "i18n/idioma_controller.h"
 #include "media/png_uploader.h"
@@ -10,17 +11,15 @@ namespace lf::biblioteca {
 
 void enlazar(ControlJuego& c) {
   Engine& e = c.engine();
-  auto buscar = [&](Ref<GameObject>& ref, std::string_view nombre) {
-    if (!ref) ref = buscarEnEscena(e, nombre);
-  };
-  buscar(c.panelConfirmar, "panelConfirmar");
-  buscar(c.btnRename, "btnRename");
-  buscar(c.panelPersonajeCargar, "panelPersonajeCargar");
-  buscar(c.pposicion, "pposicion");
-  buscar(c.ObjetosDrag, "ObjetosDrag");
-  if (!c.inputNombre)
-    if (GameObject* o = buscarEnEscena(e, "inputNombre")) c.inputNombre = o->getComponent<InputField>();
-  if (!c.prefabPersonajePanel) c.prefabPersonajePanel = e.loadTemplate("Prefabs/Library/EntradaPersonaje");
+  using namespace library_names;
+  if (!c.panelConfirmar) c.panelConfirmar = c.lookUp(kConfirmPanel);
+  if (!c.panelPersonajeCargar) c.panelPersonajeCargar = c.lookUp(kLibraryPanel);
+  if (GameObject* panel = c.panelConfirmar.get()) {
+    if (!c.btnRename) c.btnRename = c.lookUp(kRenameButton, panel);
+    if (!c.inputNombre)
+      if (GameObject* o = c.lookUp(kNameField, panel)) c.inputNombre = o->getComponent<InputField>();
+  }
+  if (!c.prefabPersonajePanel) c.prefabPersonajePanel = e.loadTemplate(kEntryTemplate);
   if (!c.uploader) c.uploader = PNGUploader::instance();
 }
 
@@ -39,8 +38,8 @@ void mostrar(GameObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->setActive(shown);
 }
 
-Text* textoEn(GameObject* padre, std::string_view nombre) {
-  GameObject* o = padre ? padre->findDescendant(nombre) : nullptr;
+Text* textIn(const Behaviour& looking, const ObjectName& name, GameObject* base) {
+  GameObject* o = base ? looking.lookUp(name, base) : nullptr;
   return o ? o->getComponent<Text>() : nullptr;
 }
 

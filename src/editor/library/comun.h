@@ -15,9 +15,8 @@ class ControlJuego;
 namespace lf::biblioteca {
 
 // Fills the library's scene references that the scene left unset with the
-// objects of the same names ("panelConfirmar", "inputNombre", "btnRename",
-// "panelPersonajeCargar", "pposicion", "ObjetosDrag"), the entry template
-// "Prefabs/Library/EntradaPersonaje" and the picture controller.
+// objects its names declare (library_names.h), the entry template and the
+// picture controller.
 void enlazar(ControlJuego& c);
 
 // The texts of the language in use (English before the language
@@ -29,7 +28,7 @@ void showEditor();
 
 void mostrar(GameObject* o, bool shown);
 
-// The text component of the descendant `nombre` of `padre`, or null.
-Text* textoEn(GameObject* padre, std::string_view nombre);
+// The text component of a declared name of `looking`'s table under `base`, or null.
+Text* textIn(const Behaviour& looking, const ObjectName& name, GameObject* base);
 
 }  // namespace lf::biblioteca

@@ -5,6 +5,7 @@
 #include "data/manager/manejador_datos.h"
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
+#include "editor/library/library_names.h"
 #include "data/names/nombres.h"
 #include "media/png_uploader.h"
 #include "platform/services/log.h"
@@ -22,12 +23,13 @@ void ControlJuego::preguntar(const std::string* titulo, const std::string& mensa
                              std::function<void()> accion) {
   biblioteca::enlazar(*this);
   if (!panelConfirmar) {
-    log::error("ControlJuego: panelConfirmar es NULL :: Asignar en el inspector");
+    log::error("ControlJuego: the scene has no confirmation panel \"panelConfirmar\"");
     return;
   }
   const bool yaAbierto = panelConfirmar->activeInHierarchy();
   mostrar(panelConfirmar.get(), true);
-  GameObject* panel = panelConfirmar->findChild("Panel");
+  using namespace library_names;
+  GameObject* panel = lookUp(kConfirmCard, panelConfirmar.get());
   if (!panel) panel = panelConfirmar.get();
   // A new question in a panel already open (the overwrite question after a
   // name) opens again, so a second tap of the same double tap is not taken
@@ -35,12 +37,11 @@ void ControlJuego::preguntar(const std::string* titulo, const std::string& mensa
   if (yaAbierto)
     if (Animator* a = panel->getComponent<Animator>(); a && !a->entryState.empty()) a->play(a->entryState);
   if (titulo)
-    if (Text* t = biblioteca::textoEn(panel, "texto1")) t->text = *titulo;
-  if (Text* t = biblioteca::textoEn(panel, "texto2")) t->text = mensaje;
+    if (Text* t = biblioteca::textIn(*this, kConfirmTitle, panelConfirmar.get())) t->text = *titulo;
+  if (Text* t = biblioteca::textIn(*this, kConfirmMessage, panelConfirmar.get())) t->text = mensaje;
   if (inputNombre) mostrar(&inputNombre->gameObject(), conNombre);
   mostrar(btnRename.get(), conRename);
-  GameObject* confirmar = panelConfirmar->findDescendant("btnConfirmar");
-  if (!confirmar) confirmar = engine().find("btnConfirmar");
+  GameObject* confirmar = lookUp(kConfirmButton, panelConfirmar.get());
   Button* boton = confirmar ? confirmar->getComponent<Button>() : nullptr;
   if (!boton) {
     log::error("ControlJuego: no button \"btnConfirmar\" in the confirmation panel");
@@ -83,10 +84,8 @@ void ControlJuego::guardarPersonaje(bool overr) {
   const OptionalText nombreAntes = personaje.Name;
   if (!personaje.Name && inputNombre && !inputNombre->text.empty()) personaje.Name = inputNombre->text;
 
-  GameObject* panel = panelConfirmar ? panelConfirmar->findChild("Panel") : nullptr;
-  if (!panel) panel = panelConfirmar.get();
   auto mensaje = [&](const std::string& texto) {
-    if (Text* t = biblioteca::textoEn(panel, "texto2")) t->text = texto;
+    if (Text* t = biblioteca::textIn(*this, library_names::kConfirmMessage, panelConfirmar.get())) t->text = texto;
   };
 
   if (!personaje.Name || hasSpecialChar(*personaje.Name)) {

@@ -7,6 +7,7 @@
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
 #include "data/names/nombres.h"
+#include "editor/library/library_names.h"
 #include "media/png_uploader.h"
 #include "platform/core/text_measurer.h"
 #include "platform/core/utf8.h"
@@ -56,8 +57,8 @@ std::string nombreEnTarjeta(Engine& engine, const GameObject& etiqueta, const Te
   return "…";
 }
 
-Button* botonEn(GameObject* entrada, std::string_view nombre) {
-  GameObject* o = entrada->findDescendant(nombre);
+Button* buttonIn(const Behaviour& looking, const ObjectName& name, GameObject* entry) {
+  GameObject* o = looking.lookUp(name, entry);
   return o ? o->getComponent<Button>() : nullptr;
 }
 
@@ -73,6 +74,7 @@ void ControlJuego::describeLibrary(TypeBuilder<ControlJuego>& t) {
   t.field("ObjetosDrag", &ControlJuego::ObjetosDrag);
   t.field("controlFondo", &ControlJuego::controlFondo);
   t.field("uploader", &ControlJuego::uploader);
+  for (const ObjectName& name : library_names::kAll) t.looksUp(name);
   t.operation("solicitudGuardar", &ControlJuego::solicitudGuardar);
   t.operation("guardarPersonaje", &ControlJuego::guardarPersonaje);
   t.operation("renamePersonaje", &ControlJuego::renamePersonaje);
@@ -124,12 +126,13 @@ void ControlJuego::cargarPersonajes() {
     log::error("ControlJuego: the list of saved characters cannot be read: ", e.what());
   }
   if (!panelPersonajeCargar) {
-    log::error("ControlJuego: panelPersonajeCargar es NULL :: Asignar en el inspector");
+    log::error("ControlJuego: the scene has no library panel \"panelPersonajeCargar\"");
     return;
   }
   mostrar(panelPersonajeCargar.get(), true);
   if (nombres.empty()) return;
-  GameObject* lista = panelPersonajeCargar->findDescendant("PANELpersonaje");
+  using namespace library_names;
+  GameObject* lista = lookUp(kLibraryList, panelPersonajeCargar.get());
   if (!lista || !prefabPersonajePanel) {
     log::error("ControlJuego: the library panel has no \"PANELpersonaje\" or no entry template");
     return;
@@ -143,13 +146,14 @@ void ControlJuego::cargarPersonajes() {
     GameObject* entrada = engine().instantiate(*prefabPersonajePanel, lista);
     entrada->setName(nombre + "Panel");
     entrada->setActive(true);
-    if (Text* t = biblioteca::textoEn(entrada, "txtNombre")) t->text = nombreEnTarjeta(engine(), t->gameObject(), *t, nombre);
-    GameObject* otro = entrada->findDescendant("otro");
-    GameObject* icono = otro ? otro->findDescendant("icon") : nullptr;
+    if (Text* t = biblioteca::textIn(*this, kEntryName, entrada))
+      t->text = nombreEnTarjeta(engine(), t->gameObject(), *t, nombre);
+    GameObject* icono = lookUp(kEntryIcon, entrada);
     if (Image* image = icono ? icono->getComponent<Image>() : nullptr; image && fotos)
       image->setSprite(fotos->colocarIcono(nombre));
-    if (Button* b = botonEn(entrada, "btnCargar")) b->onClick.addListener([this, nombre] { cargarPersonaje(nombre); });
-    if (Button* b = botonEn(entrada, "btnBorrar"))
+    if (Button* b = buttonIn(*this, kEntryLoad, entrada))
+      b->onClick.addListener([this, nombre] { cargarPersonaje(nombre); });
+    if (Button* b = buttonIn(*this, kEntryDelete, entrada))
       b->onClick.addListener([this, nombre] { borrarPersonajePantalla(nombre); });
   }
 }

@@ -5,16 +5,14 @@
 namespace lf {
 
 void ObjetPooler::describe(TypeBuilder<ObjetPooler>& t) {
-  t.field("pooledObject", &ObjetPooler::pooledObject);
+  t.required("pooledObject", &ObjetPooler::pooledObject);
   t.field("pooledAmount", &ObjetPooler::pooledAmount);
   t.field("willGrow", &ObjetPooler::willGrow);
-  t.field("parent", &ObjetPooler::parent);
+  t.required("parent", &ObjetPooler::parent);
   t.field("basicImg", &ObjetPooler::basicImg);
 }
 
 void ObjetPooler::start() {
-  if (!pooledObject) log::error("pooledObject es NULL :: Asignar en el inspector");
-  if (!parent) log::error("parent es NULL :: Asignar en el inspector");
   for (int i = 0; i < pooledAmount; ++i)
     if (GameObject* e = crear()) e->setActive(false);
 }

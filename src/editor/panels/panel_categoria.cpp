@@ -79,7 +79,7 @@ void ControlJuego::mostrarTienda() {
     screens->AbrirPanelTienda();
     return;
   }
-  log::error("tienda es NULL :: Asignar en el inspector");
+  log::error("ControlJuego: there is no store to open (no \"tienda\" and no dress-up screen manager)");
 }
 
 void ControlJuego::pintarBotonCategoria(GameObject* boton, const std::string& categoria, bool seleccionado) {
@@ -122,7 +122,7 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
       }
   }
   if (!PrefabPanel) {
-    log::error("PrefabPanel es NULL :: Asignar en el inspector");
+    log::error("ControlJuego: the scene has no item panel (an object tagged \"pnlElemento\")");
     return;
   }
   PrefabPanel->setActive(true);

@@ -59,7 +59,16 @@ std::string ObjectName::describe() const {
 GameObject* ObjectName::resolveFrom(GameObject* start) const {
   if (base == Base::Scene) {
     Engine* engine = Engine::currentOrNull();
-    return engine ? engine->find(path) : nullptr;
+    if (!engine) return nullptr;
+    if (!hiddenToo) return engine->find(path);
+    std::size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (GameObject* o : engine->allObjects(true)) {
+      if (o->name() != first || o->isDestroying()) continue;
+      if (slash == std::string_view::npos) return o;
+      if (GameObject* found = o->findChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
   }
   if (!start) return nullptr;
   if (!anyDepth) return start->findChild(path);

@@ -66,6 +66,7 @@ struct FieldInfo {
 // An object the code of a behaviour finds by name. Where the look-up starts:
 // - inScene("a/b"): the active object b, child of any active object named a
 //   (as Engine::find);
+// - inWholeScene("a/b"): the same among every scene object, hidden ones too;
 // - childOf(FIELD, "a/b"): the path of children under the object that the
 //   reference field FIELD names ("" for the behaviour's own object);
 // - below(FIELD, "name"): the first descendant of that name at any depth;
@@ -77,8 +78,10 @@ struct ObjectName {
   Base base = Base::Scene;
   std::string_view from;  // the field name (Field) or the template path (Template)
   bool anyDepth = false;  // the first step may be at any depth
+  bool hiddenToo = false;  // Scene: hidden objects count too
 
   static constexpr ObjectName inScene(std::string_view path) { return {path, Base::Scene, {}, false}; }
+  static constexpr ObjectName inWholeScene(std::string_view path) { return {path, Base::Scene, {}, false, true}; }
   static constexpr ObjectName childOf(std::string_view field, std::string_view path) {
     return {path, Base::Field, field, false};
   }

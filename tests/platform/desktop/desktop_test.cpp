@@ -8,6 +8,7 @@
 #include "common/fresh_folder.h"
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -390,7 +391,10 @@ TEST_F(DesktopServices, AddressOpenerStartsTheOpenerOnlyForWebAndMail) {
   EXPECT_FALSE(addresses.open("file:///etc/passwd"));
   EXPECT_FALSE(addresses.open("--version"));
   ASSERT_TRUE(pumpUntil([&] { return opened().size() == 2; }));
-  EXPECT_EQ(opened(), (std::vector<std::string>{"https://example.org/privacy", "mailto:hi@example.org"}));
+  // The two opener processes run side by side and may finish in either order.
+  std::vector<std::string> got = opened();
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<std::string>{"https://example.org/privacy", "mailto:hi@example.org"}));
   EXPECT_TRUE(logged.contains("not opening"));
 }
 

@@ -1,0 +1,50 @@
+# cmake -DPROGRAM=<program> -DPAGE=<man page source> -P man_options.cmake
+#
+# Every option and subcommand the program's --help lists (and every option of
+# each subcommand's --help) is described in its man page, so a new one cannot
+# leave the page behind.
+function(help_of out)
+  execute_process(COMMAND ${PROGRAM} ${ARGN} --help RESULT_VARIABLE code OUTPUT_VARIABLE help ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} ${ARGN} --help: exit ${code}\n${help}${err}")
+  endif()
+  set(${out} "${help}" PARENT_SCOPE)
+endfunction()
+
+file(READ ${PAGE} page)
+# The page writes "-" as "\-" (a real minus sign).
+string(REPLACE "\\-" "-" page "${page}")
+function(described text what)
+  string(FIND "${page}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${PAGE} does not describe ${what}")
+  endif()
+endfunction()
+
+help_of(help)
+set(subcommands)
+if(help MATCHES "Subcommands:\n(.*)")
+  string(REGEX MATCHALL "\n  [a-z][a-z-]*" names "\n${CMAKE_MATCH_1}")
+  foreach(n IN LISTS names)
+    string(STRIP "${n}" n)
+    list(APPEND subcommands ${n})
+    # A command is a tagged paragraph ".B name", or ".BI name ARGS" with arguments.
+    if(NOT page MATCHES "\n\\.BI? ${n}[ \n]")
+      message(FATAL_ERROR "${PAGE} does not describe the command ${n}")
+    endif()
+  endforeach()
+endif()
+set(helps "${help}")
+foreach(sub IN LISTS subcommands)
+  help_of(h ${sub})
+  string(APPEND helps "${h}")
+endforeach()
+string(REGEX MATCHALL "--[a-z][a-z-]*" options "${helps}")
+list(REMOVE_DUPLICATES options)
+if(NOT options)
+  message(FATAL_ERROR "no options in the help text:\n${helps}")
+endif()
+foreach(option IN LISTS options)
+  described("${option}" "${option}")
+endforeach()
+message(STATUS "${PAGE}: ${options} ${subcommands}")
