@@ -215,6 +215,28 @@ Outcome EngineScriptHost::expectTextsFit() {
   return Outcome::fail(std::to_string(count) + " label(s) do not fit their box:" + misfits);
 }
 
+Outcome EngineScriptHost::expectVisibleCount(const std::string& prefix, int count) {
+  loop_.layout();
+  const Rect screen = loop_.events().canvas().canvasRect();
+  auto inside = [](const Rect& r, const Rect& in) {
+    constexpr float e = 0.5f;
+    return r.x >= in.x - e && r.y >= in.y - e && r.x + r.width <= in.x + in.width + e &&
+           r.y + r.height <= in.y + in.height + e;
+  };
+  int seen = 0;
+  for (GameObject* o : loop_.engine().allObjects(false)) {
+    if (o->name().rfind(prefix, 0) != 0 || !o->hasRect()) continue;
+    Rect r = canvasRectOf(*o);
+    bool inView = inside(r, screen);
+    for (const GameObject* p = o->parent(); p && inView; p = p->parent())
+      if (const Mask* m = p->getComponent<Mask>(); m && m->enabled()) inView = inside(r, canvasRectOf(*p));
+    if (inView) ++seen;
+  }
+  if (seen >= count) return Outcome::pass();
+  return Outcome::fail(std::to_string(seen) + " object(s) named " + inQuotes(prefix + "...") + " are wholly in view, not " +
+                       std::to_string(count));
+}
+
 Outcome EngineScriptHost::expectShown(const std::string& name, bool shown) {
   std::string why;
   GameObject* object = findShown(name, why);

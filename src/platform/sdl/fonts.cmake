@@ -6,7 +6,7 @@ set(LF_FONT_FILES
   "NotoSans-Bold.ttf|/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"
   "Lemonada-SemiBold.otf|/usr/share/fonts/opentype/lemonada/Lemonada-SemiBold.otf"
   "Mplus1-Bold.otf|/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf"
-  "DroidSansFallbackFull.ttf|/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
+  "NotoSansCJK-Bold.ttc|/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
   "Symbola.ttf|/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf")
 
 set(LF_FONT_OUTPUTS)

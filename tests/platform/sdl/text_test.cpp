@@ -41,7 +41,7 @@ const Phrase kPhrases[] = {
     {"spanish", "Vestir", "Quicksand-Bold.ttf"},
     {"portuguese", "Vestir", "Quicksand-Bold.ttf"},
     {"arabic", "تلبيس", "Lemonada-SemiBold.otf"},
-    {"chinese", "换装", "DroidSansFallbackFull.ttf"},
+    {"chinese", "换装", "NotoSansCJK-Bold.ttc"},
     {"russian", "Наряды", "NotoSans-Bold.ttf"},
     {"japanese", "着せ替え", "Mplus1-Bold.otf"},
     {"mixed", "تلبيس 25 Dress", "Lemonada-SemiBold.otf"},
