@@ -55,8 +55,8 @@ void charm(cairo_t* cr, Charm c, double x, double y, const Item& it) {
       s::fillAndOutline(cr, m, s::kThinLineWidth);
       s::sparkle(cr, x - 4, y + 30, 4);
       break;
-    case Charm::Cross: cross(cr, x, y + 20, 26, m); break;
-    case Charm::Bolt: bolt(cr, x, y + 20, 30, m); break;
+    case Charm::Cross: cross(cr, x, y + 20, 26, m, true); break;
+    case Charm::Bolt: bolt(cr, x, y + 20, 30, m, true); break;
     case Charm::Feather:
       cairo_new_path(cr);
       cairo_move_to(cr, x, y + 6);
@@ -147,8 +147,9 @@ void drawGlasses(cairo_t* cr, const GlassesDesign& d, const Item& it) {
   const Rgb frameColour = it.theme == Theme::RockStar ? it.main : s::darker(it.main, 0.1);
   const Rgb lens = it.theme == Theme::Cyberpunk ? it.glow : it.second;
   const double y = a::kGlassesY;
-  // Temples reaching back to the sides of the head.
+  // Temples reaching back to the sides of the head (a monocle has only its own).
   for (double side : {-1.0, 1.0}) {
+    if (d.frame == Frame::Monocle && side > 0) continue;
     cairo_new_path(cr);
     cairo_move_to(cr, kCx + side * 160, y - 30);
     cairo_line_to(cr, kCx + side * 236, y - 40);

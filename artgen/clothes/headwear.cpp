@@ -348,10 +348,34 @@ void drawHat(cairo_t* cr, const HatDesign& d, const Item& it) {
       break;
     }
     case Kind::Bandana: {
+      // A kerchief tied over the hair: it hugs the crown's round shape, its
+      // folded hem crosses high on the forehead, and the knot with its two
+      // tails sits at the side of the head.
       piece(cr, [](cairo_t* k) {
-        smoothPath(k, {corner(kCx - 256, 262), {kCx - 226, 120}, {kCx, 76}, {kCx + 226, 120}, corner(kCx + 256, 262), {kCx, 226}});
+        std::vector<Pt> p;
+        for (double x = kCx - 262; x <= kCx + 262.1; x += 524.0 / 10) p.push_back({x, headTop(x, 30)});
+        p.front().corner = p.back().corner = true;
+        p.push_back({kCx + 210, 214});
+        p.push_back({kCx, 190});
+        p.push_back({kCx - 210, 214});
+        smoothPath(k, p);
       }, f, 14);
-      s::bow(cr, kCx + 220, 110, 90, m);
+      flat(cr, [](cairo_t* k) {
+        smoothPath(k, {corner(kCx - 250, 236), {kCx - 200, 200}, {kCx, 176}, {kCx + 200, 200}, corner(kCx + 250, 236),
+                       {kCx + 200, 218}, {kCx, 196}, {kCx - 200, 218}});
+      }, sc);
+      for (double turn : {-0.5, 0.35}) {
+        piece(cr, [turn](cairo_t* k) {
+          cairo_save(k);
+          cairo_translate(k, kCx + 250, 226);
+          cairo_rotate(k, turn);
+          smoothPath(k, {corner(0, -14), {46, -26}, corner(86, -4), {52, 8}, corner(0, 14)});
+          cairo_restore(k);
+        }, f, 8);
+      }
+      cairo_new_path(cr);
+      s::ellipse(cr, kCx + 250, 226, 22, 18);
+      s::fillAndOutline(cr, sc, s::kThinLineWidth + 1);
       pinX = kCx - 100, pinY = 150;
       break;
     }
@@ -393,26 +417,49 @@ void drawHat(cairo_t* cr, const HatDesign& d, const Item& it) {
     for (double x = kCx - 160; x <= kCx + 160; x += 64) stud(cr, x, (d.kind == Kind::Beanie || d.kind == Kind::Cap) ? 190 : headTop(x, 24), 7, mt);
   }
   if (d.trims & kChain) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, kCx - 150, 200);
-    cairo_curve_to(cr, kCx - 80, 250, kCx + 40, 250, kCx + 120, 200);
-    cairo_save(cr);
-    const double dash[] = {12, 6};
-    cairo_set_dash(cr, dash, 2, 0);
-    s::detailLine(cr, mt, 7);
-    cairo_restore(cr);
+    // A chain of little outlined links swinging across the hat (over the hair
+    // for a crown), never a grey line across the forehead.
+    const double top = d.kind == Kind::Crown ? 128 : 200, sag = d.kind == Kind::Crown ? 26 : 40;
+    for (int i = 0; i <= 14; ++i) {
+      const double t = i / 14.0, x = kCx - 150 + 270 * t, y = top + sag * 4 * t * (1 - t);
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_rotate(cr, i % 2 ? 0.3 : -0.3);
+      cairo_new_path(cr);
+      s::ellipse(cr, 0, 0, 11, 7);
+      s::cord(cr, s::lighter(mt, 0.25), 4, 8);
+      cairo_restore(cr);
+    }
   }
   if (d.trims & kPearls)
     for (int i = 0; i < 9; ++i) pearl(cr, kCx - 150 + i * 38, headTop(kCx - 150 + i * 38, 8), 8);
   if (d.trims & kLace) s::lace(cr, kCx - 160, kCx + 160, headTop(kCx, 18) + 6, 16, w);
   if (d.trims & kVeil) {
+    // A birdcage net falling from the pin to one side of the brow: a diamond
+    // mesh with a scalloped edge, open enough that hair and face show through.
+    const double x0 = pinX, y0 = pinY;
+    const style::Shape net = [&](cairo_t* k) {
+      smoothPath(k, {corner(x0 - 70, y0 - 6), {x0 - 120, y0 + 70}, {x0 - 40, y0 + 150}, {x0 + 60, y0 + 130},
+                     {x0 + 110, y0 + 60}, corner(x0 + 70, y0 - 6)});
+    };
+    cairo_save(cr);
     cairo_new_path(cr);
-    // A birdcage net: faint, so the face still shows through.
-    smoothPath(cr, {corner(pinX - 80, pinY), {pinX - 90, pinY + 60}, {pinX, pinY + 96}, {pinX + 90, pinY + 60}, corner(pinX + 80, pinY)});
-    s::setColor(cr, s::withAlpha(s::hex(0x2a2431), 0.14));
-    cairo_fill_preserve(cr);
-    s::setOutline(cr, s::kThinLineWidth);
-    cairo_stroke(cr);
+    net(cr);
+    cairo_clip(cr);
+    s::setColor(cr, s::withAlpha(s::hex(0x2a2431), 0.06));
+    cairo_paint(cr);
+    for (double u = -260; u <= 260; u += 22) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x0 + u - 160, y0 - 20);
+      cairo_line_to(cr, x0 + u + 160, y0 + 300);
+      cairo_move_to(cr, x0 + u + 160, y0 - 20);
+      cairo_line_to(cr, x0 + u - 160, y0 + 300);
+      s::detailLine(cr, s::withAlpha(s::kOutline, 0.55), 2.5);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    net(cr);
+    s::detailLine(cr, s::withAlpha(s::kOutline, 0.8), s::kThinLineWidth);
   }
   if (d.trims & kNeon && d.kind != Kind::Headphones && d.kind != Kind::Goggles && d.kind != Kind::Halo) {
     cairo_new_path(cr);

@@ -178,8 +178,11 @@ void drawPair(cairo_t* cr, const ShoeDesign& d, const Item& it) {
       for (int i = 0; i < 4; ++i) {
         const double y = a::kAnkleLeft.y - 10 - i * 42;
         cairo_new_path(cr);
-        const double outer = legCentreX(y) - legHalfWidth(y), inner = legCentreX(y) + legHalfWidth(y) - 2;
-        const double outerUp = legCentreX(y - 42) - legHalfWidth(y - 42), innerUp = legCentreX(y - 42) + legHalfWidth(y - 42) - 2;
+        // The ribbons stay inside the leg's outline (a round cap reaches past its end).
+        const double inset = 9;
+        const double outer = legCentreX(y) - legHalfWidth(y) + inset, inner = legCentreX(y) + legHalfWidth(y) - inset;
+        const double outerUp = legCentreX(y - 42) - legHalfWidth(y - 42) + inset,
+                     innerUp = legCentreX(y - 42) + legHalfWidth(y - 42) - inset;
         if (i % 2) {
           cairo_move_to(cr, inner, y);
           cairo_line_to(cr, outerUp, y - 42);

@@ -432,10 +432,11 @@ void blossom(cairo_t* cr) {
   verticalGradient(cr, 0, 0, W, 1400, {hex(0xffd9e8), hex(0xfff0f4), hex(0xfff8ee)});
   circlePath(cr, 540, 520, 200);
   fillOnly(cr, hex(0xff9fb8), 0.55);
-  // Pagoda silhouette.
+  // Pagoda silhouette; its lowest storey reaches down behind the hill, so it
+  // stands on the hill instead of floating above it.
   for (int i = 0; i < 4; ++i) {
     double y = 600 + i * 140, w = 220 + i * 60;
-    cairo_rectangle(cr, 540 - w * 0.35, y, w * 0.7, 140);
+    cairo_rectangle(cr, 540 - w * 0.35, y, w * 0.7, i == 3 ? 260 : 140);
     fillOutline(cr, hex(0xfff6f0), L);
     cairo_new_path(cr);
     cairo_move_to(cr, 540 - w * 0.7, y + 10);

@@ -25,16 +25,27 @@ namespace {
 constexpr double W = kCanvasWidth, H = kCanvasHeight;
 
 void bubbleBackdrop(cairo_t* cr) {
-  verticalGradient(cr, 0, 0, W, H, {hex(0xffffff), hex(0xf1eff4), hex(0xe6e2ea)});
+  // A bright pastel sky, blue at the top through lilac to a warm pink, with
+  // soft clouds low down and iridescent bubbles drifting up through it.
+  verticalGradient(cr, 0, 0, W, H, {hex(0xbfe6ff), hex(0xdcd6ff), hex(0xffd9ec)});
   Rng rng("bubble backdrop");
+  for (int i = 0; i < 7; ++i) {
+    const double x = i * W / 6, y = H - 160 + 40 * std::sin(i * 1.7);
+    for (int k = 0; k < 3; ++k) {
+      circlePath(cr, x - 70 + k * 70, y - (k == 1 ? 50 : 0), k == 1 ? 120 : 95);
+      setColor(cr, ui::white, 0.75);
+      cairo_fill(cr);
+    }
+  }
+  const Rgb rims[] = {hex(0x9fe3d0), hex(0xffb3d1), hex(0xa8d4ff), hex(0xd4b8ff), hex(0xffe08a)};
   for (int i = 0; i < 26; ++i) {
     double x = rng.range(0, W), y = rng.range(0, H), r = rng.range(30, 140);
     circlePath(cr, x, y, r);
-    setColor(cr, ui::white, 0.55);
+    setColor(cr, ui::white, 0.35);
     cairo_fill(cr);
     circlePath(cr, x, y, r);
-    setColor(cr, hex(0xd6d0dc), 0.6);
-    cairo_set_line_width(cr, 4);
+    setColor(cr, rims[i % 5], 0.85);
+    cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     cairo_new_path(cr);
     cairo_arc(cr, x, y, r * 0.72, M_PI * 1.1, M_PI * 1.45);

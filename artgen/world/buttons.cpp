@@ -172,7 +172,17 @@ Picture renderButton(const std::string& name, const ButtonSpec& spec) {
 void drawCategoryIcon(cairo_t* cr, const char* glyphName, bool selected) {
   const double box = 160;
   if (selected) {
-    // A sticker-like white rim around the glyph, then the glyph, then sparkles.
+    // A raised pink disc with a deep ring behind the glyph, so the chosen
+    // category reads at a glance; on it the glyph with a sticker-like white
+    // rim, then sparkles.
+    circlePath(cr, box / 2, box / 2 + 5, 72);
+    fillOnly(cr, outlineColor(), 0.2);
+    circlePath(cr, box / 2, box / 2, 70);
+    gradientOutline(cr, lighter(ui::pink, 0.45), ui::pink, 10, 150, 5);
+    circlePath(cr, box / 2, box / 2, 62);
+    setColor(cr, ui::white, 0.8);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
     cairo_push_group(cr);
     placeGlyph(cr, glyphName, box / 2, box / 2, 124);
     cairo_pattern_t* shape = cairo_pop_group(cr);

@@ -239,6 +239,11 @@ void speechBubble(cairo_t* cr) {
 }
 
 void cloudBox(cairo_t* cr) {
+  // Drawn a little smaller about the box's centre, so the outer puffs' outline
+  // and the trailing thought dots stay whole inside the box.
+  cairo_translate(cr, TW / 2, TH / 2);
+  cairo_scale(cr, 0.9, 0.9);
+  cairo_translate(cr, -TW / 2, -TH / 2);
   auto path = [&] {
     for (double x = 90; x <= 510; x += 84) {
       circlePath(cr, x, 80, 62);

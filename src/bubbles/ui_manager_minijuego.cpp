@@ -250,7 +250,9 @@ void UIManagerMinijuego::CerrarRegalos_anim() { show(_panelRegalos, false); }
 void UIManagerMinijuego::RetenerVolver(bool retener) {
   if (Button* volver = _btnVolverRegalos.get()) {
     volver->interactable = !retener;
-    volver->gameObject().markChanged();
+    // The window does not tint buttons by their state: the held look is set here.
+    if (Image* look = volver->gameObject().getComponent<Image>())
+      look->setColor(retener ? volver->disabledColor : volver->normalColor);
   }
 }
 

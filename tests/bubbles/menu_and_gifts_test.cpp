@@ -202,7 +202,12 @@ class GiftsTest : public MenuTest {
     ASSERT_TRUE(s.shown("PanelRegalos"));
   }
   Button& giftButton() { return *s.object("BotonRegalos")->getComponent<Button>(); }
-  bool backHeld() { return !s.object("BotonVolverRegalos")->getComponent<Button>()->interactable; }
+  bool backHeld() {
+    GameObject* back = s.object("BotonVolverRegalos");
+    bool held = !back->getComponent<Button>()->interactable;
+    EXPECT_EQ(back->getComponent<Image>()->color.a < 1, held) << "a held button looks held";
+    return held;
+  }
   std::string shownPicture(int i) {
     Image* im = s.object("RegaloImagen" + std::to_string(i))->getComponent<Image>();
     return im->sprite ? im->sprite->name : "";

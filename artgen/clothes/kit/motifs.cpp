@@ -62,17 +62,22 @@ void bat(cairo_t* cr, double cx, double cy, double w, Rgb c) {
   cairo_fill(cr);
 }
 
-void cross(cairo_t* cr, double cx, double cy, double h, Rgb c) {
+void cross(cairo_t* cr, double cx, double cy, double h, Rgb c, bool outlined) {
   const double t = h * 0.22;
   cairo_new_path(cr);
   cairo_rectangle(cr, cx - t / 2, cy - h / 2, t, h);
   cairo_rectangle(cr, cx - h * 0.34, cy - h * 0.22, h * 0.68, t);
+  if (outlined) {
+    // Stroked at twice the width under the fill: one outline round both bars.
+    s::setOutline(cr, 2 * s::kThinLineWidth);
+    cairo_stroke_preserve(cr);
+  }
   s::setColor(cr, c);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_fill(cr);
 }
 
-void bolt(cairo_t* cr, double cx, double cy, double h, Rgb c) {
+void bolt(cairo_t* cr, double cx, double cy, double h, Rgb c, bool outlined) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx + h * 0.12, cy - h * 0.5);
   cairo_line_to(cr, cx - h * 0.25, cy + h * 0.05);
@@ -81,6 +86,10 @@ void bolt(cairo_t* cr, double cx, double cy, double h, Rgb c) {
   cairo_line_to(cr, cx + h * 0.26, cy - h * 0.08);
   cairo_line_to(cr, cx + h * 0.03, cy - h * 0.08);
   cairo_close_path(cr);
+  if (outlined) {
+    s::fillAndOutline(cr, c, s::kThinLineWidth);
+    return;
+  }
   s::setColor(cr, c);
   cairo_fill(cr);
 }
@@ -191,8 +200,33 @@ void crown(cairo_t* cr, double cx, double baseY, double w, double h, Rgb gold, R
   cairo_line_to(cr, cx + w / 2 + w * 0.04, baseY - h);
   cairo_line_to(cr, cx + w / 2, baseY);
   cairo_close_path(cr);
-  s::setColor(cr, gold);
+  // Polished metal: lighter towards the top, a shade down the right-hand side
+  // and a bright streak on the left, so silver reads as metal, not as cloth.
+  cairo_pattern_t* shine = cairo_pattern_create_linear(0, baseY - h * 1.15, 0, baseY);
+  const Rgb top = s::lighter(gold, 0.45), bottom = s::darker(gold, 0.06);
+  cairo_pattern_add_color_stop_rgba(shine, 0, top.r, top.g, top.b, 1);
+  cairo_pattern_add_color_stop_rgba(shine, 1, bottom.r, bottom.g, bottom.b, 1);
+  cairo_set_source(cr, shine);
   cairo_fill_preserve(cr);
+  cairo_pattern_destroy(shine);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_rectangle(cr, cx + w * 0.18, baseY - h * 1.3, w, h * 1.4);
+  s::setColor(cr, s::withAlpha(s::darker(gold, 0.2), 0.55));
+  cairo_fill(cr);
+  cairo_move_to(cr, cx - w * 0.4, baseY - h * 0.4);
+  cairo_line_to(cr, cx - w * 0.42, baseY - h * 0.85);
+  s::detailLine(cr, s::withAlpha(s::kWhite, 0.85), 6);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - w / 2, baseY);
+  cairo_line_to(cr, cx - w / 2 - w * 0.04, baseY - h);
+  cairo_line_to(cr, cx - w * 0.25, baseY - h * 0.55);
+  cairo_line_to(cr, cx, baseY - h * 1.15);
+  cairo_line_to(cr, cx + w * 0.25, baseY - h * 0.55);
+  cairo_line_to(cr, cx + w / 2 + w * 0.04, baseY - h);
+  cairo_line_to(cr, cx + w / 2, baseY);
+  cairo_close_path(cr);
   s::setOutline(cr, s::kThinLineWidth + 1);
   cairo_stroke(cr);
   cairo_rectangle(cr, cx - w / 2, baseY - h * 0.28, w, h * 0.28);

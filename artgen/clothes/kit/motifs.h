@@ -12,8 +12,8 @@ using style::Rgb;
 
 void sakura(cairo_t* cr, double cx, double cy, double r, Rgb petal, Rgb centre);
 void bat(cairo_t* cr, double cx, double cy, double width, Rgb c);
-void cross(cairo_t* cr, double cx, double cy, double height, Rgb c);
-void bolt(cairo_t* cr, double cx, double cy, double height, Rgb c);
+void cross(cairo_t* cr, double cx, double cy, double height, Rgb c, bool outlined = false);
+void bolt(cairo_t* cr, double cx, double cy, double height, Rgb c, bool outlined = false);
 void circuit(cairo_t* cr, const style::Shape& shape, style::Area area, Rgb line, Rgb node,
              double spacing);
 

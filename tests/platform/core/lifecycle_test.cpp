@@ -29,6 +29,37 @@ class Lifecycle : public ::testing::Test {
   Engine engine;
 };
 
+// Drawing only reads the tree: what settles the frame runs before it, and a
+// change made while drawing is reported (once).
+TEST_F(Lifecycle, TheTreeSettlesBeforeDrawingAndDrawingChangesNothing) {
+  GameObject* badge = engine.createObject("Badge");
+  std::vector<std::string> order;
+  engine.setSettleHandler([&] {
+    order.push_back("settle");
+    badge->setLocalPosition({1, 2, 0});
+  });
+  engine.setDrawHandler([&] {
+    order.push_back(engine.drawing() ? "draw" : "draw outside drawing");
+  });
+  log::Capture logged;
+  engine.frame(0.02f);
+  EXPECT_EQ(order, (std::vector<std::string>{"settle", "draw"}));
+  EXPECT_TRUE(logged.lines().empty());
+  EXPECT_FALSE(engine.drawing());
+
+  engine.setDrawHandler([&] {
+    badge->setActive(false);
+    badge->setActive(true);
+  });
+  engine.frame(0.02f);
+  engine.frame(0.02f);
+  ASSERT_EQ(logged.lines().size(), 1u);
+  EXPECT_NE(logged.lines()[0].find("\"Badge\" changed while the frame was drawn"), std::string::npos)
+      << logged.lines()[0];
+  engine.setSettleHandler({});
+  engine.setDrawHandler({});
+}
+
 TEST_F(Lifecycle, SceneLoadWakesInSceneOrderThenStartsBeforeTheFirstUpdate) {
   engine.scenes().add(0, "main", [this](Engine& e) {
     GameObject* a = make("a", nullptr, true);

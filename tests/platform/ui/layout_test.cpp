@@ -182,6 +182,23 @@ TEST_F(UiScene, CodeMovesObjectsByLocalOrAnchoredPosition) {
   layoutScene(engine);
   EXPECT_NEAR(o->localPosition().x, -440, 1e-3);
   EXPECT_NEAR(o->localPosition().y, 860, 1e-3);
+  // The anchored position stays the truth when the window changes shape:
+  // the sticker keeps to its corner, wherever the corner goes.
+  events.setWindow({768, 1024});
+  layoutScene(engine);
+  EXPECT_NEAR(o->rect()->anchoredPosition.x, 100, 1e-3);
+  EXPECT_NEAR(o->rect()->anchoredPosition.y, -100, 1e-3);
+  // A move by the local position, then by the anchored one, in one frame:
+  // the later one counts.
+  o->setLocalPosition({5, 5, 0});
+  setAnchoredPosition(*o, {60, -60});
+  layoutScene(engine);
+  EXPECT_NEAR(o->rect()->anchoredPosition.x, 60, 1e-3);
+  o->rect()->anchoredPosition = {70, -70};
+  o->setLocalPosition({1, 2, 0});
+  layoutScene(engine);
+  EXPECT_NEAR(o->localPosition().x, 1, 1e-3);
+  EXPECT_NEAR(o->localPosition().y, 2, 1e-3);
 }
 
 TEST_F(UiScene, RotatedAndMirroredObjectsAreHitWhereTheyAre) {
