@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   std::string dataDirOption;
   app.add_option("--data-dir", dataDirOption, "Data folder (default $XDG_DATA_HOME/lanternfay)");
 
-  auto* list = app.add_subcommand("list", "Every key with its kind (int, text or the XML shape it reads as)");
+  auto* list = app.add_subcommand("list", "Every key with its kind (int, text, or xml and the XML shape it reads as)");
   std::string key, value, file, type;
   bool asInt = false, force = false;
   auto* get = app.add_subcommand("get", "Print the value of KEY");
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   exportCmd->add_option("FILE", file)->required();
   auto* importCmd = app.add_subcommand("import", "Replace the whole store with FILE, if every value in it is readable");
   importCmd->add_option("FILE", file)->required();
+  importCmd->add_flag("--force", force, "Import even values the game could not read");
   auto* check = app.add_subcommand("check", "Read every stored value as the game does and report damaged ones");
   auto* normalize = app.add_subcommand("normalize", "Read XML of shape TYPE on stdin, write its canonical text");
   normalize->add_option("TYPE", type, "Root element name, e.g. Personaje or ArrayOfString")->required();
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
   if (set->parsed()) return lf::savetool::set(ctx, key, value, asInt, force);
   if (remove->parsed()) return lf::savetool::remove(ctx, key);
   if (exportCmd->parsed()) return lf::savetool::exportTo(ctx, file);
-  if (importCmd->parsed()) return lf::savetool::importFrom(ctx, file);
+  if (importCmd->parsed()) return lf::savetool::importFrom(ctx, file, force);
   if (check->parsed()) return lf::savetool::check(ctx);
   return 1;
 }

@@ -2,7 +2,6 @@
 
 #include "data/manager/manejador_datos.h"
 #include "i18n/idioma.h"
-#include "i18n/idioma_controller.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -51,14 +50,16 @@ std::string mensajeGuardadoFallido(int idioma, StoreFault fault, const std::stri
                       : fault == StoreFault::ReadOnly ? tabla[2]
                       : fault == StoreFault::Busy     ? tabla[3]
                                                       : reason;
-  return tabla[0] + " " + causa;
+  // A full-width colon (Chinese, Japanese) already holds its space.
+  bool fullWidth = tabla[0].size() >= 3 && tabla[0].compare(tabla[0].size() - 3, 3, "\xEF\xBC\x9A") == 0;
+  return tabla[0] + (fullWidth ? "" : " ") + causa;
 }
 
 void avisarFallosDeGuardado(ManejadorDatos& datos) {
-  datos.setWriteFailureListener([](StoreFault fault, const std::string& reason) {
-    const IdiomaController* idiomas = IdiomaController::instance();
-    int idioma = idiomas ? idiomas->obtenerIDIOMA().idioma : INGLES;
-    AvisoGuardado::avisar(mensajeGuardadoFallido(idioma, fault, reason));
+  // The language as the manager has it: a choice whose write just failed is
+  // already the player's language (it waits in memory).
+  datos.setWriteFailureListener([&datos](StoreFault fault, const std::string& reason) {
+    AvisoGuardado::avisar(mensajeGuardadoFallido(datos.obtenerIdioma(), fault, reason));
   });
 }
 

@@ -12,6 +12,7 @@
 #include "data/xml/helper.h"
 #include "data/xml/normalize.h"
 #include "platform/store/data_dir.h"
+#include "platform/store/folder_lock.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 
@@ -28,8 +29,22 @@ std::unique_ptr<SaveStore> openForReading(const Context& ctx) {
   return std::make_unique<SqliteStore>(file, SqliteStore::Access::ReadOnly);
 }
 
-std::unique_ptr<SaveStore> openForWriting(const Context& ctx) {
-  return std::make_unique<SqliteStore>(storeFile(ctx.dataDir));
+// The store for one write, with the data folder's lock: a running game
+// holds it, and the tool then refuses rather than change saves under it.
+struct Writing {
+  FolderLock lock;
+  std::unique_ptr<SaveStore> store;
+  SaveStore* operator->() const { return store.get(); }
+  SaveStore& operator*() const { return *store; }
+};
+
+Writing openForWriting(const Context& ctx) {
+  auto lock = FolderLock::acquire(ctx.dataDir, std::chrono::seconds(2));
+  if (!lock) {
+    throw StoreError("lanternfay is running on the data folder \"" + ctx.dataDir.string() +
+                     "\"; close the game to change its store (reading is allowed meanwhile)");
+  }
+  return Writing{std::move(*lock), std::make_unique<SqliteStore>(storeFile(ctx.dataDir))};
 }
 
 // Runs a command, turning every failure into a message and exit code 1.
@@ -68,9 +83,10 @@ bool listedAsCharacter(SaveStore& store, const std::string& key) {
 // The first entry of a new "personajes" list that breaks the character-name
 // rule (the list itself already reads as a list of names).
 std::optional<std::string> savedListProblem(const StoreValue& value) {
-  for (const auto& name : Helper::Deserialize<std::vector<std::string>>(std::get<std::string>(value)))
+  auto names = Helper::Deserialize<std::vector<std::string>>(std::get<std::string>(value));
+  for (const auto& name : names)
     if (auto problem = listedNameProblem(name)) return problem;
-  return std::nullopt;
+  return duplicateProblem(names);
 }
 
 std::optional<std::int32_t> parseInt(const std::string& text) {
@@ -118,7 +134,10 @@ int set(const Context& ctx, const std::string& key, const std::string& value, bo
     if (!force) {
       auto problem = fixedKeyProblem(key, stored);
       if (!problem && key == "personajes") problem = savedListProblem(stored);
-      if (!problem && listedAsCharacter(*store, key)) problem = characterProblem(stored);
+      if (!problem && (listedAsCharacter(*store, key) || holdsACharacter(stored))) {
+        problem = characterKeyProblem(key);
+        if (!problem) problem = characterProblem(stored);
+      }
       if (problem) {
         ctx.err << "lanternfay-save: refused to set \"" << key << "\": " << *problem << " (--force stores it anyway)\n";
         return kFailure;
@@ -151,17 +170,17 @@ int exportTo(const Context& ctx, const std::filesystem::path& file) {
   });
 }
 
-int importFrom(const Context& ctx, const std::filesystem::path& file) {
+int importFrom(const Context& ctx, const std::filesystem::path& file, bool force) {
   return guarded(ctx, [&] {
     auto entries = readStoreFile(file);
     MemoryStore staged;
     staged.replaceAll(entries);
     auto report = checkStore(staged);
-    if (!report.damaged.empty()) {
+    if (!report.damaged.empty() && !force) {
       for (const auto& damaged : report.damaged) {
         ctx.err << "lanternfay-save: " << file.string() << ": key \"" << damaged.key << "\": " << damaged.problem << "\n";
       }
-      ctx.err << "lanternfay-save: nothing imported; the store is unchanged\n";
+      ctx.err << "lanternfay-save: nothing imported; the store is unchanged (--force imports it anyway)\n";
       return kFailure;
     }
     openForWriting(ctx)->replaceAll(entries);
@@ -177,6 +196,9 @@ int check(const Context& ctx) {
     for (const auto& damaged : report.damaged) ctx.out << "damaged \"" << damaged.key << "\": " << damaged.problem << "\n";
     for (const auto& name : report.missingCharacters) {
       ctx.out << "note: the character \"" << name << "\" is listed but not stored\n";
+    }
+    for (const auto& name : report.unlistedRecords) {
+      ctx.out << "note: the character \"" << name << "\" is stored but not listed, so the library does not show it\n";
     }
     ctx.out << report.checked << " values checked, " << report.damaged.size() << " damaged\n";
     return report.damaged.empty() ? 0 : kFailure;

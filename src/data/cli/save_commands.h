@@ -25,8 +25,10 @@ int set(const Context& ctx, const std::string& key, const std::string& value, bo
 int remove(const Context& ctx, const std::string& key);
 int exportTo(const Context& ctx, const std::filesystem::path& file);
 // Replaces the whole store with the file's contents, after checking every
-// value; on any problem nothing is written.
-int importFrom(const Context& ctx, const std::filesystem::path& file);
+// value and name as the game reads them; on any problem nothing is written,
+// unless `force`. Commands that write refuse while the game runs on the
+// data folder.
+int importFrom(const Context& ctx, const std::filesystem::path& file, bool force = false);
 int check(const Context& ctx);
 // Reads stdin as the XML shape `type` and writes its canonical text.
 int normalize(const std::string& type, std::istream& in, std::ostream& out, std::ostream& err);

@@ -8,6 +8,7 @@
 #include "data/names/nombres.h"
 #include "data/xml/helper.h"
 #include "data/xml/normalize.h"
+#include "data/xml/xml_reader.h"
 
 namespace lf {
 namespace {
@@ -72,6 +73,40 @@ std::optional<std::string> listedNameProblem(const std::string& name) {
          ", so the game skips it";
 }
 
+std::optional<std::string> characterKeyProblem(const std::string& key) {
+  const biblioteca::Rechazo porque = biblioteca::rechazoDe(key);
+  if (porque == biblioteca::Rechazo::Ninguno) return std::nullopt;
+  return "holds a character, but the game cannot name a character \"" + key + "\": the name " +
+         std::string(biblioteca::porQue(porque));
+}
+
+std::optional<std::string> duplicateProblem(const std::vector<std::string>& names) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) !=
+        names.begin() + static_cast<std::ptrdiff_t>(i)) {
+      return "lists \"" + names[i] + "\" twice";
+    }
+  }
+  return std::nullopt;
+}
+
+bool holdsACharacter(const StoreValue& value) {
+  const std::string* text = textOf(value);
+  if (!text) return false;
+  if (xmlread::rootNameOf(*text) == "Personaje") return true;
+  // A damaged record still starts as one, after its declaration.
+  std::string_view rest(*text);
+  if (rest.substr(0, 5) == "<?xml") {
+    auto end = rest.find("?>");
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+  }
+  auto start = rest.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return false;
+  rest = rest.substr(start);
+  return rest.substr(0, 10) == "<Personaje" && (rest.size() == 10 || std::string_view(" />\t\r\n").find(rest[10]) !=
+                                                                           std::string_view::npos);
+}
+
 std::optional<std::string> characterProblem(const StoreValue& value) {
   const std::string* text = textOf(value);
   if (!text) return std::string("holds an integer, but a saved character is an XML text");
@@ -81,7 +116,7 @@ std::optional<std::string> characterProblem(const StoreValue& value) {
 std::string describeKind(const StoreValue& value) {
   const std::string* text = textOf(value);
   if (!text) return "int";
-  if (auto shape = detectXmlShape(*text)) return *shape;
+  if (auto shape = detectXmlShape(*text)) return "xml " + *shape;
   return "text";
 }
 
@@ -100,8 +135,11 @@ CheckReport checkStore(SaveStore& store) {
   }
 
   // Saved characters, as listed under "personajes".
+  std::vector<std::string> listed;
   if (auto list = store.get("personajes"); list && !damagedAlready("personajes")) {
-    for (const auto& name : Helper::Deserialize<std::vector<std::string>>(*textOf(*list))) {
+    listed = Helper::Deserialize<std::vector<std::string>>(*textOf(*list));
+    if (auto twice = duplicateProblem(listed)) report.damaged.push_back({"personajes", *twice});
+    for (const auto& name : listed) {
       if (auto problem = listedNameProblem(name)) {
         report.damaged.push_back({"personajes", *problem});
         continue;
@@ -113,6 +151,19 @@ CheckReport checkStore(SaveStore& store) {
         report.missingCharacters.push_back(name);
       }
     }
+  }
+
+  // Every other key: a saved character that the list does not name is a
+  // record the library cannot show (and a save under its name would find it
+  // taken).
+  for (const auto& key : store.keys()) {
+    if (findFixedKey(key.key) != nullptr || std::find(listed.begin(), listed.end(), key.key) != listed.end()) continue;
+    auto value = store.get(key.key);
+    if (!value || !holdsACharacter(*value)) continue;
+    report.unlistedRecords.push_back(key.key);
+    auto problem = characterKeyProblem(key.key);
+    if (!problem) problem = characterProblem(*value);
+    note(key.key, problem);
   }
 
   // The scene's names and positions are read together.

@@ -1,6 +1,7 @@
 #include "platform/services/durable_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,7 +12,31 @@ namespace lf {
 
 namespace {
 
-std::string systemError() { return std::strerror(errno); }
+// The cause as a player would say it, for the causes a player can mend.
+std::string systemError() {
+  int err = errno;
+  if (err == ENOSPC || err == EDQUOT) return "the disk is full";
+  if (err == EROFS) return "the folder is read-only";
+  if (err == EACCES || err == EPERM) return "the folder is read-only (permission denied)";
+  return std::strerror(err);
+}
+
+// Removes temporaries of `file` left by writers killed mid-write (their
+// process is gone); a live writer's are left alone.
+void removeStaleTemporaries(const std::filesystem::path& folder, const std::string& file) {
+  std::string prefix = "." + file + ".tmp";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    std::string rest = name.substr(prefix.size());
+    std::size_t dash = rest.find('-');
+    std::string digits = rest.substr(0, dash);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+  }
+}
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
@@ -42,6 +67,7 @@ bool writeFileDurably(const std::filesystem::path& file, std::span<const std::ui
   tempName.append(file.filename().string()).append(".tmp").append(std::to_string(::getpid()));
   tempName.append("-").append(std::to_string(++counter));
   std::filesystem::path temp = folder / tempName;
+  removeStaleTemporaries(folder, file.filename().string());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return fail(error, "cannot write " + file.string() + ": " + systemError());
   bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;

@@ -4,6 +4,8 @@
 // process and write, in the target's own folder (so the rename cannot cross
 // file systems); the file is synced, renamed over the target and the folder
 // synced, so a crash at any moment leaves either the old file or the new one.
+// Temporaries that killed writers left beside the target are removed at the
+// next write of it.
 
 #include <cstdint>
 #include <filesystem>

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "platform/store/folder_lock.h"
 #include "platform/store/sqlite_store.h"
 
 namespace lf::savetool {
@@ -61,7 +65,7 @@ TEST_F(SaveTool, SetGetListDelete) {
   ASSERT_EQ(list(ctx()), 0);
   std::string listed = take();
   EXPECT_NE(listed.find("Monedas\tint"), std::string::npos) << listed;
-  EXPECT_NE(listed.find("Mundo\tstring"), std::string::npos) << listed;
+  EXPECT_NE(listed.find("Mundo\txml string"), std::string::npos) << listed;
 
   ASSERT_EQ(remove(ctx(), "Monedas"), 0);
   EXPECT_EQ(get(ctx(), "Monedas"), 1);
@@ -121,6 +125,86 @@ TEST_F(SaveTool, TheSavedListTakesOnlyNamesTheGameAccepts) {
   EXPECT_EQ(check(ctx()), 1);
   const std::string report = out.str() + err.str();
   EXPECT_NE(report.find("lists \"Monedas\", the name of a fixed key, as a character"), std::string::npos) << report;
+}
+
+TEST_F(SaveTool, ListTellsTheStoresIntegerFromAnXmlInt) {
+  ASSERT_EQ(set(ctx(), "Monedas", "7", true, false), 0);
+  ASSERT_EQ(set(ctx(), "n_personajes_creados", kDecl + "\n<int>7</int>", false, false), 0);
+  ASSERT_EQ(set(ctx(), "NombreMundoActual", "Asian", false, false), 0);
+  take();
+  ASSERT_EQ(list(ctx()), 0);
+  EXPECT_EQ(take(), "Monedas\tint\nNombreMundoActual\ttext\nn_personajes_creados\txml int\n");
+}
+
+// A saved character's key is its name: set and import refuse names the game
+// could not give a character, and lists that name one twice.
+TEST_F(SaveTool, CharacterKeysFollowTheGamesNameRule) {
+  const std::string record = kDecl + "\n<Personaje" + kNs + ">\n  <Name>x</Name>\n</Personaje>";
+  const std::string badNames[] = {"../x", "", std::string(300, 'a'), "Mi\xC3", "Monedas", "cuerpo"};
+  for (const auto& name : badNames) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(set(ctx(), name, record, false, false), 1);
+    EXPECT_NE(err.str().find("--force"), std::string::npos) << err.str();
+    take();
+  }
+  EXPECT_EQ(set(ctx(), "personajes", kDecl + "\n<ArrayOfString" + kNs +
+                                          ">\n  <string>Mia</string>\n  <string>Mia</string>\n</ArrayOfString>",
+                false, false),
+            1);
+  EXPECT_NE(err.str().find("lists \"Mia\" twice"), std::string::npos) << err.str();
+  take();
+  EXPECT_EQ(set(ctx(), "../x", record, false, true), 0) << "--force stores it anyway";
+  EXPECT_EQ(set(ctx(), "Mia", record, false, false), 0);
+
+  // The store now holds two records the list does not name.
+  take();
+  EXPECT_EQ(check(ctx()), 1) << "a record under a name the game refuses is damaged";
+  std::string report = take();
+  EXPECT_NE(report.find("\"Mia\" is stored but not listed"), std::string::npos) << report;
+  EXPECT_NE(report.find("damaged \"../x\""), std::string::npos) << report;
+
+  fs::path file = dir / "copy.json";
+  ASSERT_EQ(exportTo(ctx(), file), 0) << err.str();
+  fs::path other = dir / "other";
+  fs::create_directories(other);
+  EXPECT_EQ(importFrom(ctx(other), file), 1);
+  EXPECT_NE(err.str().find("\"../x\""), std::string::npos) << err.str();
+  EXPECT_FALSE(fs::exists(other / "prefs.sqlite3"));
+  EXPECT_EQ(importFrom(ctx(other), file, true), 0) << err.str();
+}
+
+TEST_F(SaveTool, WritesWaitForTheGameButReadsDoNot) {
+  ASSERT_EQ(set(ctx(), "Monedas", "7", true, false), 0);
+  auto game = FolderLock::acquire(dir);
+  ASSERT_TRUE(game);
+  take();
+  EXPECT_EQ(set(ctx(), "Monedas", "8", true, false), 1);
+  EXPECT_NE(err.str().find("lanternfay is running on the data folder \"" + dir.string() + "\""), std::string::npos)
+      << err.str();
+  EXPECT_EQ(remove(ctx(), "Monedas"), 1);
+  EXPECT_EQ(get(ctx(), "Monedas"), 0);
+  EXPECT_EQ(take(), "7");
+  EXPECT_EQ(check(ctx()), 0);
+  EXPECT_EQ(exportTo(ctx(), dir / "copy.json"), 0);
+}
+
+TEST_F(SaveTool, AnExportRemovesWhatAKilledExportLeft) {
+  ASSERT_EQ(set(ctx(), "Monedas", "7", true, false), 0);
+  // A process id that is surely gone: a child that has ended.
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  fs::path stale = dir / (".copy.json.tmp" + std::to_string(gone) + "-1");
+  fs::path live = dir / (".copy.json.tmp" + std::to_string(::getppid()) + "-1");
+  writeBytes(stale, "half an export");
+  writeBytes(live, "another export still writing");
+  ASSERT_EQ(exportTo(ctx(), dir / "copy.json"), 0) << err.str();
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(live));
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp" + std::to_string(::getpid())), std::string::npos)
+        << entry.path();
+  }
 }
 
 TEST_F(SaveTool, ExportThenImportCopiesEveryByte) {
