@@ -42,6 +42,19 @@ EarDesign earDesign(int n) {
   }
 }
 
+// The silhouette of each ear design: how far it leans out from the crown and
+// how tall and wide it stands (about its base).
+struct EarShape {
+  double lean = 0, height = 1, width = 1;
+};
+
+EarShape earShape(int n) {
+  static const EarShape shapes[] = {{0, 1, 1},       {0.16, 0.92, 1.05}, {-0.06, 1.18, 0.86}, {0.05, 0.78, 1.18},
+                                    {-0.14, 1.08, 0.95}, {0.32, 1.0, 1.0}, {0, 1, 1},           {0, 1, 1},
+                                    {0.22, 0.8, 1.25}, {-0.22, 1.12, 0.88}};
+  return shapes[static_cast<size_t>(n) % std::size(shapes)];
+}
+
 void earPath(cairo_t* cr, bool folded, double scale) {
   const anatomy::Point outer = anatomy::kEarBaseOuterLeft, inner = anatomy::kEarBaseInnerLeft;
   const anatomy::Point tip{anatomy::kEarTipLeft.x - (scale - 1) * 60, anatomy::kEarTipLeft.y - (scale - 1) * 60};
@@ -75,8 +88,17 @@ void innerEarPath(cairo_t* cr, bool folded, double scale) {
   cairo_close_path(cr);
 }
 
-void drawEar(cairo_t* cr, const EarDesign& d, Rgb fur) {
+void drawEar(cairo_t* cr, const EarDesign& d, Rgb fur, const EarShape& shape) {
   const double scale = d.big ? 1.25 : 1;
+  // Lean, height and width act about the middle of the ear's base, so the ear
+  // stays rooted on the crown.
+  const double baseX = (anatomy::kEarBaseOuterLeft.x + anatomy::kEarBaseInnerLeft.x) / 2;
+  const double baseY = (anatomy::kEarBaseOuterLeft.y + anatomy::kEarBaseInnerLeft.y) / 2 + 20;
+  cairo_save(cr);
+  cairo_translate(cr, baseX, baseY);
+  cairo_rotate(cr, -shape.lean);
+  cairo_scale(cr, shape.width, shape.height);
+  cairo_translate(cr, -baseX, -baseY);
   const style::Shape ear = [&](cairo_t* c) { earPath(c, d.folded, scale); };
   cairo_new_path(cr);
   ear(cr);
@@ -121,11 +143,13 @@ void drawEar(cairo_t* cr, const EarDesign& d, Rgb fur) {
     cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
   }
+  cairo_restore(cr);
 }
 
 void drawEars(cairo_t* cr, int n) {
   const EarDesign d = earDesign(n);
-  mirrored(cr, [&](double side) { drawEar(cr, d, side > 0 ? d.rightFur : d.fur); });
+  const EarShape shape = earShape(n);
+  mirrored(cr, [&](double side) { drawEar(cr, d, side > 0 ? d.rightFur : d.fur, shape); });
   if (d.ribbon) style::bow(cr, 658, 150, 90, hex(0xff8fc0));
 }
 

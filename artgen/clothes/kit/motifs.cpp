@@ -191,15 +191,19 @@ void starCharm(cairo_t* cr, double cx, double cy, double size, Rgb c) {
 }
 
 void crown(cairo_t* cr, double cx, double baseY, double w, double h, Rgb gold, Rgb jewel) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - w / 2, baseY);
-  cairo_line_to(cr, cx - w / 2 - w * 0.04, baseY - h);
-  cairo_line_to(cr, cx - w * 0.25, baseY - h * 0.55);
-  cairo_line_to(cr, cx, baseY - h * 1.15);
-  cairo_line_to(cr, cx + w * 0.25, baseY - h * 0.55);
-  cairo_line_to(cr, cx + w / 2 + w * 0.04, baseY - h);
-  cairo_line_to(cr, cx + w / 2, baseY);
-  cairo_close_path(cr);
+  // The crown's outline: a band rising to three points.
+  const auto outline = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w / 2, baseY);
+    cairo_line_to(cr, cx - w / 2 - w * 0.04, baseY - h);
+    cairo_line_to(cr, cx - w * 0.25, baseY - h * 0.55);
+    cairo_line_to(cr, cx, baseY - h * 1.15);
+    cairo_line_to(cr, cx + w * 0.25, baseY - h * 0.55);
+    cairo_line_to(cr, cx + w / 2 + w * 0.04, baseY - h);
+    cairo_line_to(cr, cx + w / 2, baseY);
+    cairo_close_path(cr);
+  };
+  outline();
   // Polished metal: lighter towards the top, a shade down the right-hand side
   // and a bright streak on the left, so silver reads as metal, not as cloth.
   cairo_pattern_t* shine = cairo_pattern_create_linear(0, baseY - h * 1.15, 0, baseY);
@@ -218,15 +222,7 @@ void crown(cairo_t* cr, double cx, double baseY, double w, double h, Rgb gold, R
   cairo_line_to(cr, cx - w * 0.42, baseY - h * 0.85);
   s::detailLine(cr, s::withAlpha(s::kWhite, 0.85), 6);
   cairo_restore(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - w / 2, baseY);
-  cairo_line_to(cr, cx - w / 2 - w * 0.04, baseY - h);
-  cairo_line_to(cr, cx - w * 0.25, baseY - h * 0.55);
-  cairo_line_to(cr, cx, baseY - h * 1.15);
-  cairo_line_to(cr, cx + w * 0.25, baseY - h * 0.55);
-  cairo_line_to(cr, cx + w / 2 + w * 0.04, baseY - h);
-  cairo_line_to(cr, cx + w / 2, baseY);
-  cairo_close_path(cr);
+  outline();
   s::setOutline(cr, s::kThinLineWidth + 1);
   cairo_stroke(cr);
   cairo_rectangle(cr, cx - w / 2, baseY - h * 0.28, w, h * 0.28);
