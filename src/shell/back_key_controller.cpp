@@ -33,8 +33,9 @@ void BackKeyController::onBackKey() {
     return;
   }
   if (int i = topPanel(); i >= 0) {
+    // A panel without a close button (the reward panel before its gift is
+    // claimed) keeps the key: it neither closes nor lets it through.
     if (std::size_t(i) < closeButtons.size() && closeButtons[std::size_t(i)]) closeButtons[std::size_t(i)]->press();
-    else panels[std::size_t(i)]->setActive(false);
     return;
   }
   for (std::size_t i = 0; i < screens.size(); ++i) {

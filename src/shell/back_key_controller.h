@@ -20,7 +20,8 @@ class BackKeyController : public Behaviour, public BackKeyHandler {
  public:
   static void describe(TypeBuilder<BackKeyController>& t);
 
-  // Panels that the key closes, each by pressing the button of the same index.
+  // Panels that the key closes, each by pressing the button of the same index
+  // (a panel without one keeps the key while it is open).
   std::vector<Ref<GameObject>> panels;
   std::vector<Ref<Button>> closeButtons;
   // Screens, in the order they are tested: the first one shown is left by
