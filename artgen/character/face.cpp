@@ -62,21 +62,25 @@ EyeDesign freeEye(int n) {
 EyeDesign catalogueEye(int n) {
   static const Pupil pupils[] = {Pupil::Star, Pupil::Heart, Pupil::Flower, Pupil::Ring, Pupil::Moon,
                                  Pupil::Cross, Pupil::Slit, Pupil::Plain};
-  static const EyeShape shapes[] = {EyeShape::Round, EyeShape::Tall, EyeShape::Sparkly, EyeShape::Droopy,
-                                    EyeShape::Sharp, EyeShape::Teary, EyeShape::Cat};
+  // Eleven openings, so the twenty eyes of the store are mostly shapes of their own.
+  static const EyeShape shapes[] = {EyeShape::Round,  EyeShape::Tall,   EyeShape::Sparkly, EyeShape::Droopy,
+                                    EyeShape::Sharp,  EyeShape::Teary,  EyeShape::Cat,     EyeShape::Heart,
+                                    EyeShape::Sleepy, EyeShape::Happy,  EyeShape::Wink};
   // Two-tone irises: sunset, ocean, galaxy, candy...
   static const std::pair<uint32_t, uint32_t> tones[] = {
       {0xff5f8f, 0xffd36b}, {0x2f6fe0, 0x6ff0e0}, {0x5a2fa8, 0xff7fd4}, {0x2e9e5a, 0xd8f56b},
       {0xe04040, 0xffb040}, {0x6a4fe0, 0x7fd8ff}, {0xc2409a, 0x8fe0ff}, {0x303a8a, 0xc8a0ff},
       {0xd0a020, 0xfff1a0}, {0x20a0a0, 0xffc0e0}};
   const auto [top, bottom] = tones[static_cast<size_t>(n % 10)];
-  EyeDesign d{shapes[static_cast<size_t>(n % 7)], hex(top), hex(bottom), pupils[static_cast<size_t>(n % 8)]};
+  EyeDesign d{shapes[static_cast<size_t>(n % 11)], hex(top), hex(bottom), pupils[static_cast<size_t>(n % 8)]};
   if (d.shape == EyeShape::Cat) d.pupil = Pupil::Slit;
-  d.lowerLashes = true;
+  if (d.shape == EyeShape::Heart) d.pupil = Pupil::Heart;
+  d.lowerLashes = n % 2 == 0;
   d.glitter = n % 3 != 1;
   d.odd = n % 5 == 4;
   d.rich = true;
-  d.lashes = 2;
+  d.variant = n / 11;
+  d.lashes = (n + n / 11) % 4;
   return d;
 }
 

@@ -1,6 +1,7 @@
 // Interface pieces beyond the buttons: the locked-item overlay, panel frames,
 // progress bars, and the large pictures of the rewards and the merge board.
 //   Sprites/ui/adImage       lock/advert overlay of a locked item button (thumbnail cell size)
+//   Sprites/ui/none          the "nothing on this part" entry of an item panel (thumbnail cell size)
 //   Sprites/ui/panel         panel frames (nine-slice), several colours
 //   Sprites/ui/titulo        ribbon for panel titles (nine-slice)
 //   Sprites/ui/barra         bar frame, then the fills (nine-slice)
@@ -48,6 +49,27 @@ void adImage(cairo_t* cr) {
   cairo_close_path(cr);
   fillOutline(cr, ui::white, 3.5);
   sparkle(cr, 58, 60, 14);
+}
+
+// The panel entry that takes the part off: a soft "no" sign, a ring crossed by
+// one bar, in the same line and pastels as the thumbnails around it.
+void noneImage(cairo_t* cr) {
+  const double c = kThumbBox / 2, r = 78;
+  softShadow(cr, [&] { circlePath(cr, c, c + 4, r + 14); }, 0, 4, 6);
+  circlePath(cr, c, c, r + 14);
+  fillOutline(cr, ui::white, 5);
+  cairo_new_path(cr);
+  cairo_arc(cr, c, c, r - 4, 0, 2 * M_PI);
+  setColor(cr, lighter(ui::pink, 0.2));
+  cairo_set_line_width(cr, 20);
+  cairo_stroke(cr);
+  cairo_move_to(cr, c - r * 0.56, c + r * 0.56);
+  cairo_line_to(cr, c + r * 0.56, c - r * 0.56);
+  setColor(cr, lighter(ui::pink, 0.2));
+  cairo_set_line_width(cr, 20);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  sparkle(cr, c - 56, c - 60, 12);
 }
 
 void panelFrame(cairo_t* cr, double w, double h, Rgb rim, Rgb fill, bool header) {
@@ -377,6 +399,7 @@ void addInterface(Registry& registry) {
   registry.add("Sprites/ui/adImage", [] {
     return std::vector{render("adImage", kThumbBox, kThumbBox, kThumbPpu, adImage)};
   });
+  registry.add("Sprites/ui/none", [] { return std::vector{render("none", kThumbBox, kThumbBox, kThumbPpu, noneImage)}; });
   registry.add("Sprites/ui/panel", [] {
     struct Look {
       Rgb rim, fill;

@@ -433,6 +433,31 @@ TEST(BibliotecaLista, OpeningHidesTheToolPanelsAndMarksTheLibraryButton) {
   EXPECT_FALSE(b.s->log.contains("has no operation"));
 }
 
+TEST(BibliotecaLista, StoredNamesThatBreakTheRuleAreSkippedNeverLoadedOrDeleted) {
+  leerNombresDeLaEscena();
+  test::BibliotecaScene b("stored-bad");
+  Engine& e = b.s->engine;
+  b.guardarNuevo("Mia");
+  // Written by hand or by an older game: a scene object, a fixed key, a blank.
+  GameObject* escena = e.createObject("Escena");
+  b.store->setText("Escena", "<Personaje><Name>Escena</Name></Personaje>");
+  for (const char* n : {"Escena", "Monedas", "\u200B"}) b.datos->agregarpersonajes(n);
+  b.control->cargarPersonajes();
+  b.frame();
+  EXPECT_EQ(b.entradas(), std::vector<std::string>{"MiaPanel"});
+  EXPECT_TRUE(b.s->log.contains("\"Escena\" is not a character's name; it is not listed"));
+  b.control->cargarPersonaje("Monedas");
+  EXPECT_FALSE(b.control->personaje.Name);
+  b.control->borrarPersonajePantalla("Escena");
+  EXPECT_FALSE(b.confirmar->activeSelf());  // not even asked
+  b.control->borrarPersonaje("Escena");
+  b.frame();
+  EXPECT_FALSE(escena->isDestroying());
+  EXPECT_TRUE(b.tieneClave("Escena"));
+  EXPECT_EQ(b.datos->obtenerMondeas(), 100);
+  EXPECT_EQ(b.datos->ObtenerPersonajes(), (std::vector<std::string>{"Mia", "Escena", "Monedas", "\u200B"}));
+}
+
 TEST(BibliotecaLista, ALongNameFitsItsCard) {
   test::BibliotecaScene b("long");
   const std::string largo(40, 'W');
