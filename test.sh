@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through ctest:
-# first the Release build in build/, then a Debug build with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-asan/ (reusing build/'s generated art).
+# Installs what is missing, checks that the lines the branch changed since it
+# left main follow .clang-format (seconds; see scripts/check-format.sh), builds
+# everything and runs every test through ctest: first the Release build in
+# build/, then a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer
+# in build-asan/ (reusing build/'s generated art).
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,6 +11,8 @@ cd "$(dirname "$0")"
 jobs="$(nproc)"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+
+./scripts/check-format.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"

@@ -29,9 +29,7 @@ void BounceArea::describe(TypeBuilder<BounceArea>& t) {
   t.operation("AjustarLimites", &BounceArea::AjustarLimites);
 }
 
-void BounceArea::start() {
-  AjustarLimites();
-}
+void BounceArea::start() { AjustarLimites(); }
 
 void BounceArea::AjustarLimites() {
   if (GameObject* area = _areaJuego.get()) {

@@ -331,8 +331,9 @@ TEST_F(UIManagerDressUpTest, AMissingPanelIsNamedWithItsObjectAndTheControllerSt
   ui->_panelStart->setActive(false);
   engine.frame(kStep);
   engine.frame(kStep);
-  const std::string report = "UIManagerDressUp on \"/UIManagerDressUp\": the required reference \"_panelTienda\" "
-                             "is not set; the behaviour stays inert";
+  const std::string report =
+      "UIManagerDressUp on \"/UIManagerDressUp\": the required reference \"_panelTienda\" "
+      "is not set; the behaviour stays inert";
   EXPECT_EQ(std::count_if(captured.lines().begin(), captured.lines().end(),
                           [&](const std::string& line) { return line.find(report) != std::string::npos; }),
             1);
