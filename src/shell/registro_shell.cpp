@@ -6,6 +6,7 @@
 #include "i18n/idioma_controller.h"
 #include "platform/config/settings.h"
 #include "shell/aviso_guardado.h"
+#include "shell/back_key_controller.h"
 #include "shell/scene_widgets.h"
 #include "shell/shell_controllers.h"
 #include "shell/ui_manager_dress_up.h"
@@ -22,6 +23,7 @@ void registerShellBehaviours() {
   registerBehaviour<loadingAnim>();
   registerBehaviour<TapAnimation>();
   registerBehaviour<BackgroundTextHandler>();
+  registerBehaviour<BackKeyController>();
   registerBehaviour<DestroyAnimation>();
   registerBehaviour<TextoIdioma>();
   registerBehaviour<AvisoGuardado>();

@@ -123,8 +123,8 @@ TEST_P(GameWritesOverADamagedKey, CopiesTheOldTextToTheDamagedFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, GameWritesOverADamagedKey,
-    ::testing::Values(WrittenByTap{"ESTA_BLECER_SONIDO", "tap BotonSonido\nexpect-key ESTA_BLECER_SONIDO 1\n"},
-                      WrittenByTap{"ESTA_BLECER_MUSICA", "tap BotonMusica\nexpect-key ESTA_BLECER_MUSICA 1\n"},
+    ::testing::Values(WrittenByTap{"ESTA_BLECER_SONIDO", "tap BotonAjustes\nwait 0.6\ntap BotonSonido\nexpect-key ESTA_BLECER_SONIDO 1\n"},
+                      WrittenByTap{"ESTA_BLECER_MUSICA", "tap BotonAjustes\nwait 0.6\ntap BotonMusica\nexpect-key ESTA_BLECER_MUSICA 1\n"},
                       WrittenByTap{"ESTA_BLECER_IDIOMA", "tap Idioma\ntap \"Item 1: Español\"\n"}),
     [](const auto& info) { return std::string(info.param.key); });
 
@@ -176,10 +176,14 @@ TEST(GameOverAHeldStore, ShowsTheMessageAndGoesOnAndChangesNothingStored) {
     play = playGame(data,
                     "wait 2.5\n"
                     "expect-shown PanelStart\n"
+                    "tap BotonAjustes\n"  // the switches live in the settings panel
+                    "wait 0.6\n"
                     "tap BotonSonido\n"
                     "frames 2\n"
                     "expect-shown Banda\n"
                     "expect-text Texto \"Your progress could not be saved: another program is using the save file\"\n"
+                    "tap BotonCerrarAjustes\n"
+                    "wait 0.8\n"
                     "tap BotonDressUp\n"
                     "wait 0.5\n"
                     "expect-shown PanelPrincipal\n");
@@ -197,7 +201,7 @@ TEST(TwoGamesOnOneFolder, TheSecondSaysSoAndWritesNothing) {
   Started first(LF_TEST_GAME,
                 {"--headless", "--data-dir", data.string(), "--script",
                  (writeFile(data.parent_path() / "first.play",
-                            "wait 2.5\ntap BotonMusica\nexpect-key ESTA_BLECER_MUSICA 1\nwait 80\n"
+                            "wait 2.5\ntap BotonAjustes\nwait 0.6\ntap BotonMusica\nexpect-key ESTA_BLECER_MUSICA 1\nwait 80\n"
                             "tap BotonSonido\nexpect-key ESTA_BLECER_SONIDO 1\n"),
                   (data.parent_path() / "first.play").string())},
                 data.parent_path());

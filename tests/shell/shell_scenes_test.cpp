@@ -151,6 +151,7 @@ TEST_F(ShellScenesTest, MusicRunsOnAcrossScenesAndStaysOffOnceTurnedOff) {
   EXPECT_EQ(engine.findObjectsOfType<AudioManager>(true).size(), 1u);
   EXPECT_EQ(engine.findObjectsOfType<BgMusicManager>(true).size(), 1u);
 
+  press("BotonAjustes");  // the switches live in the settings panel
   press("BotonMusica");
   EXPECT_EQ(store.getInt("ESTA_BLECER_MUSICA"), 1);
   EXPECT_FALSE(music().isPlaying());
@@ -162,6 +163,7 @@ TEST_F(ShellScenesTest, MusicRunsOnAcrossScenesAndStaysOffOnceTurnedOff) {
   EXPECT_FALSE(music().isPlaying());
   EXPECT_EQ(pictureOf("BotonMusica"), "botones_13");
   EXPECT_EQ(pictureOf("BotonSonido"), "botones_12");
+  press("BotonAjustes");
   press("BotonMusica");
   EXPECT_TRUE(music().isPlaying());
   EXPECT_EQ(pictureOf("BotonMusica"), "botones_12");

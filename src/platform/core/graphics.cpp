@@ -55,6 +55,7 @@ std::uint64_t Text::drawSignature() const {
   h = hashFloat(h, lineSpacing);
   h = hashMix(h, (wrap ? 1u : 0u) | (bestFit ? 2u : 0u) | (outline ? 4u : 0u) | (shadow ? 8u : 0u));
   h = hashMix(hashMix(h, std::uint64_t(bestFitMinSize)), std::uint64_t(bestFitMaxSize));
+  h = hashMix(h, std::hash<std::string>{}(sizeGroup));
   if (outline) h = hashVector(hashColor(h, outlineColor), outlineDistance);
   if (shadow) h = hashVector(hashColor(h, shadowColor), shadowDistance);
   return h;

@@ -75,6 +75,9 @@ class Text : public Component {
   bool bestFit = false;
   int bestFitMinSize = 10;
   int bestFitMaxSize = 40;
+  // Labels sharing a group name (a row of sibling buttons) are drawn at one
+  // size: the smallest of their best fits, so they shrink together.
+  std::string sizeGroup;
   bool outline = false;
   Color outlineColor{0, 0, 0, 0.5f};
   Vector2 outlineDistance{1, -1};

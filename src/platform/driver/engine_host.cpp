@@ -8,8 +8,10 @@
 #include "platform/core/behaviour_type.h"
 #include "platform/core/controls.h"
 #include "platform/core/graphics.h"
+#include "platform/core/text_measurer.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_layout.h"
+#include "platform/ui/text_fit.h"
 
 #if LF_HAVE_STORE
 #include "platform/store/save_store.h"
@@ -37,6 +39,13 @@ const std::string* shownText(GameObject& object) {
 }
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+// "Canvas/Panel/Label": where an object sits, for messages.
+std::string pathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (const GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
 
 GameObject* findAny(Engine& engine, const std::string& name) {
   for (GameObject* o : engine.allObjects(true))
@@ -181,6 +190,51 @@ Outcome EngineScriptHost::expectText(const std::string& name, const std::string&
   if (!found) return Outcome::fail(inQuotes(name) + " shows no text");
   if (*found != text) return Outcome::fail("found text " + inQuotes(*found));
   return Outcome::pass();
+}
+
+Outcome EngineScriptHost::expectTextsFit() {
+  loop_.layout();
+  Engine& engine = loop_.engine();
+  const TextMeasurer& measurer = engine.textMeasurer();
+  std::string misfits;
+  int count = 0;
+  for (GameObject* o : engine.allObjects(false)) {
+    const Text* t = o->getComponent<Text>();
+    if (!t || !t->enabled() || t->text.empty() || t->color.a <= 0 || !o->hasRect()) continue;
+    Vector2 room = textRoom(*o, *t);
+    if (room.x <= 0 || room.y <= 0) continue;
+    int size = drawnTextSize(*o, *t, measurer);
+    Vector2 need = measurer.measure(t->text, float(size), t->wrap ? room.x : 0, t->lineSpacing);
+    if (need.x <= room.x + 0.5f && need.y <= room.y + 0.5f) continue;
+    ++count;
+    misfits += "\n  " + pathOf(*o) + " " + inQuotes(t->text) + " at size " + std::to_string(size) + " needs " +
+               std::to_string(std::lround(need.x)) + " x " + std::to_string(std::lround(need.y)) + ", its box is " +
+               std::to_string(std::lround(room.x)) + " x " + std::to_string(std::lround(room.y));
+  }
+  if (count == 0) return Outcome::pass();
+  return Outcome::fail(std::to_string(count) + " label(s) do not fit their box:" + misfits);
+}
+
+Outcome EngineScriptHost::expectVisibleCount(const std::string& prefix, int count) {
+  loop_.layout();
+  const Rect screen = loop_.events().canvas().canvasRect();
+  auto inside = [](const Rect& r, const Rect& in) {
+    constexpr float e = 0.5f;
+    return r.x >= in.x - e && r.y >= in.y - e && r.x + r.width <= in.x + in.width + e &&
+           r.y + r.height <= in.y + in.height + e;
+  };
+  int seen = 0;
+  for (GameObject* o : loop_.engine().allObjects(false)) {
+    if (o->name().rfind(prefix, 0) != 0 || !o->hasRect()) continue;
+    Rect r = canvasRectOf(*o);
+    bool inView = inside(r, screen);
+    for (const GameObject* p = o->parent(); p && inView; p = p->parent())
+      if (const Mask* m = p->getComponent<Mask>(); m && m->enabled()) inView = inside(r, canvasRectOf(*p));
+    if (inView) ++seen;
+  }
+  if (seen >= count) return Outcome::pass();
+  return Outcome::fail(std::to_string(seen) + " object(s) named " + inQuotes(prefix + "...") + " are wholly in view, not " +
+                       std::to_string(count));
 }
 
 Outcome EngineScriptHost::expectShown(const std::string& name, bool shown) {

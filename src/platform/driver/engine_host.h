@@ -28,6 +28,8 @@ class EngineScriptHost : public script::ScriptHost {
   void frames(int count) override;
   script::Outcome screenshot(const std::string& file) override;
   script::Outcome expectText(const std::string& name, const std::string& text) override;
+  script::Outcome expectTextsFit() override;
+  script::Outcome expectVisibleCount(const std::string& prefix, int count) override;
   script::Outcome expectShown(const std::string& name, bool shown) override;
   script::Outcome expectKey(const std::string& key, const std::string& text) override;
   std::string dump() override;

@@ -7,7 +7,12 @@
 //   frames N              screenshot FILE       dump
 //   expect-text NAME TEXT expect-shown NAME     expect-hidden NAME
 //   expect-key KEY TEXT   seed N                clock YYYY-MM-DD HH:MM:SS
-//   advance-clock SECONDS
+//   advance-clock SECONDS expect-texts-fit
+//
+// expect-texts-fit: every shown label's laid-out text, at the size it is
+// drawn, lies inside its box (fails naming each one that does not).
+// expect-visible-count PREFIX N: at least N shown objects whose names start
+// with PREFIX lie wholly on the screen and inside the views that clip them.
 //
 // Words are separated by spaces; a word holding spaces is written in double
 // quotes (\" and \\ inside). The last TEXT of a command is the rest of the
@@ -26,7 +31,7 @@ namespace lf::script {
 
 enum class Op {
   Tap, TapAt, Drag, Type, Key, Wait, Frames, Screenshot, Dump,
-  ExpectText, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock
+  ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock
 };
 
 struct Command {

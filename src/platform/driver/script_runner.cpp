@@ -1,6 +1,7 @@
 #include "platform/driver/script_runner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,15 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
     case Op::Screenshot: return host.screenshot(c.args[0]);
     case Op::Dump: out << host.dump(); return Outcome::pass();
     case Op::ExpectText: return host.expectText(c.args[0], c.args[1]);
+    case Op::ExpectTextsFit: return host.expectTextsFit();
+    case Op::ExpectVisibleCount: {
+      int n = -1;
+      const std::string& word = c.args[1];
+      auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
+      if (ec != std::errc() || end != word.data() + word.size() || n < 0)
+        return Outcome::fail("expect-visible-count wants a count, not " + word);
+      return host.expectVisibleCount(c.args[0], n);
+    }
     case Op::ExpectShown: return host.expectShown(c.args[0], true);
     case Op::ExpectHidden: return host.expectShown(c.args[0], false);
     case Op::ExpectKey: return host.expectKey(c.args[0], c.args[1]);

@@ -105,6 +105,7 @@ void addBuiltins(std::map<std::string, ComponentKind, std::less<>>& t) {
           .field("bestFit", &Text::bestFit)
           .field("bestFitMinSize", &Text::bestFitMinSize)
           .field("bestFitMaxSize", &Text::bestFitMaxSize)
+          .field("sizeGroup", &Text::sizeGroup)
           .field("outline", &Text::outline)
           .field("outlineColor", &Text::outlineColor)
           .field("outlineDistance", &Text::outlineDistance)

@@ -10,6 +10,7 @@ namespace {
 struct KnownFace {
   const char* file;
   std::vector<Script> scripts;
+  long index = 0;  // the face inside a font collection (.ttc)
 };
 
 // The chain in order of preference; the build copies these files (fonts.cmake).
@@ -20,7 +21,9 @@ const std::vector<KnownFace>& knownFaces() {
       {"NotoSans-Bold.ttf", {Script::Cyrillic, Script::Latin, Script::Common}},
       {"Lemonada-SemiBold.otf", {Script::Arabic}},
       {"Mplus1-Bold.otf", {Script::Kana, Script::Han}},
-      {"DroidSansFallbackFull.ttf", {Script::Han, Script::Kana, Script::Hangul}},
+      // Bold Simplified Chinese (face 2 of the collection), also the kanji,
+      // kana and hangul the faces above lack.
+      {"NotoSansCJK-Bold.ttc", {Script::Han, Script::Kana, Script::Hangul}, 2},
       // Emoji and symbols no face above has, drawn as outline pictures in the
       // text's colour. (The colour emoji face is one bitmap size, 136 x 128
       // pixels at any font size, which SDL_ttf 2.20 does not scale, and its
@@ -43,12 +46,12 @@ FontChain::FontChain(const std::filesystem::path& fontDir) {
   ttfStarted_ = true;
   for (const KnownFace& known : knownFaces()) {
     std::filesystem::path path = fontDir / known.file;
-    TTF_Font* probe = TTF_OpenFont(path.string().c_str(), 16);
+    TTF_Font* probe = TTF_OpenFontIndex(path.string().c_str(), 16, known.index);
     if (!probe) {
       log::warn("text: font ", path.string(), " cannot be opened: ", TTF_GetError());
       continue;
     }
-    faces_.push_back({known.file, path, known.scripts, probe});
+    faces_.push_back({known.file, path, known.scripts, known.index, probe});
   }
   if (faces_.empty()) log::error("text: no font found in ", fontDir.string(), "; texts will not be drawn");
 }
@@ -102,7 +105,7 @@ TTF_Font* FontChain::font(int face, int pixelSize, int outline) {
     for (auto& [k, f] : open_) TTF_CloseFont(f);
     open_.clear();
   }
-  TTF_Font* font = TTF_OpenFont(faces_[face].path.string().c_str(), pixelSize);
+  TTF_Font* font = TTF_OpenFontIndex(faces_[face].path.string().c_str(), pixelSize, faces_[face].index);
   if (!font) {
     log::error("text: cannot open ", faces_[face].file, " at ", pixelSize, " px: ", TTF_GetError());
     return nullptr;

@@ -43,6 +43,7 @@ class FontChain {
     std::string file;
     std::filesystem::path path;
     std::vector<Script> scripts;  // scripts this face is preferred for
+    long index = 0;               // the face inside a font collection
     TTF_Font* probe = nullptr;    // for coverage questions only
   };
   bool provides(int face, char32_t c);

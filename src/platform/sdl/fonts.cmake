@@ -6,8 +6,23 @@ set(LF_FONT_FILES
   "NotoSans-Bold.ttf|/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"
   "Lemonada-SemiBold.otf|/usr/share/fonts/opentype/lemonada/Lemonada-SemiBold.otf"
   "Mplus1-Bold.otf|/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf"
-  "DroidSansFallbackFull.ttf|/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
+  "NotoSansCJK-Bold.ttc|/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
   "Symbola.ttf|/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf")
+
+# A face the chain no longer names leaves the resource root (an earlier build copied it).
+set(LF_FONT_NAMES)
+foreach(entry IN LISTS LF_FONT_FILES)
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(APPEND LF_FONT_NAMES ${name})
+endforeach()
+file(GLOB LF_FONTS_THERE ${LF_ASSET_ROOT}/fonts/*)
+foreach(there IN LISTS LF_FONTS_THERE)
+  get_filename_component(name ${there} NAME)
+  if(NOT name IN_LIST LF_FONT_NAMES)
+    file(REMOVE ${there})
+  endif()
+endforeach()
 
 set(LF_FONT_OUTPUTS)
 foreach(entry IN LISTS LF_FONT_FILES)

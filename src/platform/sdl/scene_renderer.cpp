@@ -7,6 +7,7 @@
 #include "platform/core/composed_group.h"
 #include "platform/services/log.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/text_fit.h"
 
 namespace lf::sdl {
 namespace {
@@ -267,6 +268,11 @@ void SceneRenderer::drawText(const GameObject& object, const Text& text, const C
   style.pixelSize = std::max(1, int(std::lround((text.bestFit ? text.bestFitMaxSize : text.fontSize) * scale)));
   style.minSize = std::max(1, int(std::lround(text.bestFitMinSize * scale)));
   style.bestFit = text.bestFit;
+  if (!text.sizeGroup.empty()) {
+    // One size for the whole group, the one its tightest label fits at (a
+    // label still shrinks if the drawn pixels need a little more room).
+    style.pixelSize = std::max(1, int(std::lround(drawnTextSize(object, text, object.engine().textMeasurer()) * scale)));
+  }
   style.wrap = text.wrap;
   style.align = hAlignOf(text.alignment);
   style.verticalAlign = vAlignOf(text.alignment);

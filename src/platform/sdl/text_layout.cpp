@@ -31,7 +31,20 @@ void resolveCommonScripts(std::vector<Char>& chars) {
   }
 }
 
-std::vector<Char> analyse(FontChain& fonts, const std::u32string& text, bool japaneseHan, bool& rtl) {
+// The direction of a whole text: that of its first strong character, so every
+// paragraph of an Arabic text reads right to left, even one that begins with
+// a Latin word ("Instagram أو Facebook:").
+FriBidiParType textDirection(const std::u32string& text) {
+  if (text.empty()) return FRIBIDI_PAR_ON;
+  std::vector<FriBidiCharType> types(text.size());
+  fribidi_get_bidi_types(reinterpret_cast<const FriBidiChar*>(text.data()), static_cast<FriBidiStrIndex>(text.size()),
+                         types.data());
+  FriBidiParType d = fribidi_get_par_direction(types.data(), static_cast<FriBidiStrIndex>(types.size()));
+  return d == FRIBIDI_PAR_RTL || d == FRIBIDI_PAR_LTR ? d : FRIBIDI_PAR_ON;
+}
+
+std::vector<Char> analyse(FontChain& fonts, const std::u32string& text, bool japaneseHan, FriBidiParType direction,
+                          bool& rtl) {
   std::vector<Char> chars(text.size());
   if (text.empty()) return chars;
   std::vector<FriBidiCharType> types(text.size());
@@ -41,7 +54,7 @@ std::vector<Char> analyse(FontChain& fonts, const std::u32string& text, bool jap
   auto len = static_cast<FriBidiStrIndex>(text.size());
   fribidi_get_bidi_types(str, len, types.data());
   fribidi_get_bracket_types(str, len, types.data(), brackets.data());
-  FriBidiParType base = FRIBIDI_PAR_ON;
+  FriBidiParType base = direction;
   if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) == 0)
     std::fill(levels.begin(), levels.end(), FriBidiLevel(0));
   rtl = FRIBIDI_IS_RTL(base);
@@ -103,7 +116,8 @@ int measureRange(FontChain& fonts, int size, const std::vector<Char>& chars, siz
 }
 
 // Ends of the break-free pieces of a paragraph: a piece ends after spaces,
-// and on both sides of a CJK character.
+// and on both sides of a CJK character unless the line-breaking rules keep
+// the two together (no line starts with "。" or ends with "「").
 std::vector<size_t> pieceEnds(const std::vector<Char>& chars) {
   std::vector<size_t> ends;
   for (size_t i = 0; i < chars.size(); ++i) {
@@ -113,7 +127,8 @@ std::vector<size_t> pieceEnds(const std::vector<Char>& chars) {
       continue;
     }
     char32_t c = chars[i].c, n = chars[i + 1].c;
-    if ((isSpace(c) && !isSpace(n)) || breaksAroundFreely(c) || breaksAroundFreely(n)) ends.push_back(i + 1);
+    bool opportunity = (isSpace(c) && !isSpace(n)) || breaksAroundFreely(c) || breaksAroundFreely(n);
+    if (opportunity && (isSpace(c) || mayBreakBetween(c, n))) ends.push_back(i + 1);
   }
   return ends;
 }
@@ -144,6 +159,12 @@ std::vector<std::pair<size_t, size_t>> wrapLines(FontChain& fonts, int size, con
     while (lineWidth == 0 && pieceWidth > maxWidth && end - pieceStart > 1) {
       size_t cut = pieceStart + 1;
       while (cut + 1 < end && measureRange(fonts, size, chars, pieceStart, cut + 1) <= maxWidth) ++cut;
+      // Even a forced cut keeps a closing mark with the character before it.
+      for (size_t keep = cut; keep > pieceStart + 1; --keep)
+        if (mayBreakBetween(chars[keep - 1].c, chars[keep].c)) {
+          cut = keep;
+          break;
+        }
       lines.push_back({lineStart, cut});
       lineStart = pieceStart = cut;
       pieceWidth = measureRange(fonts, size, chars, pieceStart, trimmedEnd(pieceStart, end));
@@ -231,6 +252,7 @@ TextLayout layoutText(FontChain& fonts, std::string_view utf8, const LayoutReque
   if (fonts.empty()) return layout;
   std::u32string text = decodeUtf8(utf8);
   bool japaneseHan = std::any_of(text.begin(), text.end(), [](char32_t c) { return scriptOf(c) == Script::Kana; });
+  const FriBidiParType direction = textDirection(text);
   size_t start = 0;
   int y = 0;
   while (start <= text.size()) {
@@ -239,7 +261,7 @@ TextLayout layoutText(FontChain& fonts, std::string_view utf8, const LayoutReque
     std::u32string paragraph = text.substr(start, end - start);
     if (!paragraph.empty() && paragraph.back() == U'\r') paragraph.pop_back();
     bool rtl = false;
-    std::vector<Char> chars = analyse(fonts, paragraph, japaneseHan, rtl);
+    std::vector<Char> chars = analyse(fonts, paragraph, japaneseHan, direction, rtl);
     for (auto [from, to] : wrapLines(fonts, layout.pixelSize, chars, request.maxWidth)) {
       TextLine line = buildLine(fonts, layout.pixelSize, request.lineSpacing, chars, from, to, rtl);
       line.y = y;

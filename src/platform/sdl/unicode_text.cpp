@@ -54,6 +54,25 @@ bool breaksAroundFreely(char32_t c) {
   return s == Script::Han || s == Script::Kana || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFF65);
 }
 
+namespace {
+
+// Marks that may not begin a line.
+bool closesLine(char32_t c) {
+  static constexpr std::u32string_view kNoStart =
+      U"、。，．,.：；:;！？!?）)］]｝}〕〉》」』】〙〗〟’”｠»ゝゞーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎゕゖㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ々〻‐゠–〜～‼⁇⁈⁉・";
+  return kNoStart.find(c) != std::u32string_view::npos;
+}
+
+// Marks that may not end a line.
+bool opensLine(char32_t c) {
+  static constexpr std::u32string_view kNoEnd = U"（(［[｛{〔〈《「『【〘〖〝‘“｟«";
+  return kNoEnd.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after) { return !closesLine(after) && !opensLine(before); }
+
 bool isInvisibleFormat(char32_t c) {
   return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
 }

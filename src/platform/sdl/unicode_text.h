@@ -22,6 +22,11 @@ const char* scriptTag(Script script);
 
 // True where a line may break before `c` even without a space (CJK text).
 bool breaksAroundFreely(char32_t c);
+// The Chinese and Japanese line-breaking rules: a line never starts with a
+// closing mark ("。", "、", a closing bracket, a small kana, a prolonged sound
+// mark...) and never ends with an opening bracket. False when a break between
+// `before` and `after` would break them.
+bool mayBreakBetween(char32_t before, char32_t after);
 bool isSpace(char32_t c);
 // Zero-width joiners, non-joiners and direction marks.
 bool isInvisibleFormat(char32_t c);

@@ -99,9 +99,10 @@ void positionScrollContent(const ScrollRect& scroll) {
   Vector3 p = lp;
   if (scroll.horizontal) p.x = v.x - n.x * extent.x - c.x;
   if (scroll.vertical) p.y = v.y - n.y * extent.y - c.y;
-  // Content shorter than the view sits at its top (or left) edge.
-  if (scroll.vertical && extent.y == 0) p.y = v.y + v.height - (c.y + c.height);
-  if (scroll.horizontal && extent.x == 0) p.x = v.x - c.x;
+  // Content shorter than the view, or along a direction the view does not
+  // scroll, sits at the view's top (or left) edge.
+  if (!scroll.vertical || extent.y == 0) p.y = v.y + v.height - (c.y + c.height);
+  if (!scroll.horizontal || extent.x == 0) p.x = v.x - c.x;
   if (!(p == lp)) content->setLocalPosition(p);
 }
 

@@ -41,7 +41,7 @@ const Phrase kPhrases[] = {
     {"spanish", "Vestir", "Quicksand-Bold.ttf"},
     {"portuguese", "Vestir", "Quicksand-Bold.ttf"},
     {"arabic", "تلبيس", "Lemonada-SemiBold.otf"},
-    {"chinese", "换装", "DroidSansFallbackFull.ttf"},
+    {"chinese", "换装", "NotoSansCJK-Bold.ttc"},
     {"russian", "Наряды", "NotoSans-Bold.ttf"},
     {"japanese", "着せ替え", "Mplus1-Bold.otf"},
     {"mixed", "تلبيس 25 Dress", "Lemonada-SemiBold.otf"},
@@ -154,6 +154,23 @@ TEST_F(TextEngineTest, MixedArabicLineOrdersRunsRightToLeft) {
   EXPECT_LT(digitsX, arabicX);
 }
 
+// The magic-word subtitle in Arabic: its second line begins with a Latin word
+// but belongs to a right-to-left text, so it reads right to left too.
+TEST_F(TextEngineTest, LineOfAnArabicTextThatStartsInLatinReadsRightToLeft) {
+  TextLayout laid = engine().layout("ابحث عن الكلمة\nInstagram أو Facebook:", TextStyle{40}, 2000, 400);
+  ASSERT_EQ(laid.lines.size(), 2u);
+  const TextLine& line = laid.lines[1];
+  EXPECT_TRUE(line.rightToLeft);
+  int instagramX = -1, facebookX = -1;
+  for (const TextRun& run : line.runs) {
+    if (run.utf8.find("Instagram") != std::string::npos) instagramX = run.x;
+    if (run.utf8.find("Facebook") != std::string::npos) facebookX = run.x;
+  }
+  ASSERT_GE(instagramX, 0);
+  ASSERT_GE(facebookX, 0);
+  EXPECT_GT(instagramX, facebookX);  // the first word read stands on the right
+}
+
 TEST_F(TextEngineTest, LatinLineStaysLeftToRight) {
   TextLayout laid = engine().layout("Dress 25 up", TextStyle{48}, 1000, 200);
   ASSERT_EQ(laid.lines.size(), 1u);
@@ -198,6 +215,66 @@ INSTANTIATE_TEST_SUITE_P(
       std::replace(n.begin(), n.end(), ' ', '_');
       return n;
     });
+
+// The Chinese and Japanese line-breaking rules, pair by pair.
+struct BreakCase {
+  char32_t before, after;
+  bool allowed;
+  const char* why;
+};
+
+class LineBreakRules : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(LineBreakRules, KeepClosingAndOpeningMarksInPlace) {
+  const BreakCase& c = GetParam();
+  EXPECT_EQ(mayBreakBetween(c.before, c.after), c.allowed) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, LineBreakRules,
+    ::testing::Values(BreakCase{U'着', U'せ', true, "between two kana or kanji"},
+                      BreakCase{U'す', U'。', false, "a full stop never starts a line"},
+                      BreakCase{U'え', U'、', false, "nor does a comma"},
+                      BreakCase{U'好', U'，', false, "nor a full-width comma"},
+                      BreakCase{U'え', U'」', false, "nor a closing bracket"},
+                      BreakCase{U'服', U'）', false, "nor a closing parenthesis"},
+                      BreakCase{U'い', U'！', false, "nor an exclamation mark"},
+                      BreakCase{U'キ', U'ャ', false, "nor a small kana"},
+                      BreakCase{U'ケ', U'ー', false, "nor the prolonged sound mark"},
+                      BreakCase{U'「', U'着', false, "an opening bracket never ends a line"},
+                      BreakCase{U'（', U'服', false, "nor an opening parenthesis"},
+                      BreakCase{U'。', U'ね', true, "after a full stop a line may break"},
+                      BreakCase{U'」', U'で', true, "after a closing bracket too"},
+                      BreakCase{U'は', U'「', true, "and before an opening bracket"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Wrapped at every width, no line starts with a closing mark or ends with an
+// opening bracket, and every character is kept.
+TEST_F(TextEngineTest, CjkLinesFollowTheBreakingRules) {
+  const std::u32string noStart = U"、。，！？」』）ャュョッー";
+  const std::u32string noEnd = U"「『（";
+  for (const char* text : {"いいえ、これは「着せ替え」です。ねこの服を選んでね。かわいい！キャットー",
+                           "你好，这是「换装」游戏。选一件衣服吧！（好的）"}) {
+    const std::u32string whole = decodeUtf8(text);
+    for (int width = 96; width <= 420; width += 12) {
+      TextStyle style;
+      style.pixelSize = 24;
+      TextLayout laid = engine().layout(text, style, width, 4000);
+      std::u32string joined;
+      for (size_t i = 0; i < laid.lines.size(); ++i) {
+        std::string utf8;
+        for (const TextRun& run : laid.lines[i].runs) utf8 += run.utf8;
+        std::u32string line = decodeUtf8(utf8);
+        ASSERT_FALSE(line.empty());
+        if (i > 0) EXPECT_EQ(noStart.find(line.front()), std::u32string::npos) << "line " << i << " at width " << width;
+        if (i + 1 < laid.lines.size())
+          EXPECT_EQ(noEnd.find(line.back()), std::u32string::npos) << "line " << i << " at width " << width;
+        joined += line;
+      }
+      EXPECT_EQ(joined, whole) << "width " << width;
+    }
+  }
+}
 
 TEST_F(TextEngineTest, BestFitShrinksUntilTheTextFits) {
   TextStyle style;

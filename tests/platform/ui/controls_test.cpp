@@ -494,6 +494,21 @@ class Scroll : public UiScene {
     layoutScene(engine);
   }
   float contentTop() { return canvasRectOf(*content).y + canvasRectOf(*content).height; }
+  // The tablet shape of the item panel: one row, scrolled horizontally.
+  void turnSideways() {
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    auto* grid = content->getComponent<GridLayoutGroup>();
+    grid->constraint = GridConstraint::FixedRowCount;
+    grid->constraintCount = 1;
+    RectSpec spec = specOf(*content->rect());
+    spec.anchorMin = {0, 0};
+    spec.anchorMax = {0, 1};
+    spec.pivot = {0, 0.5f};
+    spec.sizeDelta = {100, 0};
+    spec.anchoredPosition = {};
+    applyRectSpec(*content, spec);
+  }
   ScrollRect* scroll;
   GameObject* content;
   int clicks = 0;
@@ -551,19 +566,7 @@ TEST_F(Scroll, DraggingAndTheWheelMoveTheContentWithinItsRange) {
 }
 
 TEST_F(Scroll, OneRowGridScrollsSideways) {
-  // The tablet shape of the item panel: one row, scrolled horizontally.
-  scroll->horizontal = true;
-  scroll->vertical = false;
-  auto* grid = content->getComponent<GridLayoutGroup>();
-  grid->constraint = GridConstraint::FixedRowCount;
-  grid->constraintCount = 1;
-  RectSpec spec = specOf(*content->rect());
-  spec.anchorMin = {0, 0};
-  spec.anchorMax = {0, 1};
-  spec.pivot = {0, 0.5f};
-  spec.sizeDelta = {100, 0};
-  spec.anchoredPosition = {};
-  applyRectSpec(*content, spec);
+  turnSideways();
   scroll->setNormalizedPosition({0, 0});
   layoutScene(engine);
   Rect c = canvasRectOf(*content);
@@ -607,18 +610,8 @@ TEST_F(Scroll, FittedCellsFillTheFixedAxis) {
   EXPECT_NEAR(fifth.x + fifth.width, 245, 1e-3);  // the right padding's edge
   EXPECT_NEAR(canvasRectOf(*content).height, 3 * 90 + 2 * 10, 1e-3);
   // One row scrolling sideways: cells as tall as the 400-unit view, less padding.
-  scroll->horizontal = true;
-  scroll->vertical = false;
-  grid->constraint = GridConstraint::FixedRowCount;
-  grid->constraintCount = 1;
+  turnSideways();
   grid->paddingTop = grid->paddingBottom = 20;
-  RectSpec spec = specOf(*content->rect());
-  spec.anchorMin = {0, 0};
-  spec.anchorMax = {0, 1};
-  spec.pivot = {0, 0.5f};
-  spec.sizeDelta = {100, 0};
-  spec.anchoredPosition = {};
-  applyRectSpec(*content, spec);
   // Laid out once while it still scrolled vertically (its height grew to the
   // cells'); turned sideways it takes the view's height again.
   scroll->vertical = true;
