@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages lanternfay needs to build, test and run.
 # Idempotent: packages already present are left alone, and apt is only
-# consulted when something is missing.
+# consulted when something is missing. With the argument --fuzz (or
+# LF_FUZZ=1) it also installs clang and libFuzzer for the fuzz build.
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +17,9 @@ PACKAGES=(
   xvfb xauth
   desktop-file-utils appstream
 )
+if [ "${1:-}" = "--fuzz" ] || [ "${LF_FUZZ:-0}" = "1" ]; then
+  PACKAGES+=(clang-16 libclang-rt-16-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -236,6 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ReferencePastUnicode", "string", "<string>&#x110000;</string>", "&#x110000;"},
         DamageCase{"NonCharacterReference", "string", "<string>&#xFFFE;</string>", "&#xFFFE;"},
         DamageCase{"HugeReference", "string", "<string>&#99999999999999;</string>", "names a character"},
+        // The parser reads every digit and wraps round; such a reference once
+        // read as a text the writer then refused to store.
+        DamageCase{"ReferenceOfManyDigits", "string",
+                   "<string>&#xd" + std::string(40, '1') + ";</string>", "names a character"},
         DamageCase{"RawControl", "string", std::string("<string>a\x01" "b</string>"), "U+0001 at line 1, column 10"},
         DamageCase{"InvalidUtf8", "ArrayOfString", "<ArrayOfString><string>Mi\xC3" "a</string></ArrayOfString>",
                    "not valid UTF-8 at line 1, column 26"},

@@ -53,7 +53,9 @@ std::optional<std::uint64_t> referenceAt(std::string_view text, std::size_t i, s
     ++start;
   }
   std::size_t semicolon = text.find(';', start);
-  if (semicolon == std::string_view::npos || semicolon == start || semicolon - start > 24) return std::nullopt;
+  // Any number of digits is a reference (the parser reads them all, wrapping
+  // round); too many for 64 bits is out of range below.
+  if (semicolon == std::string_view::npos || semicolon == start) return std::nullopt;
   std::uint64_t value = 0;
   auto [stop, ec] = std::from_chars(text.data() + start, text.data() + semicolon, value, base);
   if (stop != text.data() + semicolon) return std::nullopt;

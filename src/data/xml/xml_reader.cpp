@@ -187,16 +187,25 @@ std::string_view xsiType(pugi::xml_node node) {
   return schemaInstanceAttribute(node, "type").value_or(std::string_view());
 }
 
+namespace {
+// A text read must be one the writer can store again, or the next save of
+// the value would fail.
+std::string storableContentOf(pugi::xml_node node) {
+  std::string joined;
+  std::string text(contentOf(node, joined));
+  if (auto problem = xmlchars::valueProblem(text)) fail(node, *problem);
+  return text;
+}
+}  // namespace
+
 std::string readText(pugi::xml_node node) {
   if (isNil(node)) fail(node, "the text is absent (xsi:nil) where a text is required");
-  std::string joined;
-  return std::string(contentOf(node, joined));
+  return storableContentOf(node);
 }
 
 OptionalText readOptionalText(pugi::xml_node node) {
   if (isNil(node)) return std::nullopt;
-  std::string joined;
-  return std::string(contentOf(node, joined));
+  return storableContentOf(node);
 }
 
 int readInt(pugi::xml_node node) {

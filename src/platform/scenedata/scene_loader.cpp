@@ -461,7 +461,7 @@ std::vector<LoadError> SceneLoader::build(Engine& engine, std::string_view text,
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // parse errors, and numbers too large (out_of_range)
     errors.push_back({file, "", std::string("not valid JSON: ") + e.what()});
     if (root) *root = nullptr;
     return errors;
