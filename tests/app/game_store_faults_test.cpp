@@ -201,7 +201,7 @@ TEST(TwoGamesOnOneFolder, TheSecondSaysSoAndWritesNothing) {
   Started first(LF_TEST_GAME,
                 {"--headless", "--data-dir", data.string(), "--script",
                  (writeFile(data.parent_path() / "first.play",
-                            "wait 2.5\ntap BotonAjustes\nwait 0.6\ntap BotonMusica\nexpect-key ESTA_BLECER_MUSICA 1\nwait 200\n"
+                            "wait 2.5\ntap BotonAjustes\nwait 0.6\ntap BotonMusica\nexpect-key ESTA_BLECER_MUSICA 1\nwait 80\n"
                             "tap BotonSonido\nexpect-key ESTA_BLECER_SONIDO 1\n"),
                   (data.parent_path() / "first.play").string())},
                 data.parent_path());

@@ -26,7 +26,13 @@ constexpr int kFailure = 1;
 std::unique_ptr<SaveStore> openForReading(const Context& ctx) {
   auto file = storeFile(ctx.dataDir);
   if (!std::filesystem::exists(file) && !std::filesystem::is_symlink(file)) return std::make_unique<MemoryStore>();
-  return std::make_unique<SqliteStore>(file, SqliteStore::Access::ReadOnly);
+  try {
+    return std::make_unique<SqliteStore>(file, SqliteStore::Access::ReadOnly);
+  } catch (const StoreError& error) {
+    // A store whose first writer was killed before it committed holds nothing.
+    if (error.fault() == StoreFault::Blank) return std::make_unique<MemoryStore>();
+    throw;
+  }
 }
 
 // The store for one write, with the data folder's lock: a running game

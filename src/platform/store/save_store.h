@@ -21,6 +21,7 @@ enum class StoreFault {
   Full,      // the disk is full
   ReadOnly,  // the folder or the file cannot be written
   Damaged,   // the file is damaged or not a lanternfay store
+  Blank,     // the file holds nothing yet (its first writer never committed)
 };
 
 // A store that cannot be opened, read or written. The message names the file

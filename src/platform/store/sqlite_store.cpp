@@ -249,7 +249,7 @@ SqliteStore::SqliteStore(std::filesystem::path path, Access access, JournalMode 
       bool blank = db_->queryInt("SELECT count(*) FROM sqlite_schema") == 0 &&
                    db_->queryInt("PRAGMA application_id") == 0 && db_->queryInt("PRAGMA user_version") == 0;
       if (blank && access != Access::ReadWrite) {
-        throw StoreError(quoted(path_) + ": the file is empty, not a store yet");
+        throw StoreError(quoted(path_) + ": the file is empty, not a store yet", StoreFault::Blank);
       }
       if (blank && !creating) {
         db_->exec("COMMIT", "cannot open");

@@ -127,6 +127,14 @@ TEST_F(SaveTool, TheSavedListTakesOnlyNamesTheGameAccepts) {
   EXPECT_NE(report.find("lists \"Monedas\", the name of a fixed key, as a character"), std::string::npos) << report;
 }
 
+TEST_F(SaveTool, AnEmptyStoreFileReadsAsAnEmptyStore) {
+  // What a first writer killed before its first commit leaves.
+  writeBytes(storePath(), "");
+  EXPECT_EQ(list(ctx()), 0) << err.str();
+  EXPECT_EQ(check(ctx()), 0) << err.str();
+  EXPECT_EQ(readBytes(storePath()), "");
+}
+
 TEST_F(SaveTool, ListTellsTheStoresIntegerFromAnXmlInt) {
   ASSERT_EQ(set(ctx(), "Monedas", "7", true, false), 0);
   ASSERT_EQ(set(ctx(), "n_personajes_creados", kDecl + "\n<int>7</int>", false, false), 0);
