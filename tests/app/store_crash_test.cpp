@@ -80,9 +80,13 @@ TEST(StoreUnderKills, EveryAcknowledgedWriteSurvivesAndTheToolReadsAtOnce) {
     } else {
       std::string key = "tool" + std::to_string(round);
       Started set(tool, {"--data-dir", data.string(), "set", key, "value " + key}, data.parent_path());
-      // The tool needs longer to start than a save takes.
-      std::this_thread::sleep_for(delay * 5);
-      set.kill();
+      // The tool needs longer to start than a save takes; every tenth one
+      // runs to its end, so some tool writes are acknowledged however slow
+      // the build (a sanitizer build starts slowly).
+      if (round % 30 != 29) {
+        std::this_thread::sleep_for(delay * 5);
+        set.kill();
+      }
       if (set.wait().code == 0) setByTool[key] = "value " + key;
     }
     // Right after a kill, the tool reads (finishing the store's recovery).
