@@ -18,10 +18,14 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
+# The sanitizer round leaves out the screenshot galleries and text-fit sweeps,
+# which replay the same screens once per language and window size (the Release
+# round runs them all); under the sanitizers they were half its time.
+repeat_screens='^e2e_(bubbles|merge)_screens_|^e2e_shell_texts_fit_'
 if [ "${LF_SKIP_SANITIZERS:-0}" != "1" ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLF_SANITIZE=ON -DLF_BUILD_ARTGEN=OFF \
     -DLF_GENERATED_ASSETS="$PWD/build/assets" >/dev/null
   cmake --build build-asan -j"$jobs"
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure -j"$jobs")
+    ctest --output-on-failure -j"$jobs" -E "$repeat_screens")
 fi
