@@ -33,6 +33,7 @@
 #include "media/screen.h"
 #include "platform/config/settings.h"
 #include "platform/desktop/desktop_devices.h"
+#include "platform/services/test_devices.h"
 #include "shell/aviso_guardado.h"
 #include "shell/registro_shell.h"
 
@@ -160,6 +161,9 @@ int main(int argc, char** argv) {
     desktop.setClipboard = [&frontend](const std::string& text) { frontend.setClipboardText(text); };
     desktop.toast = [](const std::string& text) { lf::log::info(text); };
     lf::desktop::installDesktopDevices(desktop);
+  } else if (auto* gallery = dynamic_cast<lf::TestGallery*>(&lf::devices().gallery())) {
+    // Scripted and headless runs keep their gallery pictures in the data folder.
+    gallery->folder = data / "Pictures";
   }
 
   lf::scenedata::SceneLoader loader({assets, [&frontend] { return frontend.windowSize().ratio(); }});

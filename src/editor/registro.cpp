@@ -1,9 +1,11 @@
 #include "editor/registro.h"
 
 #include "editor/control_juego.h"
+#include "editor/menu/editor_menu.h"
 #include "editor/mover_capa.h"
 #include "editor/panels/registro_panels.h"
 #include "editor/partes_ref.h"
+#include "editor/showcase/poner_ultima_nina.h"
 #include "editor/vista_previa.h"
 #include "platform/scenedata/component_kinds.h"
 #include "platform/core/composed_group.h"
@@ -16,6 +18,8 @@ void registerEditorBehaviours() {
   registerBehaviour<ControlJuego>();
   registerBehaviour<VistaPreviaEditor>();
   registerPanelsBehaviours();
+  registerEditorMenuBehaviours();
+  registerShowcaseBehaviours();
   // Each character is drawn as one composed picture; scene data marks its root.
   if (!scenedata::findComponentKind("ComposedGroup"))
     scenedata::registerComponentKind(scenedata::KindBuilder<ComposedGroup>("ComposedGroup").done());

@@ -1,14 +1,19 @@
 #include "media/png_uploader.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "i18n/idioma.h"
 #include "i18n/idioma_controller.h"
+#include "media/character_picture.h"
 #include "media/jpeg.h"
+#include "media/png.h"
 #include "media/picture_files.h"
 #include "media/screen.h"
 #include "platform/core/resources.h"
+#include "platform/services/devices.h"
 #include "platform/services/durable_file.h"
 #include "platform/services/log.h"
 
@@ -41,11 +46,15 @@ void PNGUploader::describe(TypeBuilder<PNGUploader>& t) {
   t.field("textomostrar", &PNGUploader::textomostrar);
   t.field("textomostrarPersonaje", &PNGUploader::textomostrarPersonaje);
   t.field("iconoFaltante", &PNGUploader::iconoFaltante);
+  t.field("ocultosAlCapturar", &PNGUploader::ocultosAlCapturar);
   t.operation("capturarImagen", &PNGUploader::capturarImagen);
+  t.operation("enviarImagen", &PNGUploader::enviarImagen);
   t.operation("metodoPngUpload", &PNGUploader::metodoPngUpload);
   t.operation("cerrarInfoGuardado", &PNGUploader::cerrarInfoGuardado);
   t.operation("UploadPNG", &PNGUploader::UploadPNG);
-  t.looksUp(kNoticeTitle).looksUp(kNoticeMessage).looksUp(kNoticeClose);
+  t.operation("administrarAnimaciones", &PNGUploader::administrarAnimaciones);
+  t.operation("PickImage", &PNGUploader::PickImage);
+  t.looksUp(kNoticeTitle).looksUp(kNoticeMessage).looksUp(kNoticeClose).looksUp(kBackground).looksUp(kEditedCharacter);
 }
 
 PNGUploader* PNGUploader::instance() {
@@ -63,21 +72,44 @@ void PNGUploader::start() {
 }
 
 void PNGUploader::capturarImagen(std::string tipoPedido, std::string nombrePedido) {
+  if (ocupado()) {
+    log::info("PNGUploader: a picture is still being taken; \"", nombrePedido, "\" is not asked for");
+    return;
+  }
   nombreArchivo = nombrePedido;
-  mostrar(botones, false);
-  mostrar(principal, false);
   tipo = tipoPedido;
   nombre = nombrePedido;
   mostrar(objetosItems, true);
+  empezarCaptura(tipoPedido);
+}
+
+void PNGUploader::enviarImagen() {
+  if (ocupado()) {
+    log::info("PNGUploader: a picture is still being taken; the share is not asked for");
+    return;
+  }
+  nombreArchivo = kShareFile;
+  tipo = "send";
+  empezarCaptura("send");
+}
+
+void PNGUploader::empezarCaptura(const std::string& kind) {
+  mostrar(botones, false);
+  mostrar(principal, false);
+  ocultados_.clear();
+  for (const Ref<GameObject>& o : ocultosAlCapturar)
+    if (o && o->activeSelf()) {
+      o->setActive(false);
+      ocultados_.push_back(o);
+    }
   ++pendientes_;
   // The hidden panels must be gone from the frame the picture is taken of.
-  waitForEndOfFrame([this, tipoPedido] { UploadPNG(tipoPedido); });
+  waitForEndOfFrame([this, kind] { UploadPNG(kind); });
 }
 
 void PNGUploader::metodoPngUpload() {
-  ++pendientes_;
-  std::string kind = tipo;
-  waitForEndOfFrame([this, kind] { UploadPNG(kind); });
+  if (ocupado()) return;
+  empezarCaptura(tipo);
 }
 
 PixelImage PNGUploader::tomarPixeles(std::string_view kind) {
@@ -105,33 +137,143 @@ PixelImage PNGUploader::tomarPixeles(std::string_view kind) {
 void PNGUploader::UploadPNG(std::string kind) {
   pendientes_ = std::max(pendientes_ - 1, 0);
   const bool icono = kind == "icon";
-  bool guardado = false;
-  if (icono) {
-    PixelImage picture = tomarPixeles(kind);
-    std::string error;
-    std::optional<std::filesystem::path> file = media::iconFile(media::dataFolder(), nombreArchivo);
-    if (media::dataFolder().empty()) {
-      log::error("PNGUploader: no data folder; the icon of \"", nombreArchivo, "\" is not kept");
-    } else if (!file) {
-      log::error("PNGUploader: \"", nombreArchivo, "\" cannot name a file; no icon is kept");
-    } else if (picture.width <= 0) {
-      log::warn("PNGUploader: nothing on screen to take the icon of \"", nombreArchivo, "\" from");
-    } else if (auto bytes = media::encodeJpeg(picture, media::kJpegQuality, &error); !bytes) {
-      log::error("PNGUploader: ", error);
-    } else if (!writeFileDurably(*file, *bytes, &error)) {
-      log::error("PNGUploader: ", error);
-    } else {
-      guardado = true;
+  PixelImage picture = tomarPixeles(kind);
+  if (!icono) {
+    // The picture is taken; the screen comes back while it is saved or shared.
+    restaurarPantalla();
+    if (picture.width <= 0) {
+      log::error("PNGUploader: nothing on screen to take a picture of");
+      mostrarMensaje(textos().MENU_EDITOR[11], textos().MENU_EDITOR[12]);
+      return;
     }
-  } else {
-    log::warn("PNGUploader: pictures of kind \"", kind, "\" are not taken here");
+    if (kind == "send") compartir(std::move(picture));
+    else guardarEnGaleria(std::move(picture));
+    return;
   }
-  if (textomostrar) textomostrar->text = "Done";
+  bool guardado = false;
+  std::string error;
+  std::optional<std::filesystem::path> file = media::iconFile(media::dataFolder(), nombreArchivo);
+  if (media::dataFolder().empty()) {
+    log::error("PNGUploader: no data folder; the icon of \"", nombreArchivo, "\" is not kept");
+  } else if (!file) {
+    log::error("PNGUploader: \"", nombreArchivo, "\" cannot name a file; no icon is kept");
+  } else if (picture.width <= 0) {
+    log::warn("PNGUploader: nothing on screen to take the icon of \"", nombreArchivo, "\" from");
+  } else if (auto bytes = media::encodeJpeg(picture, media::kJpegQuality, &error); !bytes) {
+    log::error("PNGUploader: ", error);
+  } else if (!writeFileDurably(*file, *bytes, &error)) {
+    log::error("PNGUploader: ", error);
+  } else {
+    guardado = true;
+  }
+  restaurarPantalla();
+  mostrarAviso(true, guardado);
+}
+
+void PNGUploader::restaurarPantalla() {
   mostrar(botones, true);
   mostrar(principal, true);
+  for (const Ref<GameObject>& o : ocultados_) mostrar(o, true);
+  ocultados_.clear();
   if (textomostrarPersonaje) textomostrarPersonaje->text.clear();
   mostrar(objetosItems, false);
-  mostrarAviso(icono, guardado);
+}
+
+void PNGUploader::guardarEnGaleria(PixelImage picture) {
+  std::string error;
+  auto bytes = media::encodeJpeg(picture, media::kJpegQuality, &error);
+  if (!bytes) {
+    log::error("PNGUploader: ", error);
+    mostrarMensaje(textos().MENU_EDITOR[11], textos().MENU_EDITOR[12]);
+    return;
+  }
+  guardarBytesEnGaleria(std::move(*bytes), nombreArchivo + ".JPG");
+}
+
+void PNGUploader::exportarPersonaje(std::string nombre) {
+  if (ocupado()) {
+    log::info("PNGUploader: a picture is still being taken; \"", nombre, "\" is not exported");
+    return;
+  }
+  GameObject* personaje = lookUp(kEditedCharacter);
+  std::string error;
+  PixelImage picture = personaje ? media::drawCharacter(*personaje, engine().resources(), 1.0f, 2, &error)
+                                 : PixelImage{};
+  std::optional<std::vector<std::uint8_t>> bytes;
+  if (picture.width > 0) bytes = media::encodePng(picture, &error);
+  if (!bytes) {
+    log::error("PNGUploader: the character's picture was not made: ", personaje ? error : "no edited character");
+    mostrarMensaje(textos().MENU_EDITOR[11], textos().MENU_EDITOR[12]);
+    return;
+  }
+  nombreArchivo = nombre;
+  guardarBytesEnGaleria(std::move(*bytes), nombre + ".png");
+}
+
+void PNGUploader::guardarBytesEnGaleria(std::vector<std::uint8_t> encoded, std::string fileName) {
+  std::weak_ptr<PNGUploader*> weak = self_;
+  auto save = [weak, bytes = std::move(encoded), fileName](Permission answer) mutable {
+    auto self = weak.lock();
+    if (!self) return;
+    PNGUploader& u = **self;
+    if (answer != Permission::Granted) {
+      u.esperando_ = false;
+      log::warn("PNGUploader: no permission to write pictures; \"", u.nombreArchivo, "\" is not saved");
+      u.mostrarMensaje("NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission");
+      return;
+    }
+    devices().gallery().saveImage(std::move(bytes), kAlbum, fileName, [weak](SaveResult result) {
+      auto self = weak.lock();
+      if (!self) return;
+      PNGUploader& u = **self;
+      u.esperando_ = false;
+      if (!result.ok) {
+        log::error("PNGUploader: the picture \"", u.nombreArchivo, "\" was not saved: ", result.error);
+        u.mostrarMensaje(textos().MENU_EDITOR[11], textos().MENU_EDITOR[12]);
+        return;
+      }
+      log::info("PNGUploader: picture saved at ", result.location);
+      u.ultimoGuardado_ = result.location;
+      u.mostrarAviso(false, true);
+    });
+  };
+  esperando_ = true;
+  StoragePermission& permission = devices().storagePermission();
+  if (permission.state() == Permission::NotAsked) permission.request(std::move(save));
+  else save(permission.state());
+}
+
+void PNGUploader::compartir(PixelImage picture) {
+  std::string error;
+  const std::filesystem::path& folder = media::dataFolder();
+  std::filesystem::path file = folder / (std::string(kShareFile) + ".JPG");
+  auto bytes = media::encodeJpeg(picture, media::kJpegQuality, &error);
+  if (folder.empty()) error = "no data folder to keep the shared picture in";
+  if (folder.empty() || !bytes || !writeFileDurably(file, *bytes, &error)) {
+    log::error("PNGUploader: the picture to share was not written: ", error);
+    mostrarMensaje(textos().MENU_EDITOR[13], textos().MENU_EDITOR[12]);
+    return;
+  }
+  ShareRequest request;
+  request.file = file;
+  request.subject = "share";
+  request.text = "Here is my anime oc i made with: lanternfay";
+  request.title = "Dress up your anime oc!";
+  esperando_ = true;
+  std::weak_ptr<PNGUploader*> weak = self_;
+  devices().shareSheet().share(std::move(request), [weak, file](bool handed) {
+    auto self = weak.lock();
+    if (!self) return;
+    PNGUploader& u = **self;
+    u.esperando_ = false;
+    if (!handed) {
+      log::error("PNGUploader: nothing took the shared picture ", file.string());
+      u.mostrarMensaje(textos().MENU_EDITOR[13], textos().MENU_EDITOR[14]);
+      return;
+    }
+    u.ultimoGuardado_ = file.string();
+    u.mostrarAviso(false, true);
+  });
 }
 
 void PNGUploader::ponerTexto(const ObjectName& part, const std::string& texto) {
@@ -145,23 +287,47 @@ void PNGUploader::ponerTexto(const ObjectName& part, const std::string& texto) {
   t->markChanged();
 }
 
-void PNGUploader::mostrarAviso(bool icono, bool /*guardado*/) {
+void PNGUploader::mostrarMensaje(const std::string& titulo, const std::string& mensaje) {
   if (!infoGuardado) return;
   infoGuardado->setActive(true);
+  ponerTexto(kNoticeTitle, titulo);
+  ponerTexto(kNoticeMessage, mensaje);
+}
+
+void PNGUploader::mostrarAviso(bool icono, bool guardado) {
+  if (guardado && textomostrar) textomostrar->text = "Done";
+  if (!infoGuardado) return;
   const IDIOMA& idioma = textos();
   if (icono) {
     // The character itself is stored before its icon is asked for, so the
     // notice is true even when the icon could not be kept.
-    ponerTexto(kNoticeTitle, idioma.CONFIRMATION_PANEL_SAVED_CHARACTER[0]);
-    ponerTexto(kNoticeMessage, idioma.CONFIRMATION_PANEL_SAVED_CHARACTER[1]);
+    mostrarMensaje(idioma.CONFIRMATION_PANEL_SAVED_CHARACTER[0], idioma.CONFIRMATION_PANEL_SAVED_CHARACTER[1]);
     GameObject* cerrar = lookUp(kNoticeClose);
     if (Button* b = cerrar ? cerrar->getComponent<Button>() : nullptr) {
       b->onClick.removeAllListeners();
       b->onClick.addListener([this] { characterNoticeClosed.emit(); });
     }
   } else {
-    ponerTexto(kNoticeTitle, idioma.SAVED_PICTURE[0]);
-    ponerTexto(kNoticeMessage, idioma.SAVED_PICTURE[1]);
+    // Where the picture went, the way the player's file manager shows it.
+    std::string donde = ultimoGuardado_;
+    if (const char* home = std::getenv("HOME"); home && *home && donde.rfind(home, 0) == 0)
+      donde = "~" + donde.substr(std::strlen(home));
+    mostrarMensaje(idioma.SAVED_PICTURE[0], donde.empty() ? idioma.SAVED_PICTURE[1]
+                                                          : idioma.SAVED_PICTURE[1] + "\n" + donde);
+  }
+}
+
+void PNGUploader::quitarAccionAviso() {
+  GameObject* cerrar = lookUp(kNoticeClose);
+  if (Button* b = cerrar ? cerrar->getComponent<Button>() : nullptr) b->onClick.removeAllListeners();
+}
+
+void PNGUploader::administrarAnimaciones(bool si) {
+  // A looping animation held still keeps the pose it has.
+  for (GameObject* o : engine().allObjects(true)) {
+    const std::string& n = o->name();
+    if (n != "ojos" && n != "alas" && n != "pupila") continue;
+    if (Animator* a = o->getComponent<Animator>()) a->setEnabled(!si);
   }
 }
 

@@ -1,15 +1,22 @@
 #pragma once
-// The picture controller of the main scene. Takes a character's icon from
-// the screen when the character is saved (hiding the button bar and the
-// main panel for that frame), keeps it as name + ".JPG" in the data folder,
-// shows the "saved" notice, and reads icons back for the library list.
+// The picture controller of the main scene. Takes pictures of the screen
+// (hiding the button bar, the main panel and the capture overlay for that
+// frame): a character's icon kept as name + ".JPG" in the data folder, a
+// scene picture saved into the gallery's album, and a picture handed to
+// the share sheet. It reads icons back for the library list, and turns a
+// picture the player picks into the scene's background, kept as
+// "LoadedFondo.JPG" in the data folder.
 //
 // Icons live in the game's own folder, so they never wait for the gallery's
-// permission. Other kinds of request (gallery pictures, shared pictures)
-// come through the same capture step; until they are handled they only log.
+// permission. The notice after a picture says "saved" only when the file
+// was really written; a failure shows what went wrong and the screen comes
+// back as it was. One picture at a time: a request while one is being taken
+// or saved is ignored.
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "media/capture_area.h"
 #include "platform/core/core.h"
@@ -48,6 +55,12 @@ class PNGUploader : public SingleInstance<PNGUploader> {
   // Shown for a character whose icon file is missing or unreadable; unset:
   // the character button picture.
   SpritePtr iconoFaltante;
+  // Hidden too while a picture is taken (the capture overlay, the part
+  // panels), and shown again after when they were shown.
+  std::vector<Ref<GameObject>> ocultosAlCapturar;
+  // Told the background name to store after a picked picture became the
+  // scene's background and was kept ("LoadedFondo").
+  Signal<std::string> fondoImportado;
 
   // Height / width of the screen when the scene started.
   float proporcion = 0;
@@ -57,11 +70,37 @@ class PNGUploader : public SingleInstance<PNGUploader> {
   std::string nombre;
   std::string nombreArchivo;
 
-  // Takes an icon (`tipo` "icon") named `nombre`, or another kind of picture.
+  // The album of the gallery pictures and the files of the data folder.
+  static constexpr const char* kAlbum = "lanternfay";
+  static constexpr const char* kShareFile = "sendFile";
+  static constexpr const char* kBackgroundFile = "LoadedFondo";
+  // The edited character, whose transparent picture the menu exports.
+  static constexpr ObjectName kEditedCharacter = ObjectName::inWholeScene("EditorStage/Personaje");
+  // The scene's background picture, which an imported picture replaces.
+  static constexpr ObjectName kBackground = ObjectName::inWholeScene("Personajes/fondo");
+
+  // Takes an icon (`tipo` "icon") or a gallery picture ("capture") named `nombre`.
   void capturarImagen(std::string tipo, std::string nombre);
+  // Takes a picture and hands it to the share sheet.
+  void enviarImagen();
+  // The edited character alone, on a transparent picture cut to her, saved
+  // into the gallery as `nombre` + ".png".
+  void exportarPersonaje(std::string nombre);
   // Takes a picture again with the last kind and file name.
   void metodoPngUpload();
   void cerrarInfoGuardado();
+  // Drops the close action the notice got after a character was saved.
+  void quitarAccionAviso();
+  // True stops the looping animations of the eyes, wings and pupils; false resumes them.
+  void administrarAnimaciones(bool si);
+  // Lets the player pick a picture, scaled to at most `maxSize` on a side,
+  // as the scene's background.
+  void PickImage(int maxSize);
+  // The kept imported background, or null (logged) when there is none to read.
+  SpritePtr cargarFondoPersonaje();
+  // Keeps the picture the background shows as "LoadedFondo.JPG"; false
+  // (logged) when it could not be written.
+  bool guardarFondoPersonaje();
   // The icon of character `nombre` (pivot at its lower-left corner), or the
   // missing-icon picture when there is no readable file.
   SpritePtr colocarIcono(const std::string& nombre);
@@ -74,16 +113,38 @@ class PNGUploader : public SingleInstance<PNGUploader> {
 
   // True between a request and the end of the frame that takes it.
   bool capturando() const { return pendientes_ > 0; }
+  // True from a request until its notice shows (the picture taken and saved
+  // or shared, or failed).
+  bool ocupado() const { return pendientes_ > 0 || esperando_; }
 
   void awake() override;
   void start() override;
 
  private:
   void UploadPNG(std::string tipo);
+  void empezarCaptura(const std::string& kind);
+  void guardarEnGaleria(PixelImage picture);
+  void guardarBytesEnGaleria(std::vector<std::uint8_t> encoded, std::string fileName);
+  void compartir(PixelImage picture);
+  // The screen as it was before the capture hid its panels.
+  void restaurarPantalla();
   void mostrarAviso(bool icono, bool guardado);
+  // The notice with its two texts (a failure or a permission refused).
+  void mostrarMensaje(const std::string& titulo, const std::string& mensaje);
   void ponerTexto(const ObjectName& part, const std::string& texto);
+  void ponerFondo(PixelImage picture);
 
   int pendientes_ = 0;
+  // A picture taken and handed to the gallery or the share sheet, not yet answered.
+  bool esperando_ = false;
+  // The objects the capture hid, to show again.
+  std::vector<Ref<GameObject>> ocultados_;
+  // The decoded pixels the background shows after an import.
+  std::shared_ptr<const PixelImage> fondoPixeles_;
+  // Where the last gallery picture went, for the notice.
+  std::string ultimoGuardado_;
+  // Lives as long as the controller; answers that come after it are dropped.
+  std::shared_ptr<PNGUploader*> self_ = std::make_shared<PNGUploader*>(this);
 };
 
 void registerMediaBehaviours();

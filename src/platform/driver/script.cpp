@@ -35,6 +35,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
       {"seed", {Op::Seed, 1, false}},
       {"clock", {Op::Clock, 2, false}},
       {"advance-clock", {Op::AdvanceClock, 1, false}},
+      {"next-pick", {Op::NextPick, 1, true}},
   };
   return table;
 }

@@ -7,7 +7,11 @@
 //   frames N              screenshot FILE       dump
 //   expect-text NAME TEXT expect-shown NAME     expect-hidden NAME
 //   expect-key KEY TEXT   seed N                clock YYYY-MM-DD HH:MM:SS
-//   advance-clock SECONDS expect-texts-fit
+//   advance-clock SECONDS expect-texts-fit      next-pick FILE
+//
+// next-pick FILE: the next time the game opens the picture picker, the
+// player chooses FILE (relative to the script's folder); next-pick "" makes
+// the player cancel it.
 //
 // expect-texts-fit: every shown label's laid-out text, at the size it is
 // drawn, lies inside its box (fails naming each one that does not).
@@ -31,7 +35,7 @@ namespace lf::script {
 
 enum class Op {
   Tap, TapAt, Drag, Type, Key, Wait, Frames, Screenshot, Dump,
-  ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock
+  ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock, NextPick
 };
 
 struct Command {

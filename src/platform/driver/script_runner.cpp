@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
+#include "platform/services/test_devices.h"
 
 namespace lf::script {
 
@@ -40,6 +42,20 @@ Outcome timeStep(const Command& c, ScriptClock& clock) {
   }
 }
 
+// The picture the player chooses the next time the game asks for one.
+Outcome nextPick(const Command& c, const std::string& scriptFile) {
+  auto* picker = dynamic_cast<TestImagePicker*>(&devices().imagePicker());
+  if (!picker) return Outcome::fail("this run's picture picker is not the scripted one");
+  if (c.args[0].empty()) {
+    picker->nextPick.reset();
+    return Outcome::pass();
+  }
+  std::filesystem::path file(c.args[0]);
+  if (file.is_relative()) file = std::filesystem::absolute(std::filesystem::path(scriptFile)).parent_path() / file;
+  picker->nextPick = file;
+  return Outcome::pass();
+}
+
 Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
   switch (c.op) {
     case Op::Tap: return host.tap(c.args[0]);
@@ -66,7 +82,8 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
     case Op::ExpectKey: return host.expectKey(c.args[0], c.args[1]);
     case Op::Seed:
     case Op::Clock:
-    case Op::AdvanceClock: break;  // run by the runner itself
+    case Op::AdvanceClock:
+    case Op::NextPick: break;  // run by the runner itself
   }
   return Outcome::fail("unknown command");
 }
@@ -120,7 +137,7 @@ int run(const Script& script, const std::string& file, ScriptHost& host, std::os
       return 1;
     }
     bool timed = c.op == Op::Seed || c.op == Op::Clock || c.op == Op::AdvanceClock;
-    Outcome result = timed ? timeStep(c, clock) : step(c, host, out);
+    Outcome result = timed ? timeStep(c, clock) : c.op == Op::NextPick ? nextPick(c, file) : step(c, host, out);
     if (!result.ok) {
       err << file << ":" << c.line << ": " << c.source << "\n  " << result.message << "\n";
       return 1;

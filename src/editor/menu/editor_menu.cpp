@@ -1,0 +1,252 @@
+#include "editor/menu/editor_menu.h"
+
+#include <exception>
+
+#include "data/manager/manejador_datos.h"
+#include "editor/control_juego.h"
+#include "editor/library/comun.h"
+#include "editor/mover_capa.h"
+#include "media/png_uploader.h"
+#include "platform/services/log.h"
+#include "platform/ui/event_system.h"
+#include "shell/back_key_controller.h"
+#include "shell/shell_controllers.h"
+#include "shell/ui_manager_dress_up.h"
+
+namespace lf {
+
+namespace {
+
+using biblioteca::mostrar;
+
+bool shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+void hide(const Ref<GameObject>& o) { mostrar(o.get(), false); }
+
+ManejadorDatos* datos() { return ManejadorDatos::HasInstance() ? &ManejadorDatos::Instance() : nullptr; }
+
+// What the stored scene names as its background ("" when nothing is stored).
+std::string fondoGuardado() {
+  ManejadorDatos* m = datos();
+  if (!m) return {};
+  try {
+    if (auto escena = m->CargarPersonajes()) return escena->Fondo.value_or("");
+  } catch (const std::exception& e) {
+    log::warn("EditorMenu: the stored scene cannot be read: ", e.what());
+  }
+  return {};
+}
+
+constexpr std::string_view kFondoImportado = "LoadedFondo";
+
+}  // namespace
+
+void EditorMenu::describe(TypeBuilder<EditorMenu>& t) {
+  t.required("panelMenu", &EditorMenu::panelMenu)
+      .field("panelSettings", &EditorMenu::panelSettings)
+      .field("paneltermsOfService", &EditorMenu::paneltermsOfService)
+      .field("tutorial", &EditorMenu::tutorial)
+      .field("tienda", &EditorMenu::tienda)
+      .field("panelConfirmacion", &EditorMenu::panelConfirmacion)
+      .field("campoPersonaje", &EditorMenu::campoPersonaje)
+      .field("botones", &EditorMenu::botones);
+  t.operation("cambioMenu", &EditorMenu::cambioMenu)
+      .operation("MostrarMenu", &EditorMenu::MostrarMenu)
+      .operation("cerrar", &EditorMenu::cerrar)
+      .operation("cerrarPanel", &EditorMenu::cerrarPanel)
+      .operation("capturarImagen", &EditorMenu::capturarImagen)
+      .operation("CerrarApplicacion", &EditorMenu::CerrarApplicacion)
+      .operation("exportarPersonaje", &EditorMenu::exportarPersonaje);
+  t.operation("preguntarCerrar", &EditorMenu::preguntarCerrar);
+  t.looksUp(kBackground);
+}
+
+EditorMenu* EditorMenu::instance() {
+  if (EditorMenu* m = Instance()) return m;
+  Engine* engine = Engine::currentOrNull();
+  return engine ? engine->findBehaviour<EditorMenu>() : nullptr;
+}
+
+void EditorMenu::awake() { claimInstance(); }
+
+void EditorMenu::start() {
+  if (PNGUploader* fotos = PNGUploader::instance())
+    fotos->fondoImportado.add([this](const std::string& nombre) { guardarFondo(nombre); });
+  mostrarFondoImportado();
+}
+
+void EditorMenu::cambioMenu(std::string valor) {
+  ControlJuego* editor = ControlJuego::instance();
+  if (valor == "settings") {
+    mostrar(panelSettings.get(), true);
+  } else if (valor == "terms") {
+    hide(panelSettings);
+    if (paneltermsOfService) mostrar(paneltermsOfService.get(), true);
+    else log::warn("EditorMenu: the scene has no terms panel");
+  } else if (valor == "share") {
+    if (PNGUploader* fotos = PNGUploader::instance()) fotos->enviarImagen();
+    else log::warn("EditorMenu: no picture controller to share with");
+  } else if (valor == "save") {
+    if (editor) editor->solicitudGuardar();
+  } else if (valor == "exit") {
+    preguntarSalir();
+  } else if (valor == "exit1") {
+    salirDelEditor();
+  } else if (valor == "exit2") {
+    volverAlInicio();
+  } else if (valor == "load") {
+    if (editor) editor->cargarPersonajes();
+  }
+  hide(panelMenu);
+}
+
+void EditorMenu::MostrarMenu() {
+  if (GameObject* menu = panelMenu.get()) menu->setActive(!menu->activeSelf());
+}
+
+void EditorMenu::preguntarSalir() {
+  ControlJuego* editor = ControlJuego::instance();
+  if (!editor) return;
+  mostrar(editor->ObjetosDrag.get(), false);
+  const auto& t = biblioteca::textos().CLOSE_EDIT_CHARACTER_PANEL;
+  editor->preguntar(&t[0], t[1], false, false, [this] { cambioMenu("exit1"); });
+}
+
+void EditorMenu::salirDelEditor() {
+  ControlJuego* editor = ControlJuego::instance();
+  if (editor) mostrar(editor->ObjetosDrag.get(), false);
+  PNGUploader* fotos = PNGUploader::instance();
+  if (shown(panelConfirmacion) && fotos) fotos->quitarAccionAviso();
+  UIManagerDressUp* screens = engine().findBehaviour<UIManagerDressUp>();
+  if (screens) screens->verEditorMulti("multi");
+  if (GameObject* abierto = engine().findWithTag("pnlElemento")) abierto->setActive(false);
+  cerrar();
+  editorLeft.emit();
+  if (screens) mostrar(screens->Personaje(), false);
+  mostrarFondoImportado();
+  if (moverCapa* capas = moverCapa::Instance(); capas && capas->menu && capas->menu->activeSelf())
+    capas->mostrarMenu();
+  cambioMenu("load");
+}
+
+void EditorMenu::volverAlInicio() {
+  leavingForStart.emit();
+  if (introScript* intro = engine().findBehaviour<introScript>()) intro->closeApp();
+  else engine().scenes().load(std::string_view(introScript::kStartScene));
+}
+
+void EditorMenu::cerrar() {
+  // The first shown, in this order, is the one on top.
+  ControlJuego* editor = ControlJuego::instance();
+  GameObject* const order[] = {tutorial.get(), editor ? editor->panelConfirmar.get() : nullptr,
+                               panelConfirmacion.get(), tienda.get(), paneltermsOfService.get(),
+                               panelSettings.get()};
+  GameObject* panel = nullptr;
+  for (GameObject* candidate : order) {
+    if (candidate && candidate->activeInHierarchy()) {
+      panel = candidate;
+      break;
+    }
+  }
+  Animator* animation = panel ? panel->getComponentInChildren<Animator>(true) : nullptr;
+  if (!animation) {
+    log::info("no animation detected");
+    cerrando_ = nullptr;
+    cerrarPanel();
+    return;
+  }
+  animation->setTrigger("isClose");
+  cerrando_ = panel;
+  cancelInvoke("cerrarPanel");
+  invoke("cerrarPanel", kPanelHideDelay);
+}
+
+void EditorMenu::cerrarPanel() {
+  GameObject* cerrado = cerrando_;
+  cerrando_ = nullptr;
+  ControlJuego* editor = ControlJuego::instance();
+  GameObject* confirmar = editor ? editor->panelConfirmar.get() : nullptr;
+  if (shown(panelConfirmacion) && shown(tienda)) {
+    hide(panelConfirmacion);
+    return;
+  }
+  if (shown(tienda)) {
+    mostrar(confirmar, false);
+    // The store closed by its animation goes too, or it would stay open,
+    // unanswering, in its closed pose.
+    if (cerrado && cerrado == tienda.get()) hide(tienda);
+    return;
+  }
+  UIManagerDressUp* screens = engine().findBehaviour<UIManagerDressUp>();
+  GameObject* escena = screens ? screens->Personajes() : nullptr;
+  if (campoPersonaje && !campoPersonaje->activeSelf() && !(escena && escena->activeSelf()))
+    mostrar(campoPersonaje.get(), true);
+  if (editor) mostrar(editor->ObjetosDrag.get(), true);
+  mostrar(confirmar, false);
+  hide(panelConfirmacion);
+  hide(panelSettings);
+  hide(paneltermsOfService);
+  // The editor's bar comes back only on the editor's screen.
+  if (!screens || screens->esEditor) mostrar(botones.get(), true);
+}
+
+void EditorMenu::capturarImagen() {
+  PNGUploader* fotos = PNGUploader::instance();
+  if (!fotos) {
+    log::warn("EditorMenu: no picture controller; no picture is taken");
+    return;
+  }
+  // A picture still being taken: this press is not a second one.
+  if (fotos->ocupado()) {
+    log::info("EditorMenu: a picture is still being taken; the press is ignored");
+    return;
+  }
+  if (ControlJuego* editor = ControlJuego::instance()) mostrar(editor->ObjetosDrag.get(), true);
+  fotos->capturarImagen("capture", "capture" + std::to_string(siguienteFoto()));
+}
+
+int EditorMenu::siguienteFoto() {
+  ManejadorDatos* m = datos();
+  if (!m) return 0;
+  const int n = m->ObtenerIndiceFotos();
+  m->aumentarIndiceFotos(n + 1);
+  return n;
+}
+
+void EditorMenu::exportarPersonaje() {
+  PNGUploader* fotos = PNGUploader::instance();
+  if (!fotos || fotos->ocupado()) {
+    log::info("EditorMenu: no picture controller free; the character is not exported");
+    return;
+  }
+  fotos->exportarPersonaje("character" + std::to_string(siguienteFoto()));
+}
+
+void EditorMenu::CerrarApplicacion() {
+  log::info("the player quits the game");
+  if (EventSystem* events = EventSystem::current()) events->handle(InputEvent::quit());
+}
+
+void EditorMenu::preguntarCerrar() {
+  if (BackKeyController* keys = engine().findBehaviour<BackKeyController>()) keys->askToQuit();
+  else CerrarApplicacion();
+}
+
+void EditorMenu::guardarFondo(const std::string& nombre) {
+  ManejadorDatos* m = datos();
+  if (!m) return;
+  m->guardarFondoEscena(nombre);
+}
+
+void EditorMenu::mostrarFondoImportado() {
+  if (fondoGuardado().find(kFondoImportado) == std::string::npos) return;
+  PNGUploader* fotos = PNGUploader::instance();
+  SpritePtr picture = fotos ? fotos->cargarFondoPersonaje() : nullptr;
+  GameObject* fondo = lookUp(kBackground);
+  Image* image = fondo ? fondo->getComponent<Image>() : nullptr;
+  if (picture && image) image->setSprite(picture);
+}
+
+void registerEditorMenuBehaviours() { registerBehaviour<EditorMenu>(); }
+
+}  // namespace lf
