@@ -30,6 +30,7 @@
 #include "scenes/scene_list.h"
 
 #include "data/manager/manejador_datos.h"
+#include "media/png.h"
 #include "media/screen.h"
 #include "platform/config/settings.h"
 #include "platform/desktop/desktop_devices.h"
@@ -191,6 +192,9 @@ int main(int argc, char** argv) {
                               }});
 
   engine.resources().setRoot(assets);
+  // Without a window nothing decodes the sheets; the character's exported
+  // picture still needs their pixels.
+  if (!engine.resources().canLoadPixels()) engine.resources().setPixelLoader(lf::media::pngPixelLoader());
   lf::scenes::registerScenes(engine, loader);
 
   bool started = sceneName ? engine.scenes().has(*sceneName) && engine.scenes().loadNow(*sceneName)

@@ -119,6 +119,14 @@ std::optional<PixelImage> readPictureFile(const std::filesystem::path& file, std
   return image;
 }
 
+std::function<std::shared_ptr<const PixelImage>(const std::string& file, std::string& error)> pngPixelLoader() {
+  return [](const std::string& file, std::string& error) -> std::shared_ptr<const PixelImage> {
+    auto image = readPictureFile(file, &error);
+    if (!image) return nullptr;
+    return std::make_shared<const PixelImage>(std::move(*image));
+  };
+}
+
 PixelImage scaledToFit(const PixelImage& image, int maxSide) {
   const int longer = std::max(image.width, image.height);
   if (maxSide <= 0 || longer <= maxSide || image.width <= 0 || image.height <= 0) return image;

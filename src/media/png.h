@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +29,10 @@ std::optional<PixelImage> decodePng(std::span<const std::uint8_t> bytes, std::st
 std::optional<PixelImage> decodePicture(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 // The picture in `file` (which must be a regular file within the size limit).
 std::optional<PixelImage> readPictureFile(const std::filesystem::path& file, std::string* error = nullptr);
+
+// A pixel loader for the resources (sheets are PNG files), for runs that
+// draw without a window.
+std::function<std::shared_ptr<const PixelImage>(const std::string& file, std::string& error)> pngPixelLoader();
 
 // `image` scaled down (area average) so that neither side exceeds `maxSide`;
 // unchanged when it already fits or maxSide is not positive.

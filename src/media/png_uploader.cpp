@@ -94,14 +94,18 @@ void PNGUploader::enviarImagen() {
 }
 
 void PNGUploader::empezarCaptura(const std::string& kind) {
-  mostrar(botones, false);
-  mostrar(principal, false);
+  // What is hidden for the picture comes back after it, and only that: the
+  // editor's bar stays away from a picture of the scene.
   ocultados_.clear();
-  for (const Ref<GameObject>& o : ocultosAlCapturar)
+  auto ocultar = [this](const Ref<GameObject>& o) {
     if (o && o->activeSelf()) {
       o->setActive(false);
       ocultados_.push_back(o);
     }
+  };
+  ocultar(botones);
+  ocultar(principal);
+  for (const Ref<GameObject>& o : ocultosAlCapturar) ocultar(o);
   ++pendientes_;
   // The hidden panels must be gone from the frame the picture is taken of.
   waitForEndOfFrame([this, kind] { UploadPNG(kind); });
@@ -171,8 +175,6 @@ void PNGUploader::UploadPNG(std::string kind) {
 }
 
 void PNGUploader::restaurarPantalla() {
-  mostrar(botones, true);
-  mostrar(principal, true);
   for (const Ref<GameObject>& o : ocultados_) mostrar(o, true);
   ocultados_.clear();
   if (textomostrarPersonaje) textomostrarPersonaje->text.clear();
@@ -289,6 +291,8 @@ void PNGUploader::ponerTexto(const ObjectName& part, const std::string& texto) {
 
 void PNGUploader::mostrarMensaje(const std::string& titulo, const std::string& mensaje) {
   if (!infoGuardado) return;
+  // Only the notice after a character's save leaves the editor when closed.
+  quitarAccionAviso();
   infoGuardado->setActive(true);
   ponerTexto(kNoticeTitle, titulo);
   ponerTexto(kNoticeMessage, mensaje);
@@ -304,8 +308,10 @@ void PNGUploader::mostrarAviso(bool icono, bool guardado) {
     mostrarMensaje(idioma.CONFIRMATION_PANEL_SAVED_CHARACTER[0], idioma.CONFIRMATION_PANEL_SAVED_CHARACTER[1]);
     GameObject* cerrar = lookUp(kNoticeClose);
     if (Button* b = cerrar ? cerrar->getComponent<Button>() : nullptr) {
-      b->onClick.removeAllListeners();
-      b->onClick.addListener([this] { characterNoticeClosed.emit(); });
+      b->onClick.addListener([this] {
+        quitarAccionAviso();
+        characterNoticeClosed.emit();
+      });
     }
   } else {
     // Where the picture went, the way the player's file manager shows it.

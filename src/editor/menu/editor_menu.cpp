@@ -70,9 +70,21 @@ EditorMenu* EditorMenu::instance() {
 void EditorMenu::awake() { claimInstance(); }
 
 void EditorMenu::start() {
-  if (PNGUploader* fotos = PNGUploader::instance())
-    fotos->fondoImportado.add([this](const std::string& nombre) { guardarFondo(nombre); });
+  if (PNGUploader* fotos = PNGUploader::instance()) {
+    fotos_ = &fotos->gameObject();
+    alImportar_ = fotos->fondoImportado.add([this](const std::string& nombre) { guardarFondo(nombre); });
+    // Closing the notice after a character was saved leaves the editor.
+    alCerrarAviso_ = fotos->characterNoticeClosed.add([this] { cambioMenu("exit1"); });
+  }
   mostrarFondoImportado();
+}
+
+void EditorMenu::onDestroy() {
+  if (!fotos_) return;
+  if (PNGUploader* fotos = fotos_->getComponent<PNGUploader>()) {
+    fotos->fondoImportado.remove(alImportar_);
+    fotos->characterNoticeClosed.remove(alCerrarAviso_);
+  }
 }
 
 void EditorMenu::cambioMenu(std::string valor) {
@@ -162,7 +174,7 @@ void EditorMenu::cerrar() {
 }
 
 void EditorMenu::cerrarPanel() {
-  GameObject* cerrado = cerrando_;
+  GameObject* cerrado = cerrando_.get();
   cerrando_ = nullptr;
   ControlJuego* editor = ControlJuego::instance();
   GameObject* confirmar = editor ? editor->panelConfirmar.get() : nullptr;
@@ -244,7 +256,10 @@ void EditorMenu::mostrarFondoImportado() {
   SpritePtr picture = fotos ? fotos->cargarFondoPersonaje() : nullptr;
   GameObject* fondo = lookUp(kBackground);
   Image* image = fondo ? fondo->getComponent<Image>() : nullptr;
-  if (picture && image) image->setSprite(picture);
+  if (picture && image) {
+    image->setSprite(picture);
+    log::info("EditorMenu: the imported picture is the scene's background");
+  }
 }
 
 void registerEditorMenuBehaviours() { registerBehaviour<EditorMenu>(); }

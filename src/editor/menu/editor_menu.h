@@ -70,6 +70,7 @@ class EditorMenu : public SingleInstance<EditorMenu> {
 
   void awake() override;
   void start() override;
+  void onDestroy() override;
 
  private:
   void preguntarSalir();
@@ -81,7 +82,11 @@ class EditorMenu : public SingleInstance<EditorMenu> {
   int siguienteFoto();
 
   // The panel whose closing animation cerrar() started, until it hides.
-  GameObject* cerrando_ = nullptr;
+  Ref<GameObject> cerrando_;
+  // The picture controller listened to, and what was added to it.
+  Ref<GameObject> fotos_;
+  ListenerId alImportar_ = 0;
+  ListenerId alCerrarAviso_ = 0;
 };
 
 void registerEditorMenuBehaviours();

@@ -13,14 +13,27 @@ void PonerUltimaNina::describe(TypeBuilder<PonerUltimaNina>& t) {
       .field("_ManosSimples", &PonerUltimaNina::_ManosSimples)
       .field("_ManosMedias", &PonerUltimaNina::_ManosMedias)
       .field("_Mascara", &PonerUltimaNina::_Mascara)
-      .field("nombreMostrado", &PonerUltimaNina::nombreMostrado);
-  t.operation("PonerUltimaNinaPantalla", &PonerUltimaNina::PonerUltimaNinaPantalla);
+      .field("nombreMostrado", &PonerUltimaNina::nombreMostrado)
+      .field("panel", &PonerUltimaNina::panel);
+  t.operation("PonerUltimaNinaPantalla", &PonerUltimaNina::PonerUltimaNinaPantalla)
+      .operation("MostrarVitrina", &PonerUltimaNina::MostrarVitrina);
 }
 
-void PonerUltimaNina::start() { mirarUltima(); }
+void PonerUltimaNina::start() {
+  mirarUltima();
+  if (nombreMostrado && !_personaje)
+    if (GameObject* ribbon = nombreMostrado->gameObject().parent()) ribbon->setActive(false);
+}
 
-void PonerUltimaNina::onEnable() {
-  if (started()) mirarUltima();
+void PonerUltimaNina::MostrarVitrina() {
+  GameObject* p = panel.get();
+  if (!p) return;
+  if (p->activeSelf()) {
+    p->setActive(false);
+    return;
+  }
+  mirarUltima();
+  p->setActive(true);
 }
 
 void PonerUltimaNina::mirarUltima() {
@@ -66,7 +79,10 @@ void PonerUltimaNina::PonerUltimaNinaPantalla() {
   CharacterDresser(*_personajeBase, engine().resources(), {_Mascara, _ManosSimples, _ManosMedias})
       .vestir(*_personaje);
   mostrado_ = _personaje;
-  if (nombreMostrado) nombreMostrado->setText(_personaje->Name.value_or(""));
+  if (nombreMostrado) {
+    nombreMostrado->setText(_personaje->Name.value_or(""));
+    if (GameObject* ribbon = nombreMostrado->gameObject().parent()) ribbon->setActive(_personaje->Name.has_value());
+  }
 }
 
 void registerShowcaseBehaviours() { registerBehaviour<PonerUltimaNina>(); }

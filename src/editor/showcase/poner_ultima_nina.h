@@ -1,7 +1,7 @@
 #pragma once
 // The showcase: a character object of its own that shows the character the
 // player saved last, dressed as saved. Without a saved character it keeps
-// its template look. It looks again each time its stage is shown, so a
+// its template look. It looks again each time its panel opens, so a
 // character saved meanwhile comes to the showcase too.
 
 #include <optional>
@@ -26,16 +26,21 @@ class PonerUltimaNina : public Behaviour {
   SpritePtr _ManosSimples;
   SpritePtr _ManosMedias;
   SpritePtr _Mascara;
-  // Shows the saved character's name, when set.
+  // Shows the saved character's name, when set (its parent, the name's
+  // ribbon, is hidden while there is no name).
   Ref<Text> nombreMostrado;
+  // The panel that holds the showcase's stage.
+  Ref<GameObject> panel;
 
   // Applies _personaje to the showcase.
   void PonerUltimaNinaPantalla();
   // A part of the showcase by name.
   GameObject* obtenerItem(std::string temaReal);
+  // Opens the showcase's panel (looking again for the last saved character)
+  // or closes it.
+  void MostrarVitrina();
 
   void start() override;
-  void onEnable() override;
 
  private:
   // Reads the last saved character and shows it when it is not the one shown.
