@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 
+#include "app/export_character.h"
 #include "app/resource_root.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
@@ -85,6 +86,13 @@ int main(int argc, char** argv) {
   app.add_flag("--fullscreen", fullscreen, "Start in full screen");
   app.add_flag("--check-scenes", check, "Load every scene and template, report every error, then exit");
   app.add_option("--scene", sceneName, "Start in this scene instead of scene 0");
+  std::vector<std::string> exportArgs;
+  float exportScale = 1.0f;
+  app.add_option("--export-character", exportArgs,
+                 "Draw saved character NAME alone on a transparent PNG FILE (no window), then exit")
+      ->expected(2)
+      ->type_name("NAME FILE.png");
+  app.add_option("--scale", exportScale, "Pixels a unit of the exported character (default 1: about 1000 x 1400)");
   app.add_option("--seed", seed, "Seed every random draw of the game (a run with the same seed and input repeats)");
   CLI11_PARSE(app, argc, argv);
 
@@ -99,6 +107,18 @@ int main(int argc, char** argv) {
   const std::filesystem::path assets = *root;
   lf::scenes::registerTypes();
   if (check) return checkScenes(assets, size);
+  if (!exportArgs.empty()) {
+    // Only read: a folder named on the command line is taken as it is.
+    std::filesystem::path data;
+    try {
+      data = dataDir ? std::filesystem::path(*dataDir) : lf::dataDirectory(std::nullopt);
+    } catch (const std::exception& e) {
+      std::cerr << "lanternfay: " << e.what() << "\n";
+      return 1;
+    }
+    lf::log::setStderr(false);
+    return lf::app::exportCharacter(assets, data, exportArgs[0], exportArgs[1], exportScale, std::cerr);
+  }
   if (seed) lf::Random::global().reseed(*seed);
   // A play-through fails on any error the game logs that its script does
   // not declare, from the first line logged on.
