@@ -393,6 +393,7 @@ std::optional<Personajes> ManejadorDatos::CargarPersonajes() {
 
 void ManejadorDatos::guardarPisoEscena(const std::string& nombre) { writeXml("PISO_escena_", nombre); }
 void ManejadorDatos::guardarFondoEscena(const std::string& nombre) { writeXml("fondo_escena", nombre); }
+std::optional<std::string> ManejadorDatos::fondoEscena() { return readXmlIfPresent<std::string>("fondo_escena"); }
 void ManejadorDatos::guardarDrags(const std::vector<Sticker>& draglist) { writeXml("drags_escena", draglist); }
 
 std::optional<std::vector<Sticker>> ManejadorDatos::cargarDraggables() {

@@ -105,6 +105,8 @@ class ManejadorDatos {
   std::optional<Personajes> CargarPersonajes();
   void guardarPisoEscena(const std::string& nombre);
   void guardarFondoEscena(const std::string& nombre);
+  // The stored background name alone (also when no character is placed).
+  std::optional<std::string> fondoEscena();
   void guardarDrags(const std::vector<Sticker>& draglist);
   std::optional<std::vector<Sticker>> cargarDraggables();
 

@@ -30,7 +30,7 @@ std::string fondoGuardado() {
   ManejadorDatos* m = datos();
   if (!m) return {};
   try {
-    if (auto escena = m->CargarPersonajes()) return escena->Fondo.value_or("");
+    return m->fondoEscena().value_or("");
   } catch (const std::exception& e) {
     log::warn("EditorMenu: the stored scene cannot be read: ", e.what());
   }

@@ -25,9 +25,7 @@ std::optional<std::vector<std::uint8_t>> characterPng(Engine& engine, scenedata:
   GameObject* copia = engine.instantiate(*plantilla);
   copia->setActive(true);
   Resources& resources = engine.resources();
-  CharacterDresser dresser(*copia, resources,
-                           {resources.load("Sprites/mascara"), resources.load("Sprites/manos/ManosSimples"),
-                            resources.load("Sprites/manos/ManosMedias")});
+  CharacterDresser dresser(*copia, resources, {});
   dresser.vestir(record);
   std::string why;
   PixelImage picture = media::drawCharacter(*copia, resources, scale, 2, &why);
