@@ -48,35 +48,65 @@ double difference(const std::vector<bool>& a, const std::vector<bool>& b) {
   return either ? double(one) / either : 0;
 }
 
+struct Count {
+  int items = 0;
+  int shapes = 0;
+  std::string report;  // which items look like an earlier one
+};
+
+// Sorts the items "Sprites/<folder>/<sheet>_N" into silhouettes, each item
+// joining the first earlier silhouette it is close to.
+Count silhouettes(const std::string& folder, const std::string& sheet) {
+  const fs::path root = LF_TEST_ASSET_ROOT;
+  std::vector<std::vector<bool>> shapes;
+  std::vector<int> firstOf;  // the item that started each silhouette
+  Count count;
+  for (int n = 0;; ++n) {
+    const std::string path = "Sprites/" + folder + "/" + sheet + "_" + std::to_string(n);
+    if (!fs::exists(root / (path + ".json"))) break;
+    ++count.items;
+    const std::vector<bool> mask = maskOf(artgen::readSheet(root, path));
+    const auto match = std::find_if(shapes.begin(), shapes.end(),
+                                    [&](const std::vector<bool>& s) { return difference(s, mask) < 0.08; });
+    if (match == shapes.end()) {
+      shapes.push_back(mask);
+      firstOf.push_back(n);
+    } else {
+      count.report += "\n  " + sheet + "_" + std::to_string(n) + " looks like " + sheet + "_" +
+                      std::to_string(firstOf[static_cast<size_t>(match - shapes.begin())]);
+    }
+  }
+  count.shapes = static_cast<int>(shapes.size());
+  return count;
+}
+
 TEST(Silhouettes, EachHairCategoryHasManyShapes) {
   struct Case {
     std::string category;
     int atLeast;
   };
-  const fs::path root = LF_TEST_ASSET_ROOT;
   for (const Case& c : {Case{"cabelloFrente", 14}, Case{"cabelloAtras", 14}, Case{"colitas", 14}}) {
     SCOPED_TRACE(c.category);
-    std::vector<std::vector<bool>> shapes;  // one per distinct silhouette
-    std::vector<std::string> sameAs;
-    int items = 0;
-    for (int n = 0;; ++n) {
-      const std::string path = "Sprites/" + c.category + "/" + c.category + "_" + std::to_string(n);
-      if (!fs::exists(root / (path + ".json"))) break;
-      ++items;
-      const std::vector<bool> mask = maskOf(artgen::readSheet(root, path));
-      const auto match = std::find_if(shapes.begin(), shapes.end(),
-                                      [&](const std::vector<bool>& s) { return difference(s, mask) < 0.08; });
-      if (match == shapes.end()) {
-        shapes.push_back(mask);
-      } else {
-        sameAs.push_back(c.category + "_" + std::to_string(n) + " looks like silhouette " +
-                         std::to_string(match - shapes.begin()));
-      }
+    const Count count = silhouettes(c.category, c.category);
+    ASSERT_GT(count.items, 0) << "no items under " << LF_TEST_ASSET_ROOT;
+    EXPECT_GE(count.shapes, c.atLeast) << count.items << " items:" << count.report;
+  }
+}
+
+// Clothing, shoes, headwear and brows: at least two thirds of the items of
+// every sheet, the free ones and the bought ones, are shapes of their own.
+TEST(Silhouettes, TwoThirdsOfEachWardrobeSheetAreDistinct) {
+  for (const std::string category : {"camiseta", "sueter", "vestido", "falda", "pantalones", "calcetines",
+                                     "zapatos", "gorro", "cejas"}) {
+    for (const std::string& sheet : {category, category + "Compra"}) {
+      SCOPED_TRACE(sheet);
+      const Count count = silhouettes(category, sheet);
+      if (sheet == category + "Compra" && count.items == 0) continue;  // no bought items of this part
+      ASSERT_GT(count.items, 0) << "no items under " << LF_TEST_ASSET_ROOT;
+      std::cout << sheet << ": " << count.shapes << " of " << count.items << "\n";
+      EXPECT_GE(3 * count.shapes, 2 * count.items) << count.shapes << " silhouettes for " << count.items
+                                                   << " items:" << count.report;
     }
-    ASSERT_GT(items, 0) << "no items under " << root;
-    std::string report;
-    for (const std::string& line : sameAs) report += "\n  " + line;
-    EXPECT_GE(static_cast<int>(shapes.size()), c.atLeast) << items << " items:" << report;
   }
 }
 
