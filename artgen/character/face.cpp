@@ -370,51 +370,51 @@ struct BrowDesign {
   BrowKind kind;
   Spine spine;
   Profile profile;
-  double arch;    // how far the spine bows (or waves) up
-  double tilt;    // + inner end lower (cross), - inner end higher (worried)
-  double thick;   // widest width of the stroke
-  double length;  // times the half length
+  double arch;      // how far the spine bows (or waves) up
+  double tilt;      // + inner end lower (cross), - inner end higher (worried)
+  double thick;     // widest width of the stroke
+  double length;    // times the half length
   double lift = 0;  // the whole brow raised (+) or lowered
 };
 
 const BrowDesign kBrows[] = {
-    {BrowKind::Stroke, Spine::Arch, Profile::Taper, 0.45, 0.0, 16, 1.0},        // soft arch
-    {BrowKind::Stroke, Spine::Arch, Profile::Even, 0.1, 0.05, 15, 0.95},        // straight block
-    {BrowKind::Dots, Spine::Arch, Profile::Even, 0, 0, 22, 0.3, 4},             // round court dots
-    {BrowKind::Stroke, Spine::Arch, Profile::Even, 0.75, 0, 5, 1.05, 8},        // thin high arch
-    {BrowKind::Stroke, Spine::Wave, Profile::Even, 0.5, 0.05, 7, 0.95},         // wavy
-    {BrowKind::Split, Spine::Arch, Profile::Taper, 0.3, 0.1, 16, 0.95},         // sporty split
-    {BrowKind::Stroke, Spine::Arch, Profile::Comma, 0.25, 0.3, 22, 0.9},        // cross, heavy
-    {BrowKind::Stroke, Spine::Arch, Profile::Taper, 0.5, -0.35, 12, 0.9},       // worried
-    {BrowKind::Stroke, Spine::Peak, Profile::Taper, 0.7, 0.05, 15, 1.0},        // sharp peak
-    {BrowKind::Feathered, Spine::Arch, Profile::Taper, 0.35, 0, 12, 0.95},      // feathered hairs
-    {BrowKind::Stroke, Spine::Flick, Profile::Taper, 0.6, 0.0, 14, 1.0},        // flicked tail
-    {BrowKind::Stroke, Spine::Droop, Profile::Taper, 0.5, -0.05, 14, 1.0},      // drooping, gentle
-    {BrowKind::Stroke, Spine::Arch, Profile::Leaf, 0.35, 0.02, 14, 1.0},        // willow leaf
-    {BrowKind::Bushy, Spine::Arch, Profile::Taper, 0.3, 0.08, 24, 0.95},        // bushy
-    {BrowKind::DotPair, Spine::Arch, Profile::Even, 0, 0, 14, 0.55, 2},         // two dots
-    {BrowKind::Stroke, Spine::SCurve, Profile::Taper, 0.45, 0.05, 12, 1.0},     // s-curve
-    {BrowKind::Stroke, Spine::Zigzag, Profile::Even, 0.4, 0.1, 7, 0.95},        // zigzag, punk
-    {BrowKind::Stroke, Spine::Bend, Profile::Even, 0.55, 0.1, 13, 0.95},        // boomerang
-    {BrowKind::Stroke, Spine::Arch, Profile::Even, 0.2, 0.0, 20, 0.5},          // short stubby
-    {BrowKind::Stroke, Spine::Arch, Profile::Leaf, 0.9, 0.0, 9, 0.9, 4},        // crescent moon
-    {BrowKind::Heart, Spine::Arch, Profile::Even, 0, -0.1, 26, 0.3},            // hearts
-    {BrowKind::Stroke, Spine::Arch, Profile::Club, 0.35, 0.0, 17, 0.95},        // thick at the tail
-    {BrowKind::Double, Spine::Arch, Profile::Even, 0.4, 0.0, 5, 0.95},          // double line
-    {BrowKind::Stroke, Spine::Arch, Profile::Wedge, 0.1, 0.45, 20, 0.85, -4},   // angry wedge
-    {BrowKind::Dotted, Spine::Arch, Profile::Even, 0.45, 0.0, 11, 0.95},        // dotted
-    {BrowKind::Curl, Spine::Arch, Profile::Taper, 0.4, 0.0, 12, 0.95},          // curled head
-    {BrowKind::Notched, Spine::Arch, Profile::Even, 0.3, 0.05, 15, 1.0},        // slit
-    {BrowKind::Stroke, Spine::Arch, Profile::Even, 0.05, -0.12, 8, 1.05},       // long straight line
-    {BrowKind::Stroke, Spine::Peak, Profile::Even, 0.45, -0.25, 10, 0.9},       // raised, puzzled
-    {BrowKind::Stroke, Spine::Arch, Profile::Comma, 0.55, -0.05, 18, 0.8, 6},   // round tadpole
-    {BrowKind::Stroke, Spine::Wave, Profile::Taper, 0.3, 0.2, 15, 0.95},        // rippled, cross
-    {BrowKind::Stroke, Spine::Droop, Profile::Even, 0.9, 0.0, 9, 0.95, -2},     // sleepy droop
-    {BrowKind::Stroke, Spine::Flick, Profile::Even, 0.9, 0.15, 8, 0.9},         // thin flick
-    {BrowKind::Stroke, Spine::Bend, Profile::Taper, 0.8, -0.3, 14, 0.95},       // alarmed
-    {BrowKind::Feathered, Spine::Peak, Profile::Even, 0.55, 0.05, 10, 1.0},     // hair by hair, peaked
-    {BrowKind::Stroke, Spine::Arch, Profile::Leaf, 0.15, 0.3, 22, 0.7},         // round and stern
-    {BrowKind::Stroke, Spine::Arch, Profile::Taper, 0.55, 0.02, 15, 1.0},       // the default: a soft arch
+    {BrowKind::Stroke, Spine::Arch, Profile::Taper, 0.45, 0.0, 16, 1.0},       // soft arch
+    {BrowKind::Stroke, Spine::Arch, Profile::Even, 0.1, 0.05, 15, 0.95},       // straight block
+    {BrowKind::Dots, Spine::Arch, Profile::Even, 0, 0, 22, 0.3, 4},            // round court dots
+    {BrowKind::Stroke, Spine::Arch, Profile::Even, 0.75, 0, 5, 1.05, 8},       // thin high arch
+    {BrowKind::Stroke, Spine::Wave, Profile::Even, 0.5, 0.05, 7, 0.95},        // wavy
+    {BrowKind::Split, Spine::Arch, Profile::Taper, 0.3, 0.1, 16, 0.95},        // sporty split
+    {BrowKind::Stroke, Spine::Arch, Profile::Comma, 0.25, 0.3, 22, 0.9},       // cross, heavy
+    {BrowKind::Stroke, Spine::Arch, Profile::Taper, 0.5, -0.35, 12, 0.9},      // worried
+    {BrowKind::Stroke, Spine::Peak, Profile::Taper, 0.7, 0.05, 15, 1.0},       // sharp peak
+    {BrowKind::Feathered, Spine::Arch, Profile::Taper, 0.35, 0, 12, 0.95},     // feathered hairs
+    {BrowKind::Stroke, Spine::Flick, Profile::Taper, 0.6, 0.0, 14, 1.0},       // flicked tail
+    {BrowKind::Stroke, Spine::Droop, Profile::Taper, 0.5, -0.05, 14, 1.0},     // drooping, gentle
+    {BrowKind::Stroke, Spine::Arch, Profile::Leaf, 0.35, 0.02, 14, 1.0},       // willow leaf
+    {BrowKind::Bushy, Spine::Arch, Profile::Taper, 0.3, 0.08, 24, 0.95},       // bushy
+    {BrowKind::DotPair, Spine::Arch, Profile::Even, 0, 0, 14, 0.55, 2},        // two dots
+    {BrowKind::Stroke, Spine::SCurve, Profile::Taper, 0.45, 0.05, 12, 1.0},    // s-curve
+    {BrowKind::Stroke, Spine::Zigzag, Profile::Even, 0.4, 0.1, 7, 0.95},       // zigzag, punk
+    {BrowKind::Stroke, Spine::Bend, Profile::Even, 0.55, 0.1, 13, 0.95},       // boomerang
+    {BrowKind::Stroke, Spine::Arch, Profile::Even, 0.2, 0.0, 20, 0.5},         // short stubby
+    {BrowKind::Stroke, Spine::Arch, Profile::Leaf, 0.9, 0.0, 9, 0.9, 4},       // crescent moon
+    {BrowKind::Heart, Spine::Arch, Profile::Even, 0, -0.1, 26, 0.3},           // hearts
+    {BrowKind::Stroke, Spine::Arch, Profile::Club, 0.35, 0.0, 17, 0.95},       // thick at the tail
+    {BrowKind::Double, Spine::Arch, Profile::Even, 0.4, 0.0, 5, 0.95},         // double line
+    {BrowKind::Stroke, Spine::Arch, Profile::Wedge, 0.1, 0.45, 20, 0.85, -4},  // angry wedge
+    {BrowKind::Dotted, Spine::Arch, Profile::Even, 0.45, 0.0, 11, 0.95},       // dotted
+    {BrowKind::Curl, Spine::Arch, Profile::Taper, 0.4, 0.0, 12, 0.95},         // curled head
+    {BrowKind::Notched, Spine::Arch, Profile::Even, 0.3, 0.05, 15, 1.0},       // slit
+    {BrowKind::Stroke, Spine::Arch, Profile::Even, 0.05, -0.12, 8, 1.05},      // long straight line
+    {BrowKind::Stroke, Spine::Peak, Profile::Even, 0.45, -0.25, 10, 0.9},      // raised, puzzled
+    {BrowKind::Stroke, Spine::Arch, Profile::Comma, 0.55, -0.05, 18, 0.8, 6},  // round tadpole
+    {BrowKind::Stroke, Spine::Wave, Profile::Taper, 0.3, 0.2, 15, 0.95},       // rippled, cross
+    {BrowKind::Stroke, Spine::Droop, Profile::Even, 0.9, 0.0, 9, 0.95, -2},    // sleepy droop
+    {BrowKind::Stroke, Spine::Flick, Profile::Even, 0.9, 0.15, 8, 0.9},        // thin flick
+    {BrowKind::Stroke, Spine::Bend, Profile::Taper, 0.8, -0.3, 14, 0.95},      // alarmed
+    {BrowKind::Feathered, Spine::Peak, Profile::Even, 0.55, 0.05, 10, 1.0},    // hair by hair, peaked
+    {BrowKind::Stroke, Spine::Arch, Profile::Leaf, 0.15, 0.3, 22, 0.7},        // round and stern
+    {BrowKind::Stroke, Spine::Arch, Profile::Taper, 0.55, 0.02, 15, 1.0},      // the default: a soft arch
 };
 
 struct BrowFrame {
@@ -533,8 +533,12 @@ void drawBrow(cairo_t* cr, const BrowDesign& d) {
         const double t = 0.06 + i * 0.175;
         const anatomy::Point p = spineAt(f, t);
         const double lean = -0.9 + 1.2 * t, len = 16 + 10 * t;
-        const BrowFrame hair{p.x - std::cos(lean) * len * 0.5, p.y + std::sin(lean) * len * 0.5 + len * 0.3,
-                             p.x + std::cos(lean) * len * 0.5, p.y - std::sin(lean) * len * 0.5 - len * 0.3, 0.1, Spine::Arch};
+        const BrowFrame hair{p.x - std::cos(lean) * len * 0.5,
+                             p.y + std::sin(lean) * len * 0.5 + len * 0.3,
+                             p.x + std::cos(lean) * len * 0.5,
+                             p.y - std::sin(lean) * len * 0.5 - len * 0.3,
+                             0.1,
+                             Spine::Arch};
         strokePath(cr, hair, Profile::Leaf, d.thick * (0.5 + 0.35 * t));
         style::fillAndOutline(cr, fill, style::kThinLineWidth);
       }
@@ -580,7 +584,8 @@ void drawBrow(cairo_t* cr, const BrowDesign& d) {
       for (int i = 0; i <= 24; ++i) {
         const double u = i / 24.0, angle = -M_PI * 0.5 + u * M_PI * 1.7, r = 12 - 7 * u;
         const double x = cx + r * std::cos(angle), y = cy + r * std::sin(angle);
-        if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+        if (i == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
       }
       style::cord(cr, fill, 5, 5 + line * 2);
       break;

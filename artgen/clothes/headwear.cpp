@@ -23,10 +23,25 @@ enum class Kind {
 };
 
 enum Trim : unsigned {
-  kNone = 0, kPom = 1u << 0, kBow = 1u << 1, kStars = 1u << 3, kGem = 1u << 4,
-  kNeon = 1u << 5, kStuds = 1u << 6, kFlower = 1u << 7, kPin = 1u << 8, kLace = 1u << 9, kMoon = 1u << 10,
-  kPearls = 1u << 11, kVeil = 1u << 12, kFeather = 1u << 13, kChain = 1u << 14, kHearts = 1u << 15,
-  kCatEars = 1u << 16, kBunnyEars = 1u << 17, kSpikes = 1u << 18,
+  kNone = 0,
+  kPom = 1u << 0,
+  kBow = 1u << 1,
+  kStars = 1u << 3,
+  kGem = 1u << 4,
+  kNeon = 1u << 5,
+  kStuds = 1u << 6,
+  kFlower = 1u << 7,
+  kPin = 1u << 8,
+  kLace = 1u << 9,
+  kMoon = 1u << 10,
+  kPearls = 1u << 11,
+  kVeil = 1u << 12,
+  kFeather = 1u << 13,
+  kChain = 1u << 14,
+  kHearts = 1u << 15,
+  kCatEars = 1u << 16,
+  kBunnyEars = 1u << 17,
+  kSpikes = 1u << 18,
 };
 
 struct HatDesign {
@@ -408,10 +423,22 @@ void drawHat(cairo_t* cr, const HatDesign& d, const Item& it) {
     if (d.trims & kCatEars) {
       bothSides(cr, [&] {
         const double x0 = kCx - 200, x1 = kCx - 90, base0 = headTop(x0, lift) + 14, base1 = headTop(x1, lift) + 10;
-        piece(cr, [&](cairo_t* k) { smoothPath(k, {corner(x0, base0), {x0 - 4, base0 - 50}, corner(x0 + 6, base0 - 96), {x0 + 60, base1 - 70}, corner(x1, base1)}); },
-              plain(d.kind == Kind::Headphones ? sc : m), 8);
-        flat(cr, [&](cairo_t* k) { smoothPath(k, {corner(x0 + 20, base0 - 10), corner(x0 + 18, base0 - 66), corner(x1 - 24, base1 - 10)}); },
-             s::lighter(ac, 0.3));
+        piece(
+            cr,
+            [&](cairo_t* k) {
+              smoothPath(k, {corner(x0, base0),
+                             {x0 - 4, base0 - 50},
+                             corner(x0 + 6, base0 - 96),
+                             {x0 + 60, base1 - 70},
+                             corner(x1, base1)});
+            },
+            plain(d.kind == Kind::Headphones ? sc : m), 8);
+        flat(
+            cr,
+            [&](cairo_t* k) {
+              smoothPath(k, {corner(x0 + 20, base0 - 10), corner(x0 + 18, base0 - 66), corner(x1 - 24, base1 - 10)});
+            },
+            s::lighter(ac, 0.3));
       });
     }
     if (d.trims & kBunnyEars) {
@@ -421,8 +448,18 @@ void drawHat(cairo_t* cr, const HatDesign& d, const Item& it) {
         cairo_translate(cr, x, base);
         cairo_rotate(cr, -0.38);
         cairo_scale(cr, 0.95, 0.66);  // the head's crown is close to the top of the box
-        piece(cr, [](cairo_t* k) { smoothPath(k, {corner(-24, 6), {-32, -70}, {-18, -146}, {6, -154}, {26, -110}, {24, -30}, corner(20, 6)}); }, plain(m), 8);
-        flat(cr, [](cairo_t* k) { smoothPath(k, {corner(-11, -10), {-17, -76}, {-5, -130}, {10, -118}, {11, -54}, corner(7, -10)}); }, s::lighter(ac, 0.35));
+        piece(
+            cr,
+            [](cairo_t* k) {
+              smoothPath(k, {corner(-24, 6), {-32, -70}, {-18, -146}, {6, -154}, {26, -110}, {24, -30}, corner(20, 6)});
+            },
+            plain(m), 8);
+        flat(
+            cr,
+            [](cairo_t* k) {
+              smoothPath(k, {corner(-11, -10), {-17, -76}, {-5, -130}, {10, -118}, {11, -54}, corner(7, -10)});
+            },
+            s::lighter(ac, 0.35));
         cairo_restore(cr);
       });
     }
@@ -547,16 +584,11 @@ const HatDesign kGoth[] = {
 };
 
 const HatDesign kAsian[] = {
-    {Kind::Kanzashi, Print::Plain, kNone},
-    {Kind::Kasa, Print::Plain, kFlower},
-    {Kind::FlowerCrown, Print::Plain, kNone},
-    {Kind::Headband, Print::Sakura, kBunnyEars, -4},
-    {Kind::Headband, Print::Waves, kFlower},
-    {Kind::Kanzashi, Print::Plain, kPearls},
-    {Kind::Bandana, Print::Sakura, kNone},
-    {Kind::BowClip, Print::Sakura, kFlower, 30},
-    {Kind::Kasa, Print::Waves, kNone, 10},
-    {Kind::Crown, Print::Plain, kFlower},
+    {Kind::Kanzashi, Print::Plain, kNone},    {Kind::Kasa, Print::Plain, kFlower},
+    {Kind::FlowerCrown, Print::Plain, kNone}, {Kind::Headband, Print::Sakura, kBunnyEars, -4},
+    {Kind::Headband, Print::Waves, kFlower},  {Kind::Kanzashi, Print::Plain, kPearls},
+    {Kind::Bandana, Print::Sakura, kNone},    {Kind::BowClip, Print::Sakura, kFlower, 30},
+    {Kind::Kasa, Print::Waves, kNone, 10},    {Kind::Crown, Print::Plain, kFlower},
 };
 
 const HatDesign kCyber[] = {
@@ -573,16 +605,11 @@ const HatDesign kCyber[] = {
 };
 
 const HatDesign kRock[] = {
-    {Kind::Bandana, Print::Plaid, kStuds, 10},
-    {Kind::Cap, Print::Plain, kStuds | kChain, -14},
-    {Kind::Beanie, Print::Plain, kSpikes, -8},
-    {Kind::TopHat, Print::Plain, kFeather},
-    {Kind::Horns, Print::Plain, kStuds},
-    {Kind::Headband, Print::Lightning, kStars},
-    {Kind::Beret, Print::Leather, kStuds, 6},
-    {Kind::Crown, Print::Plain, kChain},
-    {Kind::Bucket, Print::Checks, kChain, 9},
-    {Kind::Headband, Print::Plain, kSpikes | kStuds},
+    {Kind::Bandana, Print::Plaid, kStuds, 10}, {Kind::Cap, Print::Plain, kStuds | kChain, -14},
+    {Kind::Beanie, Print::Plain, kSpikes, -8}, {Kind::TopHat, Print::Plain, kFeather},
+    {Kind::Horns, Print::Plain, kStuds},       {Kind::Headband, Print::Lightning, kStars},
+    {Kind::Beret, Print::Leather, kStuds, 6},  {Kind::Crown, Print::Plain, kChain},
+    {Kind::Bucket, Print::Checks, kChain, 9},  {Kind::Headband, Print::Plain, kSpikes | kStuds},
 };
 
 const HatDesign kPrincess[] = {

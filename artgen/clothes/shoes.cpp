@@ -21,11 +21,31 @@ constexpr double kFloor = a::kFloorY;
 enum class Kind { Sneaker, MaryJane, Loafer, Flat, Sandal, Platform, Geta, Slipper, Boot, Heel };
 
 enum Trim : unsigned {
-  kNone = 0, kLaces = 1u << 0, kStrap = 1u << 1, kBow = 1u << 2, kToeCap = 1u << 3, kRibbons = 1u << 4,
-  kBuckle = 1u << 5, kStuds = 1u << 6, kNeon = 1u << 7, kFur = 1u << 8, kEars = 1u << 9, kHeart = 1u << 10,
-  kStar = 1u << 11, kGem = 1u << 12, kFlames = 1u << 13, kWings = 1u << 14, kCuff = 1u << 15,
-  kTread = 1u << 16, kZip = 1u << 17, kFlower = 1u << 18, kPearls = 1u << 19, kSocks = 1u << 20,
-  kPom = 1u << 21, kSpikes = 1u << 22, kAnkleStrap = 1u << 23,
+  kNone = 0,
+  kLaces = 1u << 0,
+  kStrap = 1u << 1,
+  kBow = 1u << 2,
+  kToeCap = 1u << 3,
+  kRibbons = 1u << 4,
+  kBuckle = 1u << 5,
+  kStuds = 1u << 6,
+  kNeon = 1u << 7,
+  kFur = 1u << 8,
+  kEars = 1u << 9,
+  kHeart = 1u << 10,
+  kStar = 1u << 11,
+  kGem = 1u << 12,
+  kFlames = 1u << 13,
+  kWings = 1u << 14,
+  kCuff = 1u << 15,
+  kTread = 1u << 16,
+  kZip = 1u << 17,
+  kFlower = 1u << 18,
+  kPearls = 1u << 19,
+  kSocks = 1u << 20,
+  kPom = 1u << 21,
+  kSpikes = 1u << 22,
+  kAnkleStrap = 1u << 23,
 };
 
 // The outline of a shaft's or an upper's top edge.
@@ -55,9 +75,16 @@ double soleSpread(double h, double wide) { return std::max(0.0, h - 18) * 0.35 +
 
 void sole(cairo_t* cr, double h, Rgb c, bool tread, double spread = 0) {
   const double x0 = 396 - spread, x1 = 496 + std::min(spread, 2.0);
-  flat(cr, [&](cairo_t* k) {
-    smoothPath(k, {corner(x0, kFloor - h), {448, kFloor - h + 3}, corner(x1, kFloor - h), corner(x1 + 1, kFloor + 4), corner(x0 - 2, kFloor + 4)});
-  }, c);
+  flat(
+      cr,
+      [&](cairo_t* k) {
+        smoothPath(k, {corner(x0, kFloor - h),
+                       {448, kFloor - h + 3},
+                       corner(x1, kFloor - h),
+                       corner(x1 + 1, kFloor + 4),
+                       corner(x0 - 2, kFloor + 4)});
+      },
+      c);
   if (tread) {
     for (double x = x0 + 8; x < x1; x += 14) {
       cairo_new_path(cr);
@@ -82,7 +109,9 @@ std::vector<Pt> topEdge(double x0, double x1, double y, Top top) {
       }
       return p;
     }
-    case Top::Tongue: return {corner(x0, y), corner(mid - 22, y - 2), {mid - 18, y - 22}, {mid, y - 26}, {mid + 18, y - 22}, corner(mid + 22, y - 2), corner(x1, y)};
+    case Top::Tongue:
+      return {corner(x0, y),      corner(mid - 22, y - 2), {mid - 18, y - 22}, {mid, y - 26},
+              {mid + 18, y - 22}, corner(mid + 22, y - 2), corner(x1, y)};
     case Top::Scoop: return {corner(x0, y - 8), {mid, y + 22}, corner(x1, y - 8)};
     default: return {corner(x0, y), {mid, y + 4}, corner(x1, y)};
   }
@@ -91,17 +120,27 @@ std::vector<Pt> topEdge(double x0, double x1, double y, Top top) {
 void upperPath(cairo_t* cr, double topY, double grow, Top top, bool pointed = false) {
   const double t = std::min(topY, 1362.0);
   // A heeled pump stands on its toe: the upper narrows to a point at the floor.
-  std::vector<Pt> p = pointed ? std::vector<Pt>{{406 - grow, std::max(t + 18, 1350.0)}, {402 - grow, 1376}, {424, 1396}, corner(450, 1400),
-                                                {474, 1396}, {493 + grow * 0.2, 1376}, {489 + grow * 0.2, std::max(t + 14, 1348.0)}}
-                              : std::vector<Pt>{{408 - grow, std::max(t + 20, 1352.0)}, {398 - grow, 1382}, corner(400 - grow, 1400),
-                    corner(494 + grow * 0.25, 1400), {494 + grow * 0.2, 1378}, {489 + grow * 0.2, std::max(t + 14, 1348.0)}};
+  std::vector<Pt> p = pointed ? std::vector<Pt>{{406 - grow, std::max(t + 18, 1350.0)},
+                                                {402 - grow, 1376},
+                                                {424, 1396},
+                                                corner(450, 1400),
+                                                {474, 1396},
+                                                {493 + grow * 0.2, 1376},
+                                                {489 + grow * 0.2, std::max(t + 14, 1348.0)}}
+                              : std::vector<Pt>{{408 - grow, std::max(t + 20, 1352.0)},
+                                                {398 - grow, 1382},
+                                                corner(400 - grow, 1400),
+                                                corner(494 + grow * 0.25, 1400),
+                                                {494 + grow * 0.2, 1378},
+                                                {489 + grow * 0.2, std::max(t + 14, 1348.0)}};
   const std::vector<Pt> edge = topEdge(482 + grow * 0.2, 432 - grow * 0.6, t, top);
   p.insert(p.end(), edge.begin(), edge.end());
   smoothPath(cr, p);
 }
 
 void upper(cairo_t* cr, double topY, double grow, Top top, const Fabric& f, bool pointed = false) {
-  piece(cr, [&](cairo_t* k) { upperPath(k, topY, grow, top, pointed); }, f, 10);
+  piece(
+      cr, [&](cairo_t* k) { upperPath(k, topY, grow, top, pointed); }, f, 10);
 }
 
 // A boot's shaft from its top down over the foot: like a sock, with the
@@ -134,7 +173,8 @@ void shaftPath(cairo_t* cr, double topY, double ease, Top top) {
 }
 
 void bootShaft(cairo_t* cr, double topY, double ease, Top top, const Fabric& f) {
-  piece(cr, [&](cairo_t* k) { shaftPath(k, topY, ease, top); }, f, 12);
+  piece(
+      cr, [&](cairo_t* k) { shaftPath(k, topY, ease, top); }, f, 12);
 }
 
 void drawPair(cairo_t* cr, const ShoeDesign& d, const Item& it) {
@@ -148,8 +188,14 @@ void drawPair(cairo_t* cr, const ShoeDesign& d, const Item& it) {
     if (d.trims & kSocks) {
       // Frilled ankle socks peek out of the shoe.
       const double y = 1290;
-      const double x0 = legCentreX(y) - legHalfWidth(y) - 6, x1 = std::min(kCx - 3, legCentreX(y) + legHalfWidth(y) + 4);
-      flat(cr, [&](cairo_t* k) { smoothPath(k, {corner(x0, y), corner(x1, y), corner(x1 + 2, 1360), corner(x0 - 2, 1360)}); }, w);
+      const double x0 = legCentreX(y) - legHalfWidth(y) - 6,
+                   x1 = std::min(kCx - 3, legCentreX(y) + legHalfWidth(y) + 4);
+      flat(
+          cr,
+          [&](cairo_t* k) {
+            smoothPath(k, {corner(x0, y), corner(x1, y), corner(x1 + 2, 1360), corner(x0 - 2, 1360)});
+          },
+          w);
       hemLace(cr, x0 - 6, x1 + 4, y + 2, w);
     }
     switch (d.kind) {
@@ -158,7 +204,8 @@ void drawPair(cairo_t* cr, const ShoeDesign& d, const Item& it) {
         if (d.top == Top::Slouch) {
           // Soft folds across the loose shaft.
           for (double y = d.topY + 34; y < a::kAnkleLeft.y - 10; y += 52) {
-            const double x0 = legCentreX(y) - legHalfWidth(y) - d.wide, x1 = legCentreX(y) + legHalfWidth(y) + d.wide * 0.5;
+            const double x0 = legCentreX(y) - legHalfWidth(y) - d.wide,
+                         x1 = legCentreX(y) + legHalfWidth(y) + d.wide * 0.5;
             cairo_new_path(cr);
             cairo_move_to(cr, x0, y);
             cairo_curve_to(cr, lerp(x0, x1, 0.3), y + 12, lerp(x0, x1, 0.7), y - 8, x1, y + 6);
@@ -194,7 +241,9 @@ void drawPair(cairo_t* cr, const ShoeDesign& d, const Item& it) {
       case Kind::Geta: {
         // A raised wooden sole on two teeth, a thong strap.
         flat(cr, [&](cairo_t* k) { s::roundedRect(k, 398, kFloor - d.sole - 18, 102, 18, 6); }, s::hex(0xd9a066));
-        for (double x : {408.0, 470.0}) flat(cr, [&](cairo_t* k) { s::roundedRect(k, x, kFloor - d.sole, 22, d.sole + 4, 3); }, s::hex(0xb98150));
+        for (double x : {408.0, 470.0})
+          flat(
+              cr, [&](cairo_t* k) { s::roundedRect(k, x, kFloor - d.sole, 22, d.sole + 4, 3); }, s::hex(0xb98150));
         cairo_new_path(cr);
         cairo_move_to(cr, 404, kFloor - d.sole - 18);
         cairo_curve_to(cr, 420, 1340, 440, 1340, 450, 1372);
@@ -345,9 +394,13 @@ void drawPair(cairo_t* cr, const ShoeDesign& d, const Item& it) {
     if (d.trims & kAnkleStrap) {
       // A T-strap: a band round the ankle held by a strap down the front.
       const double y = a::kAnkleLeft.y - 8;
-      const double x0 = legCentreX(y) - legHalfWidth(y) - 6, x1 = std::min(kCx - 3, legCentreX(y) + legHalfWidth(y) + 5);
-      flat(cr, [&](cairo_t* k) { s::roundedRect(k, 446, y, 12, std::min(d.topY, 1362.0) - y + 8, 4); }, d.kind == Kind::Flat ? m : sc);
-      flat(cr, [&](cairo_t* k) { s::roundedRect(k, x0, y - 7, x1 - x0, 15, 6); }, d.kind == Kind::Flat ? m : sc);
+      const double x0 = legCentreX(y) - legHalfWidth(y) - 6,
+                   x1 = std::min(kCx - 3, legCentreX(y) + legHalfWidth(y) + 5);
+      flat(
+          cr, [&](cairo_t* k) { s::roundedRect(k, 446, y, 12, std::min(d.topY, 1362.0) - y + 8, 4); },
+          d.kind == Kind::Flat ? m : sc);
+      flat(
+          cr, [&](cairo_t* k) { s::roundedRect(k, x0, y - 7, x1 - x0, 15, 6); }, d.kind == Kind::Flat ? m : sc);
       button(cr, x0 + 10, y, 5, mt);
     }
     if (d.trims & kPom) {
@@ -369,7 +422,8 @@ void drawPair(cairo_t* cr, const ShoeDesign& d, const Item& it) {
       const int count = std::max(2, static_cast<int>((y1 - y0) / 34));
       for (int i = 0; i <= count; ++i) {
         const double y = lerp(y0, y1, double(i) / count);
-        const double x = d.kind == Kind::Boot && y < 1340 ? legCentreX(y) - legHalfWidth(y) - 10 - d.wide + 2 : 402 - d.wide;
+        const double x =
+            d.kind == Kind::Boot && y < 1340 ? legCentreX(y) - legHalfWidth(y) - 10 - d.wide + 2 : 402 - d.wide;
         cairo_new_path(cr);
         cairo_move_to(cr, x + 2, y - 9);
         cairo_line_to(cr, x - 22, y);

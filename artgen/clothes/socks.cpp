@@ -26,12 +26,12 @@ enum Trim : unsigned {
 // The sock's shape apart from its height.
 enum class Cut {
   Fitted,
-  Slouch,    // loose and bunched in soft rings
-  Loose,     // Japanese loose socks: wide folds piling up towards the ankle
-  Stirrup,   // open at heel and toe, held by a strap under the arch
-  Footless,  // ends at the ankle (leggings, footless tights)
-  Ripped,    // torn holes show the skin
-  SideFrill, // a ruffle runs down the outer side
+  Slouch,     // loose and bunched in soft rings
+  Loose,      // Japanese loose socks: wide folds piling up towards the ankle
+  Stirrup,    // open at heel and toe, held by a strap under the arch
+  Footless,   // ends at the ankle (leggings, footless tights)
+  Ripped,     // torn holes show the skin
+  SideFrill,  // a ruffle runs down the outer side
 };
 
 struct SockDesign {
@@ -223,7 +223,8 @@ void drawDesign(cairo_t* cr, const SockDesign& d, const Item& it) {
     }
     if (d.cut == Cut::Footless) {
       const double y = a::kAnkleLeft.y + (tights ? -10 : 6);
-      hemFrill(cr, legCentreX(y) - legHalfWidth(y) - e - 4, std::min(kCx - 3, legCentreX(y) + legHalfWidth(y) + e + 2), y + 10, 16, tights ? sc : w);
+      hemFrill(cr, legCentreX(y) - legHalfWidth(y) - e - 4, std::min(kCx - 3, legCentreX(y) + legHalfWidth(y) + e + 2),
+               y + 10, 16, tights ? sc : w);
     }
     if (d.cut == Cut::Slouch || d.cut == Cut::Loose) {
       // The rings of a bunched sock.

@@ -272,7 +272,7 @@ const SweaterDesign kGoth[] = {
 };
 
 const SweaterDesign kAsian[] = {
-    {Neck::Wrap, Sleeve::Bell, 1000, true, Print::Sakura, kSash, Motif::None, 24, 6},                 // a haori
+    {Neck::Wrap, Sleeve::Bell, 1000, true, Print::Sakura, kSash, Motif::None, 24, 6},  // a haori
     {Neck::Mandarin, Sleeve::Long, 840, false, Print::Flowers, kFrogs | kRibbed, Motif::None, 8, 6},
     {Neck::Wrap, Sleeve::Long, 880, true, Print::Waves, kSash | kCrossCollar},
     {Neck::Mandarin, Sleeve::None, 800, false, Print::Sakura, kFrogs, Motif::None, 16, 6},
@@ -306,7 +306,7 @@ const SweaterDesign kRock[] = {
 };
 
 const SweaterDesign kPrincess[] = {
-    {Neck::Crew, Sleeve::Bell, 730, true, Print::Plain, kLace | kBow, Motif::None, 16, 6},             // a bolero
+    {Neck::Crew, Sleeve::Bell, 730, true, Print::Plain, kLace | kBow, Motif::None, 16, 6},  // a bolero
     {Neck::V, Sleeve::Long, 1040, true, Print::Plain, kEpaulettes | kButtons | kBelt, Motif::None, 16, 40},
     {Neck::Crew, Sleeve::Long, 890, false, Print::Hearts, kRibbed | kCape},
     {Neck::V, Sleeve::Bell, 960, true, Print::Stars, kFur | kTwinkles, Motif::None, 16, 30},

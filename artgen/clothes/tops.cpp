@@ -236,7 +236,9 @@ void asianTop(cairo_t* cr, const Item& it) {
   switch (it.variant % 5) {
     case 0: {
       // Kimono wrap: crossed collar, wide sleeves and an obi sash.
-      C cut{.neck = Neck::Wrap, .sleeve = second ? Sleeve::Elbow : Sleeve::Bell, .hemY = second ? 950.0 : 880.0,
+      C cut{.neck = Neck::Wrap,
+            .sleeve = second ? Sleeve::Elbow : Sleeve::Bell,
+            .hemY = second ? 950.0 : 880.0,
             .ease = second ? 22.0 : 12.0};
       drawTorso(cr, cut, printed(m, it.variant < 5 ? Print::Sakura : Print::Waves, it.variant < 5 ? petal : sc),
                 printed(m, it.variant < 5 ? Print::Sakura : Print::Waves, it.variant < 5 ? petal : sc));
@@ -249,7 +251,10 @@ void asianTop(cairo_t* cr, const Item& it) {
     }
     case 1: {
       // Mandarin-collared top with frog buttons.
-      C cut{.neck = Neck::Mandarin, .sleeve = second ? Sleeve::Puff : Sleeve::Cap, .hemY = second ? 780.0 : 860.0, .ease = 4};
+      C cut{.neck = Neck::Mandarin,
+            .sleeve = second ? Sleeve::Puff : Sleeve::Cap,
+            .hemY = second ? 780.0 : 860.0,
+            .ease = 4};
       drawTorso(cr, cut, printed(m, Print::Flowers, sc, 0.9), plain(m));
       mandarinCollar(cr, m, ac);
       cairo_new_path(cr);
@@ -261,7 +266,9 @@ void asianTop(cairo_t* cr, const Item& it) {
     }
     case 2: {
       // Happi jacket over a tee, with a tied band.
-      C cut{.neck = Neck::V, .sleeve = second ? Sleeve::Short : Sleeve::Elbow, .hemY = second ? 960.0 : 880.0,
+      C cut{.neck = Neck::V,
+            .sleeve = second ? Sleeve::Short : Sleeve::Elbow,
+            .hemY = second ? 960.0 : 880.0,
             .ease = second ? 24.0 : 14.0};
       drawTorso(cr, cut, printed(m, Print::Waves, sc, 0.8), plain(m));
       bothSides(cr, [&] {
@@ -276,7 +283,10 @@ void asianTop(cairo_t* cr, const Item& it) {
     }
     case 3: {
       // Crossed-collar blouse with a bow sash.
-      C cut{.neck = Neck::Wrap, .sleeve = second ? Sleeve::Bell : Sleeve::Puffy, .hemY = second ? 900.0 : 850.0, .ease = 8,
+      C cut{.neck = Neck::Wrap,
+            .sleeve = second ? Sleeve::Bell : Sleeve::Puffy,
+            .hemY = second ? 900.0 : 850.0,
+            .ease = 8,
             .flare = second ? 30.0 : 6.0};
       drawTorso(cr, cut, plain(sc), plain(sc));
       cairo_new_path(cr);
@@ -289,7 +299,9 @@ void asianTop(cairo_t* cr, const Item& it) {
     }
     default: {
       // Cropped qipao top with a sakura spray.
-      C cut{.neck = Neck::Mandarin, .sleeve = second ? Sleeve::Cap : Sleeve::None, .hemY = second ? 870.0 : a::kCropTopHemY + 20,
+      C cut{.neck = Neck::Mandarin,
+            .sleeve = second ? Sleeve::Cap : Sleeve::None,
+            .hemY = second ? 870.0 : a::kCropTopHemY + 20,
             .ease = second ? 6.0 : 2.0};
       drawTorso(cr, cut, plain(m), plain(m));
       mandarinCollar(cr, m, ac);

@@ -15,11 +15,32 @@ namespace {
 constexpr double kCx = a::kCenterX;
 
 enum Trim : unsigned {
-  kNone = 0, kBand = 1u << 0, kBelt = 1u << 1, kPockets = 1u << 2, kCuffs = 1u << 3, kBows = 1u << 4,
-  kLaceHem = 1u << 5, kSuspenders = 1u << 6, kBib = 1u << 7, kSideStripe = 1u << 8, kRips = 1u << 9,
-  kStuds = 1u << 10, kChain = 1u << 11, kCargo = 1u << 12, kDrawstring = 1u << 13, kNeon = 1u << 14,
-  kPleats = 1u << 15, kPatch = 1u << 16, kFrillHem = 1u << 17, kFly = 1u << 18, kObi = 1u << 19,
-  kKneePads = 1u << 20, kStrapsLeg = 1u << 21, kPaperbag = 1u << 22, kKneeHoles = 1u << 23, kSlits = 1u << 24,
+  kNone = 0,
+  kBand = 1u << 0,
+  kBelt = 1u << 1,
+  kPockets = 1u << 2,
+  kCuffs = 1u << 3,
+  kBows = 1u << 4,
+  kLaceHem = 1u << 5,
+  kSuspenders = 1u << 6,
+  kBib = 1u << 7,
+  kSideStripe = 1u << 8,
+  kRips = 1u << 9,
+  kStuds = 1u << 10,
+  kChain = 1u << 11,
+  kCargo = 1u << 12,
+  kDrawstring = 1u << 13,
+  kNeon = 1u << 14,
+  kPleats = 1u << 15,
+  kPatch = 1u << 16,
+  kFrillHem = 1u << 17,
+  kFly = 1u << 18,
+  kObi = 1u << 19,
+  kKneePads = 1u << 20,
+  kStrapsLeg = 1u << 21,
+  kPaperbag = 1u << 22,
+  kKneeHoles = 1u << 23,
+  kSlits = 1u << 24,
 };
 
 struct PantsDesign {
@@ -72,12 +93,16 @@ void drawDesign(cairo_t* cr, const PantsDesign& d, const Item& it) {
   if (d.trims & kPaperbag) {
     // A paper-bag waist: the cloth gathered by the band stands up above it in a ruffle.
     const double half = torsoHalfWidth(cut.topY) + cut.ease * 0.6 + 6;
-    piece(cr, [&](cairo_t* k) {
-      std::vector<Pt> p{corner(kCx - half - 4, cut.topY + 10)};
-      for (int i = 0; i <= 6; ++i) p.push_back({lerp(kCx - half - 10, kCx + half + 10, i / 6.0), cut.topY - 34 + (i % 2) * 12});
-      p.push_back(corner(kCx + half + 4, cut.topY + 10));
-      smoothPath(k, p);
-    }, f, 10);
+    piece(
+        cr,
+        [&](cairo_t* k) {
+          std::vector<Pt> p{corner(kCx - half - 4, cut.topY + 10)};
+          for (int i = 0; i <= 6; ++i)
+            p.push_back({lerp(kCx - half - 10, kCx + half + 10, i / 6.0), cut.topY - 34 + (i % 2) * 12});
+          p.push_back(corner(kCx + half + 4, cut.topY + 10));
+          smoothPath(k, p);
+        },
+        f, 10);
   }
   drawTrousers(cr, cut, f);
   if (d.trims & (kKneeHoles | kSlits)) {

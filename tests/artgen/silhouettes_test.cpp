@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 // How items are compared: at which grain, and whether an outline moved
 // about the box still counts as the same shape.
 struct Measure {
-  int cell = 4;              // art-box units per mask cell
-  bool aligned = false;      // compare outlines moved to a common corner (small face parts)
-  double sameBelow = 0.08;   // outlines differing in less than this share are one silhouette
+  int cell = 4;             // art-box units per mask cell
+  bool aligned = false;     // compare outlines moved to a common corner (small face parts)
+  double sameBelow = 0.08;  // outlines differing in less than this share are one silhouette
 };
 
 struct Mask {
@@ -83,8 +83,8 @@ Count silhouettes(const fs::path& root, const std::string& folder, const std::st
     if (!fs::exists(root / (path + ".json"))) break;
     ++count.items;
     const Mask mask = maskOf(artgen::readSheet(root, path), m);
-    const auto match = std::find_if(shapes.begin(), shapes.end(),
-                                    [&](const Mask& s) { return difference(s, mask) < m.sameBelow; });
+    const auto match =
+        std::find_if(shapes.begin(), shapes.end(), [&](const Mask& s) { return difference(s, mask) < m.sameBelow; });
     if (match == shapes.end()) {
       shapes.push_back(mask);
       firstOf.push_back(n);
@@ -113,15 +113,15 @@ TEST(Silhouettes, EachHairCategoryHasManyShapes) {
 // Clothing, shoes and headwear: at least two thirds of the items of every
 // sheet, the free ones and the bought ones, are shapes of their own.
 TEST(Silhouettes, TwoThirdsOfEachWardrobeSheetAreDistinct) {
-  for (const std::string category : {"camiseta", "sueter", "vestido", "falda", "pantalones", "calcetines", "zapatos",
-                                     "gorro"}) {
+  for (const std::string category :
+       {"camiseta", "sueter", "vestido", "falda", "pantalones", "calcetines", "zapatos", "gorro"}) {
     for (const std::string& sheet : {category, category + "Compra"}) {
       SCOPED_TRACE(sheet);
       const Count count = silhouettes(LF_TEST_ASSET_ROOT, category, sheet);
       if (sheet == category + "Compra" && count.items == 0) continue;  // no bought items of this part
       ASSERT_GT(count.items, 0) << "no items under " << LF_TEST_ASSET_ROOT;
-      EXPECT_GE(3 * count.shapes, 2 * count.items) << count.shapes << " silhouettes for " << count.items
-                                                   << " items:" << count.report;
+      EXPECT_GE(3 * count.shapes, 2 * count.items)
+          << count.shapes << " silhouettes for " << count.items << " items:" << count.report;
     }
   }
 }
@@ -134,7 +134,8 @@ TEST(Silhouettes, TwoThirdsOfEachWardrobeSheetAreDistinct) {
 TEST(Silhouettes, BrowsAreShapesOfTheirOwn) {
   const Count count = silhouettes(LF_TEST_ASSET_ROOT, "cejas", "cejas", {.cell = 2, .aligned = true, .sameBelow = 0.3});
   ASSERT_GT(count.items, 0) << "no items under " << LF_TEST_ASSET_ROOT;
-  EXPECT_GE(3 * count.shapes, 2 * count.items) << count.shapes << " shapes for " << count.items << " brows:" << count.report;
+  EXPECT_GE(3 * count.shapes, 2 * count.items)
+      << count.shapes << " shapes for " << count.items << " brows:" << count.report;
 }
 
 }  // namespace
