@@ -6,8 +6,8 @@
 #include "editor/panels/registro_panels.h"
 #include "editor/partes_ref.h"
 #include "editor/vista_previa.h"
-#include "platform/scenedata/component_kinds.h"
 #include "platform/core/composed_group.h"
+#include "platform/scenedata/component_kinds.h"
 #include "tools/item_panel_names.h"
 
 namespace lf {

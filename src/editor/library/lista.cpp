@@ -4,16 +4,16 @@
 #include <exception>
 
 #include "data/manager/manejador_datos.h"
+#include "data/names/nombres.h"
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
-#include "data/names/nombres.h"
 #include "editor/library/library_names.h"
 #include "media/png_uploader.h"
 #include "platform/core/text_measurer.h"
 #include "platform/core/utf8.h"
 #include "platform/services/log.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/layout.h"
 #include "tools/boton_panel_partes.h"
 #include "tools/item_panel_names.h"
 

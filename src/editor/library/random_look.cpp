@@ -34,10 +34,8 @@ std::string keptCategories(bool dress) {
   kept += dress ? "pantalon_faldaCorta" : "faldilla_vestido";
   if (!dress) {
     std::string bottom;
-    if (draw(1, 2) == 1)
-      bottom = "_faldaLarga_faldaCorta";
-    else
-      bottom = draw(1, 2) == 1 ? "_pantalon_faldaCorta" : "_faldaLarga_pantalon";
+    if (draw(1, 2) == 1) bottom = "_faldaLarga_faldaCorta";
+    else bottom = draw(1, 2) == 1 ? "_pantalon_faldaCorta" : "_faldaLarga_pantalon";
     if (!holds(bottom, "faldaCorta")) bottom += "_calcetines_";
     kept += bottom;
   }

@@ -88,7 +88,7 @@ struct ObjectName {
   Base base = Base::Scene;
   std::string_view from;  // the field name (Field) or the template path (Template)
   bool anyDepth = false;  // the first step may be at any depth
-  bool hiddenToo = false;  // Scene, Tag: hidden objects count too
+  bool hiddenToo = false;      // Scene, Tag: hidden objects count too
   std::string_view suffixSet;  // the name set a built name adds to the last step
 
   static constexpr ObjectName inScene(std::string_view path) { return make(path, Base::Scene, {}, false, false); }
