@@ -80,8 +80,7 @@ int exportCharacter(const std::filesystem::path& assets, const std::filesystem::
     try {
       record = Helper::Deserialize<Personaje>(*text);
     } catch (const std::exception& e) {
-      err << prefix << "the saved record of \"" << name << "\" is damaged (" << e.what()
-          << "); nothing is written\n";
+      err << prefix << "the saved record of \"" << name << "\" is damaged (" << e.what() << "); nothing is written\n";
       return 1;
     }
   } catch (const std::exception& e) {

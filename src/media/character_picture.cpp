@@ -11,7 +11,9 @@ namespace {
 // A 2D affine map: x' = a x + c y + e, y' = b x + d y + f.
 struct Affine2 {
   double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
-  static Affine2 of(const Matrix4& m) { return {m.at(0, 0), m.at(1, 0), m.at(0, 1), m.at(1, 1), m.at(0, 3), m.at(1, 3)}; }
+  static Affine2 of(const Matrix4& m) {
+    return {m.at(0, 0), m.at(1, 0), m.at(0, 1), m.at(1, 1), m.at(0, 3), m.at(1, 3)};
+  }
   void apply(double x, double y, double& ox, double& oy) const {
     ox = a * x + c * y + e;
     oy = b * x + d * y + f;
@@ -43,7 +45,7 @@ Vector2 rectSize(const GameObject& o, const GameObject& root) {
 // One picture to draw: its pixels, where its corners go (root units) and its tint.
 struct Piece {
   std::shared_ptr<const PixelImage> pixels;
-  Affine2 toRoot;     // from the picture's own pixel space (x right, y down) to root units
+  Affine2 toRoot;  // from the picture's own pixel space (x right, y down) to root units
   Affine2 fromRoot;
   float tint[4];
   double minX, minY, maxX, maxY;  // bounds in root units
@@ -67,9 +69,8 @@ bool makePiece(GameObject& o, GameObject& root, const Image& image, Resources& r
   // Picture pixel (u, v) -> object units -> root units.
   Affine2 local{trimW * sx / pixels->width, 0, 0, -trimH * sy / pixels->height, left, top};
   Affine2 m = Affine2::of(root.worldToLocal() * o.localToWorld());
-  Affine2 all{m.a * local.a + m.c * local.b,     m.b * local.a + m.d * local.b,
-              m.a * local.c + m.c * local.d,     m.b * local.c + m.d * local.d,
-              m.a * local.e + m.c * local.f + m.e, m.b * local.e + m.d * local.f + m.f};
+  Affine2 all{m.a * local.a + m.c * local.b, m.b * local.a + m.d * local.b,       m.a * local.c + m.c * local.d,
+              m.b * local.c + m.d * local.d, m.a * local.e + m.c * local.f + m.e, m.b * local.e + m.d * local.f + m.f};
   piece.pixels = std::move(pixels);
   piece.toRoot = all;
   if (!all.invert(piece.fromRoot)) return false;
@@ -158,8 +159,10 @@ PixelImage drawCharacter(GameObject& root, Resources& resources, float scale, in
   // Premultiplied colour, drawn back to front.
   std::vector<float> canvas(std::size_t(W) * H * 4, 0.0f);
   for (const Piece& p : pieces) {
-    const int x0 = std::max(0, int(std::floor((p.minX - minX) * scale))), x1 = std::min(W, int(std::ceil((p.maxX - minX) * scale)));
-    const int y0 = std::max(0, int(std::floor((maxY - p.maxY) * scale))), y1 = std::min(H, int(std::ceil((maxY - p.minY) * scale)));
+    const int x0 = std::max(0, int(std::floor((p.minX - minX) * scale))),
+              x1 = std::min(W, int(std::ceil((p.maxX - minX) * scale)));
+    const int y0 = std::max(0, int(std::floor((maxY - p.maxY) * scale))),
+              y1 = std::min(H, int(std::ceil((maxY - p.minY) * scale)));
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
         double u, v;

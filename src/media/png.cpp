@@ -104,8 +104,8 @@ std::optional<PixelImage> readPictureFile(const std::filesystem::path& file, std
     return std::nullopt;
   }
   if (size > kMaxPictureFileBytes) {
-    setError(error, "the file " + file.string() + " is too large for a picture (" + std::to_string(size >> 20) +
-                        " MB)");
+    setError(error,
+             "the file " + file.string() + " is too large for a picture (" + std::to_string(size >> 20) + " MB)");
     return std::nullopt;
   }
   std::string why;

@@ -9,8 +9,8 @@
 #include "i18n/idioma_controller.h"
 #include "media/character_picture.h"
 #include "media/jpeg.h"
-#include "media/png.h"
 #include "media/picture_files.h"
+#include "media/png.h"
 #include "media/screen.h"
 #include "platform/core/resources.h"
 #include "platform/services/devices.h"
@@ -199,8 +199,8 @@ void PNGUploader::exportarPersonaje(std::string nombre) {
   }
   GameObject* personaje = lookUp(kEditedCharacter);
   std::string error;
-  PixelImage picture = personaje ? media::drawCharacter(*personaje, engine().resources(), 1.0f, 2, &error)
-                                 : PixelImage{};
+  PixelImage picture =
+      personaje ? media::drawCharacter(*personaje, engine().resources(), 1.0f, 2, &error) : PixelImage{};
   std::optional<std::vector<std::uint8_t>> bytes;
   if (picture.width > 0) bytes = media::encodePng(picture, &error);
   if (!bytes) {
@@ -318,8 +318,8 @@ void PNGUploader::mostrarAviso(bool icono, bool guardado) {
     std::string donde = ultimoGuardado_;
     if (const char* home = std::getenv("HOME"); home && *home && donde.rfind(home, 0) == 0)
       donde = "~" + donde.substr(std::strlen(home));
-    mostrarMensaje(idioma.SAVED_PICTURE[0], donde.empty() ? idioma.SAVED_PICTURE[1]
-                                                          : idioma.SAVED_PICTURE[1] + "\n" + donde);
+    mostrarMensaje(idioma.SAVED_PICTURE[0],
+                   donde.empty() ? idioma.SAVED_PICTURE[1] : idioma.SAVED_PICTURE[1] + "\n" + donde);
   }
 }
 

@@ -122,12 +122,15 @@ TEST(PNGUploaderGallery, ASecondRequestWhileOneIsPendingIsIgnored) {
 TEST(PNGUploaderShare, SharesTheOneFileItOverwritesWithTheGamesWords) {
   UploaderFixture f("share");
   int shade = 10;
-  media::setScreenSource({[] { return media::ScreenSize{1080, 1920}; }, [&shade](const media::PixelArea& a) {
-                            PixelImage img{a.width, a.height, std::vector<std::uint8_t>(std::size_t(a.width) * a.height * 4)};
-                            for (std::size_t i = 0; i < img.rgba.size(); i += 4)
-                              img.rgba[i] = std::uint8_t(shade), img.rgba[i + 3] = 255;
-                            return img;
-                          }});
+  media::setScreenSource(
+      {[] {
+         return media::ScreenSize{1080, 1920};
+       },
+       [&shade](const media::PixelArea& a) {
+         PixelImage img{a.width, a.height, std::vector<std::uint8_t>(std::size_t(a.width) * a.height * 4)};
+         for (std::size_t i = 0; i < img.rgba.size(); i += 4) img.rgba[i] = std::uint8_t(shade), img.rgba[i + 3] = 255;
+         return img;
+       }});
   const fs::path file = f.folder / "sendFile.JPG";
   for (int round = 0; round < 2; ++round) {
     shade = round == 0 ? 20 : 220;
@@ -180,7 +183,8 @@ struct BackgroundFixture : UploaderFixture {
     PixelImage img{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4, 200)};
     auto bytes = media::encodePng(img);
     fs::path file = folder / name;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
     return file;
   }
   void pick(std::optional<fs::path> file) {

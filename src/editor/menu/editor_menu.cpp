@@ -136,8 +136,7 @@ void EditorMenu::salirDelEditor() {
   editorLeft.emit();
   if (screens) mostrar(screens->Personaje(), false);
   mostrarFondoImportado();
-  if (moverCapa* capas = moverCapa::Instance(); capas && capas->menu && capas->menu->activeSelf())
-    capas->mostrarMenu();
+  if (moverCapa* capas = moverCapa::Instance(); capas && capas->menu && capas->menu->activeSelf()) capas->mostrarMenu();
   cambioMenu("load");
 }
 
@@ -150,8 +149,11 @@ void EditorMenu::volverAlInicio() {
 void EditorMenu::cerrar() {
   // The first shown, in this order, is the one on top.
   ControlJuego* editor = ControlJuego::instance();
-  GameObject* const order[] = {tutorial.get(), editor ? editor->panelConfirmar.get() : nullptr,
-                               panelConfirmacion.get(), tienda.get(), paneltermsOfService.get(),
+  GameObject* const order[] = {tutorial.get(),
+                               editor ? editor->panelConfirmar.get() : nullptr,
+                               panelConfirmacion.get(),
+                               tienda.get(),
+                               paneltermsOfService.get(),
                                panelSettings.get()};
   GameObject* panel = nullptr;
   for (GameObject* candidate : order) {

@@ -76,8 +76,7 @@ void PonerUltimaNina::PonerUltimaNinaPantalla() {
       }
     }
   }
-  CharacterDresser(*_personajeBase, engine().resources(), {_Mascara, _ManosSimples, _ManosMedias})
-      .vestir(*_personaje);
+  CharacterDresser(*_personajeBase, engine().resources(), {_Mascara, _ManosSimples, _ManosMedias}).vestir(*_personaje);
   mostrado_ = _personaje;
   if (nombreMostrado) {
     nombreMostrado->setText(_personaje->Name.value_or(""));

@@ -119,10 +119,8 @@ void CharacterDresser::ordenarCapas(const TextArray& capas) {
     if (!capas[i]) continue;
     log::info(*capas[i]);
     if (*capas[i] == cat::kCabeza) continue;
-    if (GameObject* layer = base_.findChild(*capas[i]))
-      layer->setSiblingIndex(int(i));
-    else
-      log::warn("CharacterDresser: \"", base_.name(), "\" has no layer \"", *capas[i], "\"; passed over");
+    if (GameObject* layer = base_.findChild(*capas[i])) layer->setSiblingIndex(int(i));
+    else log::warn("CharacterDresser: \"", base_.name(), "\" has no layer \"", *capas[i], "\"; passed over");
   }
 }
 

@@ -61,7 +61,8 @@ TEST(EditorMenuEntries, EachValueDoesItsOneThingAndHidesTheMenu) {
       {"terms", [](MenuScene& m) { return m.shown(m.terms) && !m.shown(m.settings); }},
       {"save", [](MenuScene& m) { return m.shown(m.b.confirmar) && m.b.nombreVisible(); }},
       {"load", [](MenuScene& m) { return m.b.control->panelPersonajeCargar->activeSelf(); }},
-      {"share", [](MenuScene& m) {
+      {"share",
+       [](MenuScene& m) {
          m.b.frame();
          m.b.frame();
          return m.devices.shareSheet->requests.size() == 1;

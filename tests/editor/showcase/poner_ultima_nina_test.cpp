@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/editor_scene.h"
 #include "data/manager/manejador_datos.h"
 #include "editor/registro.h"
 #include "platform/scenedata/scene_loader.h"
 #include "platform/store/memory_store.h"
-#include "../support/editor_scene.h"
 
 namespace lf {
 namespace {
