@@ -6,6 +6,7 @@
 #include "editor/mover_capa.h"
 #include "editor/panels/registro_panels.h"
 #include "editor/partes_ref.h"
+#include "editor/scene/registro_escena.h"
 #include "editor/showcase/poner_ultima_nina.h"
 #include "editor/vista_previa.h"
 #include "platform/core/composed_group.h"
@@ -22,6 +23,7 @@ void registerEditorBehaviours() {
   registerBehaviour<ControlJuego>();
   registerBehaviour<VistaPreviaEditor>();
   registerPanelsBehaviours();
+  registerSceneBehaviours();
   registerEditorMenuBehaviours();
   registerShowcaseBehaviours();
   // Each character is drawn as one composed picture; scene data marks its root.

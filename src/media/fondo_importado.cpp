@@ -117,21 +117,9 @@ bool PNGUploader::guardarFondoPersonaje() {
 }
 
 SpritePtr PNGUploader::cargarFondoPersonaje() {
-  const std::filesystem::path file = archivoFondo();
-  std::string why;
-  std::error_code ec;
-  if (file.empty() || !std::filesystem::exists(file, ec)) {
-    log::warn("PNGUploader: the imported background ", file.string(), " is missing");
-    return nullptr;
-  }
-  auto bytes = media::readWholeFile(file, &why);
-  std::optional<PixelImage> pixels = bytes ? media::decodeJpeg(*bytes, &why) : std::nullopt;
-  if (!pixels) {
-    log::warn("PNGUploader: the imported background cannot be read (", why, ")");
-    return nullptr;
-  }
-  fondoPixeles_ = std::make_shared<const PixelImage>(std::move(*pixels));
-  return makeSprite(kBackgroundFile, fondoPixeles_, 1, {0, 0});
+  SpritePtr picture = media::readImportedBackground();
+  if (picture) fondoPixeles_ = picture->pixels;
+  return picture;
 }
 
 }  // namespace lf

@@ -7,10 +7,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+namespace lf {
+struct Sprite;
+}
 
 namespace lf::media {
 
@@ -18,6 +23,11 @@ namespace lf::media {
 // name cannot be a plain file name there (empty, a folder separator, a
 // leading ".", a control character): such a name never reaches the disk.
 std::optional<std::filesystem::path> iconFile(const std::filesystem::path& folder, const std::string& nombre);
+
+// The background picked from a file and kept in the data folder
+// ("LoadedFondo.JPG"), whole, pivot at its lower-left corner; null (logged)
+// when there is none to read.
+std::shared_ptr<const Sprite> readImportedBackground();
 
 // The whole file, or nothing (with `error` set) when it cannot be read.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& file,

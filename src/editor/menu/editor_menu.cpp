@@ -6,6 +6,9 @@
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
 #include "editor/mover_capa.h"
+#include "editor/position/zoom_personaje.h"
+#include "editor/scene/control_fondo.h"
+#include "editor/scene/scene_controller.h"
 #include "media/png_uploader.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
@@ -76,7 +79,8 @@ void EditorMenu::start() {
     // Closing the notice after a character was saved leaves the editor.
     alCerrarAviso_ = fotos->characterNoticeClosed.add([this] { cambioMenu("exit1"); });
   }
-  mostrarFondoImportado();
+  // The scene's controller rebuilds the stored scene, background included.
+  if (!engine().findBehaviour<SceneController>()) mostrarFondoImportado();
 }
 
 void EditorMenu::onDestroy() {
@@ -127,15 +131,38 @@ void EditorMenu::preguntarSalir() {
 void EditorMenu::salirDelEditor() {
   ControlJuego* editor = ControlJuego::instance();
   if (editor) mostrar(editor->ObjetosDrag.get(), false);
+  if (ZoomPersonaje* zoom = engine().findBehaviour<ZoomPersonaje>()) zoom->PersonajeCuerpo();
   PNGUploader* fotos = PNGUploader::instance();
   if (shown(panelConfirmacion) && fotos) fotos->quitarAccionAviso();
   UIManagerDressUp* screens = engine().findBehaviour<UIManagerDressUp>();
   if (screens) screens->verEditorMulti("multi");
   if (GameObject* abierto = engine().findWithTag("pnlElemento")) abierto->setActive(false);
   cerrar();
-  editorLeft.emit();
+  SceneController* escena = engine().findBehaviour<SceneController>();
+  // The stored stickers again, when there are any.
+  if (ManejadorDatos* m = datos(); m && escena) {
+    try {
+      if (auto stickers = m->cargarDraggables(); stickers && !stickers->empty())
+        escena->colocarObjetoDragrable(*stickers);
+    } catch (const std::exception& e) {
+      log::warn("EditorMenu: the stored stickers cannot be read: ", e.what());
+    }
+  }
   if (screens) mostrar(screens->Personaje(), false);
-  mostrarFondoImportado();
+  // Background and floor of the scene record.
+  if (escena) {
+    const std::string fondo = escena->personajeslista.Fondo.value_or("");
+    const std::string piso = escena->personajeslista.Piso.value_or("");
+    ControlFondo* cf = escena->controlFondo ? escena->controlFondo.get() : ControlFondo::instance();
+    if (cf && fondo.find(kFondoImportado) != std::string::npos) {
+      cf->ponerFondo(cf->cargarFondoImportado());
+      cf->ponerPiso(piso);
+    } else if (cf && !fondo.empty()) {
+      cf->ponerPisoFondo(fondo, piso);
+    }
+  } else {
+    mostrarFondoImportado();
+  }
   if (moverCapa* capas = moverCapa::Instance(); capas && capas->menu && capas->menu->activeSelf()) capas->mostrarMenu();
   cambioMenu("load");
 }
@@ -247,9 +274,13 @@ void EditorMenu::preguntarCerrar() {
 }
 
 void EditorMenu::guardarFondo(const std::string& nombre) {
-  ManejadorDatos* m = datos();
-  if (!m) return;
-  m->guardarFondoEscena(nombre);
+  // The scene's controller keeps its record whole (a first-run scene is
+  // stored with this first change); without one the name alone is stored.
+  if (SceneController* escena = engine().findBehaviour<SceneController>()) {
+    escena->guardarFondo(nombre);
+    return;
+  }
+  if (ManejadorDatos* m = datos()) m->guardarFondoEscena(nombre);
 }
 
 void EditorMenu::mostrarFondoImportado() {
@@ -258,10 +289,7 @@ void EditorMenu::mostrarFondoImportado() {
   SpritePtr picture = fotos ? fotos->cargarFondoPersonaje() : nullptr;
   GameObject* fondo = lookUp(kBackground);
   Image* image = fondo ? fondo->getComponent<Image>() : nullptr;
-  if (picture && image) {
-    image->setSprite(picture);
-    log::info("EditorMenu: the imported picture is the scene's background");
-  }
+  if (picture && image) image->setSprite(picture);
 }
 
 void registerEditorMenuBehaviours() { registerBehaviour<EditorMenu>(); }

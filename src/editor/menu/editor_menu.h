@@ -39,10 +39,6 @@ class EditorMenu : public SingleInstance<EditorMenu> {
   // The editor's button bar, shown again when the pop-ups close.
   Ref<GameObject> botones;
 
-  // Told when the editor is left for the scene ("exit1"), after the scene
-  // stage is shown: the view zooms out and the scene shows its stored
-  // stickers again.
-  Signal<> editorLeft;
   // Told just before "exit2" loads the start scene: the advertising
   // controller, which outlives scenes, removes itself then.
   Signal<> leavingForStart;
