@@ -5,6 +5,7 @@
 #include "editor/library/library_names.h"
 #include "editor/mover_capa.h"
 #include "editor/partes_ref.h"
+#include "editor/showcase/vestidor.h"
 #include "editor/position/zoom_personaje.h"
 #include "editor/scene/scene_controller.h"
 #include "platform/services/log.h"
@@ -183,19 +184,7 @@ GameObject* ControlJuego::personajeEnEscena() {
 }
 
 std::vector<SpritePtr> ControlJuego::obtenerSprite(const std::string& tema, int indice) {
-  std::string base = quitarTodo(tema, cat::kCompra);
-  std::string ruta = rutaDeItem(tema, indice);
-  Resources& resources = engine().resources();
-  if (!resources.exists(ruta)) {
-    log::warn("No picture \"", ruta, "\"");
-    return {};
-  }
-  if (base == cat::kCuerpo || base == cat::kSueter) {
-    std::vector<SpritePtr> sheet = resources.loadSheet(ruta);
-    if (sheet.empty()) return {};
-    return {sheet[0], sheet.size() >= 2 ? sheet[1] : mascara()};
-  }
-  return {resources.load(ruta)};
+  return picturesOfItem(engine().resources(), tema, indice, mascara());
 }
 
 bool ControlJuego::ponerItem(std::string categoria, std::string nombre, bool esPersonajeNoEditor) {

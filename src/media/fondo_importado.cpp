@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "i18n/idioma.h"
-#include "i18n/idioma_controller.h"
 #include "media/jpeg.h"
 #include "media/picture_files.h"
 #include "media/png.h"
@@ -19,12 +18,6 @@
 namespace lf {
 
 namespace {
-
-const IDIOMA& textos() {
-  if (IdiomaController* c = IdiomaController::instance()) return c->obtenerIDIOMA();
-  static const IDIOMA ingles(INGLES);
-  return ingles;
-}
 
 std::filesystem::path archivoFondo() {
   if (media::dataFolder().empty()) return {};

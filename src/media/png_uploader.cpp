@@ -28,13 +28,13 @@ void mostrar(const Ref<GameObject>& o, bool shown) {
   if (o) o->setActive(shown);
 }
 
-const IDIOMA& textos() {
+}  // namespace
+
+const IDIOMA& PNGUploader::textos() {
   if (IdiomaController* c = IdiomaController::instance()) return c->obtenerIDIOMA();
   static const IDIOMA ingles(INGLES);
   return ingles;
 }
-
-}  // namespace
 
 void PNGUploader::describe(TypeBuilder<PNGUploader>& t) {
   t.field("botones", &PNGUploader::botones);

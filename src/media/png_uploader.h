@@ -24,6 +24,8 @@
 
 namespace lf {
 
+class IDIOMA;
+
 class PNGUploader : public SingleInstance<PNGUploader> {
   LF_BEHAVIOUR(PNGUploader)
 
@@ -121,6 +123,8 @@ class PNGUploader : public SingleInstance<PNGUploader> {
   void start() override;
 
  private:
+  // The texts of the language in use (English before its controller starts).
+  static const IDIOMA& textos();
   void UploadPNG(std::string tipo);
   void empezarCaptura(const std::string& kind);
   void guardarEnGaleria(PixelImage picture);

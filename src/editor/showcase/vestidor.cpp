@@ -50,19 +50,24 @@ GameObject* CharacterDresser::obtenerItem(std::string_view temaReal) const {
   return base_.findChild(temaReal);
 }
 
-std::vector<SpritePtr> CharacterDresser::obtenerSprite(const std::string& tema, int indice) {
+std::vector<SpritePtr> picturesOfItem(Resources& resources, const std::string& tema, int indice,
+                                      const SpritePtr& mascara) {
   const std::string base = quitarTodo(tema, cat::kCompra);
   const std::string ruta = rutaDeItem(tema, indice);
-  if (!resources_.exists(ruta)) {
+  if (!resources.exists(ruta)) {
     log::warn("No picture \"", ruta, "\"");
     return {};
   }
   if (base == cat::kCuerpo || base == cat::kSueter) {
-    std::vector<SpritePtr> sheet = resources_.loadSheet(ruta);
+    std::vector<SpritePtr> sheet = resources.loadSheet(ruta);
     if (sheet.empty()) return {};
-    return {sheet[0], sheet.size() >= 2 ? sheet[1] : pictures_.mascara};
+    return {sheet[0], sheet.size() >= 2 ? sheet[1] : mascara};
   }
-  return {resources_.load(ruta)};
+  return {resources.load(ruta)};
+}
+
+std::vector<SpritePtr> CharacterDresser::obtenerSprite(const std::string& tema, int indice) {
+  return picturesOfItem(resources_, tema, indice, pictures_.mascara);
 }
 
 bool CharacterDresser::ponerItem(std::string categoria, std::string nombre) {

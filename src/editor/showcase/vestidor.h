@@ -15,6 +15,12 @@
 
 namespace lf {
 
+// The one or two pictures of item `indice` of `tema` (which may carry
+// "Compra"): a body or a sweater has two, the second `mascara` when its
+// sheet holds one; empty (logged) when the picture does not exist.
+std::vector<SpritePtr> picturesOfItem(Resources& resources, const std::string& tema, int indice,
+                                      const SpritePtr& mascara);
+
 class CharacterDresser {
  public:
   struct Pictures {
