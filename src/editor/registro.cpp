@@ -7,6 +7,7 @@
 #include "editor/vista_previa.h"
 #include "platform/scenedata/component_kinds.h"
 #include "platform/core/composed_group.h"
+#include "tools/colour/part_lookup.h"
 
 namespace lf {
 
@@ -16,6 +17,11 @@ void registerEditorBehaviours() {
   registerBehaviour<ControlJuego>();
   registerBehaviour<VistaPreviaEditor>();
   registerPanelsBehaviours();
+  // The colour tools find the edited character's layers through the layer registry.
+  tools::setPartFinder([](std::string_view name) -> GameObject* {
+    moverCapa* layers = moverCapa::Instance();
+    return layers ? layers->obtenerItem(name) : nullptr;
+  });
   // Each character is drawn as one composed picture; scene data marks its root.
   if (!scenedata::findComponentKind("ComposedGroup"))
     scenedata::registerComponentKind(scenedata::KindBuilder<ComposedGroup>("ComposedGroup").done());
