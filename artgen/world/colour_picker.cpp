@@ -127,7 +127,8 @@ void trackFill(cairo_t* cr, Rgb left, Rgb right) {
 }
 
 void knob(cairo_t* cr) {
-  softShadow(cr, [&] { circlePath(cr, 40, 40, 28); }, 0, 3, 5, 0.3);
+  softShadow(
+      cr, [&] { circlePath(cr, 40, 40, 28); }, 0, 3, 5, 0.3);
   circlePath(cr, 40, 40, 28);
   gradientOutline(cr, ui::white, lighter(ui::pink, 0.35), 12, 68, 4.5);
   circlePath(cr, 40, 40, 10);

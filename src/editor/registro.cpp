@@ -5,8 +5,8 @@
 #include "editor/panels/registro_panels.h"
 #include "editor/partes_ref.h"
 #include "editor/vista_previa.h"
-#include "platform/scenedata/component_kinds.h"
 #include "platform/core/composed_group.h"
+#include "platform/scenedata/component_kinds.h"
 #include "tools/colour/part_lookup.h"
 
 namespace lf {

@@ -14,12 +14,9 @@ Hsv toHsv(Color c) {
   out.s = mx > 0 ? d / mx : 0;
   if (d <= 0) return out;
   float h;
-  if (mx == c.r)
-    h = (c.g - c.b) / d;
-  else if (mx == c.g)
-    h = 2 + (c.b - c.r) / d;
-  else
-    h = 4 + (c.r - c.g) / d;
+  if (mx == c.r) h = (c.g - c.b) / d;
+  else if (mx == c.g) h = 2 + (c.b - c.r) / d;
+  else h = 4 + (c.r - c.g) / d;
   h /= 6;
   if (h < 0) h += 1;
   out.h = h;

@@ -156,8 +156,7 @@ void DragColor::update() {
       moveAllowed = false;
       isTouhcInside = false;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
