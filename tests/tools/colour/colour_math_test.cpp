@@ -23,14 +23,13 @@ TEST_P(ParseHexTest, ReadsTheFourFormsAndRefusesTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseHexTest,
-                         ::testing::Values(HexCase{"F00", true, 255, 0, 0, 255},       // opaque red
-                                           HexCase{"F008", true, 255, 0, 0, 0x88},     // alpha doubled too
-                                           HexCase{"#f00", true, 255, 0, 0, 255},      // lower case, with "#"
+                         ::testing::Values(HexCase{"F00", true, 255, 0, 0, 255},    // opaque red
+                                           HexCase{"F008", true, 255, 0, 0, 0x88},  // alpha doubled too
+                                           HexCase{"#f00", true, 255, 0, 0, 255},   // lower case, with "#"
                                            HexCase{"12AB9C", true, 0x12, 0xab, 0x9c, 255},
-                                           HexCase{"12AB9C40", true, 0x12, 0xab, 0x9c, 0x40},
-                                           HexCase{"12345", false}, HexCase{"1234567", false},
-                                           HexCase{"", false}, HexCase{"#", false}, HexCase{"GG0", false},
-                                           HexCase{"F0 0", false}, HexCase{"##F00", false},
+                                           HexCase{"12AB9C40", true, 0x12, 0xab, 0x9c, 0x40}, HexCase{"12345", false},
+                                           HexCase{"1234567", false}, HexCase{"", false}, HexCase{"#", false},
+                                           HexCase{"GG0", false}, HexCase{"F0 0", false}, HexCase{"##F00", false},
                                            HexCase{"F00F00F00", false}));
 
 TEST(HexText, IsEightUpperCaseDigitsClampedAndRounded) {

@@ -126,20 +126,20 @@ TEST_P(ColourTargets, ASwatchColoursTheChosenLayer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, ColourTargets,
-    ::testing::Values(
-        ColourCase{"skin", "cuerpo", 0, {}, {"cuerpo", "manos", "sueter", "orejas"}, false},
-        ColourCase{"bodyAlone", "cuerpo", 1, {}, {"cuerpo"}, false},
-        ColourCase{"noBodyIsSkin", "cuerpo", 1, {"cuerpo"}, {"cuerpo", "manos", "sueter", "orejas"}, true},
-        ColourCase{"singleLayer", "cabelloFrente", 1, {}, {"cabelloFrente"}, true},
-        // A part drawn in one picture has no "_0" child: its own picture takes the colour.
-        ColourCase{"noFirstChild", "orejas", 0, {}, {"orejas"}, false},
-        ColourCase{"sweaterFirst", "sueter", 0, {}, {"sueter/sueter_0"}, false},
-        ColourCase{"sweaterSecond", "sueter", 1, {}, {"sueter"}, false},
-        ColourCase{"sweaterNoSecond", "sueter", 1, {"sueter"}, {"sueter/sueter_0"}, true},
-        ColourCase{"handsSecond", "manos", 1, {}, {"manos/manos_1"}, false},
-        ColourCase{"handsFirst", "manos", 0, {}, {"manos/manos_0"}, false},
-        ColourCase{"handsEmptySecond", "manos", 1, {"manos/manos_1"}, {"manos/manos_0"}, true},
-        ColourCase{"handsBothEmpty", "manos", 1, {"manos/manos_1", "manos/manos_0"}, {}, false}),
+    ::testing::Values(ColourCase{"skin", "cuerpo", 0, {}, {"cuerpo", "manos", "sueter", "orejas"}, false},
+                      ColourCase{"bodyAlone", "cuerpo", 1, {}, {"cuerpo"}, false},
+                      ColourCase{
+                          "noBodyIsSkin", "cuerpo", 1, {"cuerpo"}, {"cuerpo", "manos", "sueter", "orejas"}, true},
+                      ColourCase{"singleLayer", "cabelloFrente", 1, {}, {"cabelloFrente"}, true},
+                      // A part drawn in one picture has no "_0" child: its own picture takes the colour.
+                      ColourCase{"noFirstChild", "orejas", 0, {}, {"orejas"}, false},
+                      ColourCase{"sweaterFirst", "sueter", 0, {}, {"sueter/sueter_0"}, false},
+                      ColourCase{"sweaterSecond", "sueter", 1, {}, {"sueter"}, false},
+                      ColourCase{"sweaterNoSecond", "sueter", 1, {"sueter"}, {"sueter/sueter_0"}, true},
+                      ColourCase{"handsSecond", "manos", 1, {}, {"manos/manos_1"}, false},
+                      ColourCase{"handsFirst", "manos", 0, {}, {"manos/manos_0"}, false},
+                      ColourCase{"handsEmptySecond", "manos", 1, {"manos/manos_1"}, {"manos/manos_0"}, true},
+                      ColourCase{"handsBothEmpty", "manos", 1, {"manos/manos_1", "manos/manos_0"}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ColouringTest, NothingChangesWithoutAnOpenPartPanel) {

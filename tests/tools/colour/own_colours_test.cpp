@@ -196,9 +196,10 @@ TEST_F(OwnColoursTest, TheHexadecimalFieldTakesGoodTextAndRefusesBadText) {
     Color preview;
     const char* message;
   };
-  for (const Case& c : {Case{"F00", Color::fromBytes(255, 0, 0), ""}, Case{"12345", Color::fromBytes(255, 0, 0), "INCORRECT FORMAT"},
-                        Case{"F008", Color::fromBytes(255, 0, 0, 0x88), ""}, Case{"#00FF00", Color::fromBytes(0, 255, 0), ""},
-                        Case{"zz", Color::fromBytes(0, 255, 0), "INCORRECT FORMAT"}}) {
+  for (const Case& c :
+       {Case{"F00", Color::fromBytes(255, 0, 0), ""}, Case{"12345", Color::fromBytes(255, 0, 0), "INCORRECT FORMAT"},
+        Case{"F008", Color::fromBytes(255, 0, 0, 0x88), ""}, Case{"#00FF00", Color::fromBytes(0, 255, 0), ""},
+        Case{"zz", Color::fromBytes(0, 255, 0), "INCORRECT FORMAT"}}) {
     picker->inputColor->setText(c.text, false);
     picker->tryTextColor();
     EXPECT_EQ(picker->colorShow->color, c.preview) << c.text;
