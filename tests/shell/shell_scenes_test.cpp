@@ -290,8 +290,9 @@ TEST_F(ShellScenesTest, TheEditorToolButtonsOpenTheirMenuAndPanels) {
   EXPECT_TRUE(shown("AccionesParte"));
 }
 
-// The tool panels name their tool in the player's language, beside the
-// "not yet" clock; no English-only sentence is left in them.
+// The tool panels name their tool in the player's language (the ones still
+// to come beside the "not yet" clock); no English-only sentence is left in
+// them. The colour tool carries its title.
 TEST_F(ShellScenesTest, TheToolPanelsNameTheirToolInThePlayersLanguage) {
   startGame();
   IdiomaController::instance()->cambiarIdioma(ARABE);
@@ -300,13 +301,16 @@ TEST_F(ShellScenesTest, TheToolPanelsNameTheirToolInThePlayersLanguage) {
   run(0.6f);
   press("BotonPersonajeNuevo");
   run(0.3f);
-  for (auto [panel, indice] : {std::pair{"PanelColor", 4}, std::pair{"PanelLayers", 2}, std::pair{"PanelOpacidad", 3},
-                               std::pair{"PanelPos", 1}}) {
+  for (auto [panel, indice] : {std::pair{"PanelLayers", 2}, std::pair{"PanelPos", 1}}) {
     GameObject* texto = object(panel)->findChild("Texto");
     ASSERT_TRUE(texto) << panel;
     EXPECT_EQ(texto->getComponent<Text>()->text, ar.DATOS_DE_LAYOUT_EDITOR[std::size_t(indice)]) << panel;
     EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
   }
+  GameObject* titulo = object("PanelColor")->findChild("Titulo");
+  ASSERT_TRUE(titulo);
+  EXPECT_EQ(titulo->getComponent<Text>()->text, ar.DATOS_DE_LAYOUT_EDITOR[4]);
+  EXPECT_FALSE(object("PanelColor")->findChild("Pronto"));
 }
 
 // The scene's own background and floor are the objects the editor finds by
