@@ -128,6 +128,7 @@ Script parse(std::string_view text) {
     if (line.empty() || line[0] == '#') {
       constexpr std::string_view kSceneHeader = "# scene:";
       constexpr std::string_view kExpectLog = "# expect-log:";
+      if (line == "# first-run") script.firstRun = true;
       if (line.substr(0, kSceneHeader.size()) == kSceneHeader) {
         script.scene = std::string(trim(line.substr(kSceneHeader.size())));
       } else if (line.substr(0, kExpectLog.size()) == kExpectLog) {

@@ -19,7 +19,10 @@
 // line, or one quoted word ("" for the empty text). Lines starting with #
 // and blank lines are skipped, except "# scene: NAME", which names the scene
 // the script starts in, and "# expect-log: TEXT", which declares that the run
-// logs an error line holding TEXT (any other logged error fails the run).
+// logs an error line holding TEXT (any other logged error fails the run),
+// and "# first-run", which starts the game as the store has it: without it
+// the game starts as for a returning player, its first-run walk-through
+// (settings, terms, tutorial) marked done before the scene loads.
 
 #include <string>
 #include <string_view>
@@ -56,6 +59,8 @@ struct Script {
   std::string scene;
   // Error lines the run is expected to log, from "# expect-log: TEXT" lines.
   std::vector<std::string> expectedLog;
+  // From a line "# first-run": the walk-through of a first start is not skipped.
+  bool firstRun = false;
 };
 
 Script parse(std::string_view text);
