@@ -8,7 +8,11 @@
 //   expect-text NAME TEXT expect-shown NAME     expect-hidden NAME
 //   expect-key KEY TEXT   seed N                clock YYYY-MM-DD HH:MM:SS
 //   advance-clock SECONDS expect-texts-fit
+//   wait-for-text SECONDS NAME TEXT
 //
+// wait-for-text: lets the game run until the label shows TEXT (work done
+// outside the game's frames, such as encoding a recording, takes its own
+// time); fails with what it shows after SECONDS of game time.
 // expect-texts-fit: every shown label's laid-out text, at the size it is
 // drawn, lies inside its box (fails naming each one that does not).
 // expect-visible-count PREFIX N: at least N shown objects whose names start
@@ -34,7 +38,8 @@ namespace lf::script {
 
 enum class Op {
   Tap, TapAt, Drag, Type, Key, Wait, Frames, Screenshot, Dump,
-  ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock
+  ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock,
+  WaitForText
 };
 
 struct Command {

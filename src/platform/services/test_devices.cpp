@@ -125,6 +125,7 @@ void TestScreenRecorder::addFrame(const PixelImage& frame, double seconds) {
 }
 
 int TestScreenRecorder::save(RecordingEvents events) {
+  if (isSaving()) return 0;
   recording_ = false;
   const int job = ++jobs_;
   const int frames = frameCount();
@@ -137,7 +138,7 @@ int TestScreenRecorder::save(RecordingEvents events) {
     saves.push_back(file);
     savedFrames.push_back(frames);
   }
-  mainThread().post([events = std::move(events), job, file, error] {
+  auto answer = [events = std::move(events), job, file, error] {
     if (events.processingDone) events.processingDone();
     if (error) {
       if (events.failed) events.failed(job, *error);
@@ -148,8 +149,15 @@ int TestScreenRecorder::save(RecordingEvents events) {
       events.progress(job, 1.0f);
     }
     if (events.saved) events.saved(job, file);
-  });
+  };
+  if (holdSaves) held_.push_back(std::move(answer));
+  else mainThread().post(std::move(answer));
   return job;
+}
+
+void TestScreenRecorder::finishSaves() {
+  for (auto& answer : held_) mainThread().post(std::move(answer));
+  held_.clear();
 }
 
 void TestStoreReview::requestReview(std::function<void(bool)> done) {

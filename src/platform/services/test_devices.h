@@ -101,6 +101,9 @@ class TestScreenRecorder : public ScreenRecorder {
   std::vector<std::filesystem::path> saves;
   // The number of frames each save was given.
   std::vector<int> savedFrames;
+  // While set, a save stays under way (its answers wait) until finishSaves().
+  bool holdSaves = false;
+  void finishSaves();
 
   void record() override;
   void pause() override { recording_ = false; }
@@ -108,11 +111,12 @@ class TestScreenRecorder : public ScreenRecorder {
   void addFrame(const PixelImage& frame, double seconds) override;
   int frameCount() const override { return int(ring_.size()); }
   int save(RecordingEvents events) override;
-  bool isSaving() const override { return false; }
+  bool isSaving() const override { return !held_.empty(); }
 
   const std::deque<PixelImage>& frames() const { return ring_.frames(); }
 
  private:
+  std::vector<std::function<void()>> held_;
   bool recording_ = false;
   int jobs_ = 0;
   FrameRing ring_;
