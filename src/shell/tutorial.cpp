@@ -13,6 +13,7 @@ void tutorial::describe(TypeBuilder<tutorial>& t) {
       .field("cuadros", &tutorial::cuadros)
       .field("counter", &tutorial::counter)
       .required("btnCerrar", &tutorial::btnCerrar)
+      .field("puntos", &tutorial::puntos)
       .required("panelTutorial", &tutorial::panelTutorial)
       .field("panelSettings", &tutorial::panelSettings);
   t.operation("EstablecerIdiomatutorial", &tutorial::EstablecerIdiomatutorial)
@@ -57,6 +58,8 @@ void tutorial::showPage() {
   if (counter < 0 || std::size_t(counter) >= textos1.size() || std::size_t(counter) >= textos2.size()) return;
   if (Text* t = texto1.get()) t->setText(textos1[std::size_t(counter)]);
   if (Text* t = texto2.get()) t->setText(textos2[std::size_t(counter)]);
+  for (std::size_t i = 0; i < puntos.size(); ++i)
+    if (Image* dot = puntos[i].get()) dot->setColor(Color{1, 1, 1, int(i) == counter ? 1.0f : 0.35f});
 }
 
 namespace {

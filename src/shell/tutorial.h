@@ -32,6 +32,8 @@ class tutorial : public Behaviour {
   std::vector<Ref<GameObject>> cuadros;
   int counter = 0;
   Ref<GameObject> btnCerrar;
+  // One dot per page; the shown page's is lit.
+  std::vector<Ref<Image>> puntos;
   Ref<GameObject> panelTutorial;
   Ref<GameObject> panelSettings;  // not used
 
