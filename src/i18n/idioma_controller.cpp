@@ -72,7 +72,8 @@ void IdiomaController::cambiarIdioma(int idioma) {
   // Every list shows the language picked in any of them.
   for (const Ref<Dropdown>& list : otrosIdiomaDropDown)
     if (Dropdown* dropdown = list.get(); dropdown && dropdown->value != idioma) dropdown->setValue(idioma, false);
-  if (Dropdown* dropdown = idiomaDropDown.get(); dropdown && dropdown->value != idioma) dropdown->setValue(idioma, false);
+  if (Dropdown* dropdown = idiomaDropDown.get(); dropdown && dropdown->value != idioma)
+    dropdown->setValue(idioma, false);
   applyLabels();
 }
 

@@ -21,7 +21,8 @@ void ReviewScript::describe(TypeBuilder<ReviewScript>& t) {
       .required("btnCerrar", &ReviewScript::btnCerrar)
       .field("inputP", &ReviewScript::inputP)
       .field("needReview", &ReviewScript::needReview);
-  t.operation("noPreguntarDenuevo", &ReviewScript::noPreguntarDenuevo).operation("PedirReview", &ReviewScript::PedirReview);
+  t.operation("noPreguntarDenuevo", &ReviewScript::noPreguntarDenuevo)
+      .operation("PedirReview", &ReviewScript::PedirReview);
   t.looksUp(kTitle).looksUp(kMessage);
 }
 
@@ -34,8 +35,10 @@ void ReviewScript::start() {
   static const IDIOMA english(INGLES);
   IdiomaController* controller = IdiomaController::instance();
   const IDIOMA& idioma = controller ? controller->obtenerIDIOMA() : english;
-  if (GameObject* o = lookUp(kTitle); Text* t = o ? o->getComponent<Text>() : nullptr) t->setText(idioma.DATOS_REVIEW[0]);
-  if (GameObject* o = lookUp(kMessage); Text* t = o ? o->getComponent<Text>() : nullptr) t->setText(idioma.DATOS_REVIEW[1]);
+  if (GameObject* o = lookUp(kTitle); Text* t = o ? o->getComponent<Text>() : nullptr)
+    t->setText(idioma.DATOS_REVIEW[0]);
+  if (GameObject* o = lookUp(kMessage); Text* t = o ? o->getComponent<Text>() : nullptr)
+    t->setText(idioma.DATOS_REVIEW[1]);
   // The panel's confirm button may still hold an earlier question's action
   // (a save, a delete): the review question replaces it, so "yes" can only
   // answer this one.

@@ -120,9 +120,9 @@ TEST_F(RecordTest, AFailedSaveSaysSoAndReturnsToIdle) {
 }
 
 TEST(RecordProgress, TwoDecimalsAndAPointWhateverTheShare) {
-  const std::pair<float, const char*> cases[] = {
-      {50.0f, "50.00%"}, {57.25f, "57.25%"}, {0.0f, "0.00%"}, {100.0f, "100.00%"}, {33.3333f, "33.33%"},
-      {0.05f, "0.05%"},  {-3.0f, "0.00%"},   {140.0f, "100.00%"}};
+  const std::pair<float, const char*> cases[] = {{50.0f, "50.00%"},   {57.25f, "57.25%"},   {0.0f, "0.00%"},
+                                                 {100.0f, "100.00%"}, {33.3333f, "33.33%"}, {0.05f, "0.05%"},
+                                                 {-3.0f, "0.00%"},    {140.0f, "100.00%"}};
   for (auto [percent, text] : cases) EXPECT_EQ(Record::progressText(percent), text) << percent;
   EXPECT_EQ(Record::progressText(0.5f * 100), "50.00%");
 }

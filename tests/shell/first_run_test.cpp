@@ -269,9 +269,10 @@ TEST_F(FirstRunTest, EachLinkOpensItsOwnSettingAndTheStoreLinksShareADefault) {
     void (ManejadorURL::*call)();
     Link link;
   };
-  const Op ops[] = {{&ManejadorURL::openPolicy, links::kPrivacy},       {&ManejadorURL::openQuenzel, links::kMakerPrivacy},
-                    {&ManejadorURL::openStore, links::kStore},          {&ManejadorURL::openGamePlaystore, links::kGameStore},
-                    {&ManejadorURL::openfbpage, links::kFacebook},      {&ManejadorURL::openIgpage, links::kInstagram}};
+  const Op ops[] = {
+      {&ManejadorURL::openPolicy, links::kPrivacy},  {&ManejadorURL::openQuenzel, links::kMakerPrivacy},
+      {&ManejadorURL::openStore, links::kStore},     {&ManejadorURL::openGamePlaystore, links::kGameStore},
+      {&ManejadorURL::openfbpage, links::kFacebook}, {&ManejadorURL::openIgpage, links::kInstagram}};
   Settings::setCurrent({});
   for (const Op& op : ops) (urls->*op.call)();
   ASSERT_EQ(devices.addressOpener->opened.size(), 6u);
@@ -280,10 +281,11 @@ TEST_F(FirstRunTest, EachLinkOpensItsOwnSettingAndTheStoreLinksShareADefault) {
   EXPECT_NE(devices.addressOpener->opened[0], devices.addressOpener->opened[1]);
 
   // Every link follows its own setting; one the device will not open is refused.
-  Settings::setCurrent(Settings::parse("[links]\nprivacy = https://example.org/p\nmaker_privacy = https://example.org/m\n"
-                                       "store = https://example.org/s\ngame_store = https://example.org/g\n"
-                                       "facebook = https://example.org/f\ninstagram = file:///etc/passwd\n",
-                                       "test"));
+  Settings::setCurrent(
+      Settings::parse("[links]\nprivacy = https://example.org/p\nmaker_privacy = https://example.org/m\n"
+                      "store = https://example.org/s\ngame_store = https://example.org/g\n"
+                      "facebook = https://example.org/f\ninstagram = file:///etc/passwd\n",
+                      "test"));
   devices.addressOpener->opened.clear();
   for (const Op& op : ops) (urls->*op.call)();
   EXPECT_EQ(devices.addressOpener->opened,

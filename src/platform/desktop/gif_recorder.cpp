@@ -116,7 +116,8 @@ void GifScreenRecorder::finish(int job, RecordingEvents events, std::optional<st
 
 PixelImage cropped(const PixelImage& frame, const FrameArea& area) {
   const int x0 = std::clamp(area.x, 0, frame.width), y0 = std::clamp(area.y, 0, frame.height);
-  const int x1 = std::clamp(area.x + area.width, x0, frame.width), y1 = std::clamp(area.y + area.height, y0, frame.height);
+  const int x1 = std::clamp(area.x + area.width, x0, frame.width),
+            y1 = std::clamp(area.y + area.height, y0, frame.height);
   if (x0 == 0 && y0 == 0 && x1 == frame.width && y1 == frame.height) return frame;
   PixelImage out;
   out.width = x1 - x0;

@@ -37,8 +37,24 @@
 namespace lf::script {
 
 enum class Op {
-  Tap, TapAt, Drag, Type, Key, Wait, Frames, Screenshot, Dump,
-  ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock,
+  Tap,
+  TapAt,
+  Drag,
+  Type,
+  Key,
+  Wait,
+  Frames,
+  Screenshot,
+  Dump,
+  ExpectText,
+  ExpectTextsFit,
+  ExpectVisibleCount,
+  ExpectShown,
+  ExpectHidden,
+  ExpectKey,
+  Seed,
+  Clock,
+  AdvanceClock,
   WaitForText
 };
 

@@ -39,9 +39,9 @@ PixelImage frameAt(int width, int height, int step, std::uint8_t red) {
 
 struct Decoded {
   int width = 0, height = 0, frames = 0;
-  int delay = 0;                  // of the first frame, hundredths of a second
-  GifColorType firstPixel{};      // of the first frame
-  GifColorType squarePixel{};     // of the last frame, where its square is
+  int delay = 0;               // of the first frame, hundredths of a second
+  GifColorType firstPixel{};   // of the first frame
+  GifColorType squarePixel{};  // of the last frame, where its square is
 };
 
 Decoded decode(const fs::path& file, int lastSquareX) {
@@ -92,7 +92,9 @@ class GifRecorderTest : public ::testing::Test {
       events.push_back("saved " + std::to_string(job));
       savedFile = file;
     };
-    e.failed = [this](int job, const std::string& why) { events.push_back("failed " + std::to_string(job) + ": " + why); };
+    e.failed = [this](int job, const std::string& why) {
+      events.push_back("failed " + std::to_string(job) + ": " + why);
+    };
     return e;
   }
   // Runs the main thread's queue until the recorder is done (at most 20 s).
@@ -201,7 +203,8 @@ TEST_F(GifRecorderTest, NamesAreTimesAndNeverRepeatWithinARun) {
 }
 
 TEST(GifEncoder, FramesOfAnotherSizeAreLeftOutAndNoFramesIsAnError) {
-  std::vector<PixelImage> frames = {frameAt(16, 16, 0, 10), frameAt(20, 16, 0, 10), frameAt(16, 16, 4, 10), PixelImage{}};
+  std::vector<PixelImage> frames = {frameAt(16, 16, 0, 10), frameAt(20, 16, 0, 10), frameAt(16, 16, 4, 10),
+                                    PixelImage{}};
   std::string error;
   auto bytes = encodeGif(frames, {}, &error);
   ASSERT_TRUE(bytes) << error;

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/devices.h"
-#include "platform/services/log.h"
 #include "platform/services/frame_ring.h"
+#include "platform/services/log.h"
 #include "platform/services/main_thread.h"
 #include "platform/services/test_devices.h"
 
@@ -216,7 +216,9 @@ TEST_F(Devices_, ScreenRecorderKeepsTheLastSecondsAtItsRate) {
   RecordingEvents told;
   told.processingDone = [&] { events.push_back("processed"); };
   told.progress = [&](int job, float f) { events.push_back(std::to_string(job) + " " + std::to_string(int(f * 100))); };
-  told.saved = [&](int job, const fs::path& file) { events.push_back(std::to_string(job) + " saved " + file.string()); };
+  told.saved = [&](int job, const fs::path& file) {
+    events.push_back(std::to_string(job) + " saved " + file.string());
+  };
   told.failed = [&](int job, const std::string& why) { events.push_back(std::to_string(job) + " failed " + why); };
   EXPECT_EQ(rec.save(told), 1);
   EXPECT_TRUE(events.empty()) << "answers come on the next frame";
@@ -232,7 +234,8 @@ TEST_F(Devices_, ScreenRecorderKeepsTheLastSecondsAtItsRate) {
   rec.failNextSave = "disk full";
   EXPECT_EQ(rec.save(told), 3);
   mainThread().runPending();
-  EXPECT_EQ(events, (std::vector<std::string>{"processed", "2 failed nothing was recorded", "processed", "3 failed disk full"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"processed", "2 failed nothing was recorded", "processed",
+                                              "3 failed disk full"}));
   EXPECT_EQ(rec.saves.size(), 1u);
 }
 
