@@ -32,9 +32,11 @@
 
 #include "data/manager/manejador_datos.h"
 #include "media/screen.h"
-#include "platform/config/settings.h"
 #include "platform/desktop/desktop_devices.h"
+#include "platform/desktop/gif_recorder.h"
+#include "platform/services/test_devices.h"
 #include "shell/aviso_guardado.h"
+#include "shell/links.h"
 #include "shell/registro_shell.h"
 
 namespace {
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<lf::ManejadorDatos> datos = lf::prepareGameData(*store, assets);
   datos->setDataFolder(data);
   lf::avisarFallosDeGuardado(*datos);
+  // A play-through plays a returning player unless it asks for the first run.
+  if (script && !script->firstRun && datos->mostrarTutorial()) datos->noMostrarTutorial();
 
   lf::FrontendOptions frontendOptions{size, fullscreen, assets};
   lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless, scriptFile.has_value());
@@ -157,7 +161,7 @@ int main(int argc, char** argv) {
   // their data folder.
   if (frontend.drawsPixels() && !script) {
     lf::desktop::DesktopOptions desktop;
-    desktop.storeAddress = lf::Settings::current().text("links.review", "");
+    desktop.storeAddress = lf::linkAddress(lf::links::kReview);
     desktop.setClipboard = [&frontend](const std::string& text) { frontend.setClipboardText(text); };
     desktop.toast = [](const std::string& text) { lf::log::info(text); };
     lf::desktop::installDesktopDevices(desktop);
@@ -186,6 +190,18 @@ int main(int argc, char** argv) {
                                 return frontend.readPixels(lf::Rect{float(a[0] + p.x), float(a[1] + p.y),
                                                                     float(p.width), float(p.height)});
                               }});
+
+  // The screen recorder keeps the canvas area of the window. Scripted runs
+  // record too, their pictures going to the test gallery's folder inside
+  // the data folder.
+  if (frontend.drawsPixels()) {
+    auto recordArea = [&frontend, canvasArea]() -> std::optional<lf::desktop::FrameArea> {
+      auto a = canvasArea();
+      return lf::desktop::FrameArea{a[0], frontend.windowSize().height - a[1] - a[3], a[2], a[3]};
+    };
+    lf::devices().setScreenRecorder(std::make_unique<lf::desktop::GifScreenRecorder>("lanternfay", recordArea));
+    if (auto* gallery = dynamic_cast<lf::TestGallery*>(&lf::devices().gallery())) gallery->folder = data / "gallery";
+  }
 
   engine.resources().setRoot(assets);
   // The few pictures whose pixels the game reads (the colour picker's

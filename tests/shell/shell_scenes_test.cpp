@@ -38,6 +38,8 @@ class ShellScenesTest : public ::testing::Test {
   void SetUp() override {
     log::setStderr(false);
     datos = prepareGameData(store, kAssets);
+    // A returning player: the first-run walk-through has its own tests.
+    datos->noMostrarTutorial();
     auto backend = std::make_unique<SilentAudioBackend>();
     audio = backend.get();
     engine.setAudio(std::move(backend));
