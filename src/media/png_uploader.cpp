@@ -11,6 +11,7 @@
 #include "media/jpeg.h"
 #include "media/picture_files.h"
 #include "media/png.h"
+#include "media/record.h"
 #include "media/screen.h"
 #include "platform/core/resources.h"
 #include "platform/services/devices.h"
@@ -365,6 +366,9 @@ void PNGUploader::borrarIcono(const std::string& personaje) {
   if (ec) log::warn("PNGUploader: cannot remove ", file->string(), ": ", ec.message());
 }
 
-void registerMediaBehaviours() { registerBehaviour<PNGUploader>(); }
+void registerMediaBehaviours() {
+  registerBehaviour<PNGUploader>();
+  registerBehaviour<Record>();
+}
 
 }  // namespace lf

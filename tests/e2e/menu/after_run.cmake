@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # After each run of the menu play-through (RUN, DATA): the pictures are where
 # the notices said, and after the restart the scene showed the imported
 # background again (the game logged it once more than before).
-set(album ${DATA}/Pictures/lanternfay)
+set(album ${DATA}/gallery/lanternfay)
 set(line "the imported picture is the scene's background")
 file(STRINGS ${DATA}/lanternfay.log shown REGEX "${line}")
 list(LENGTH shown count)
