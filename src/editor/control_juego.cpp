@@ -5,9 +5,9 @@
 #include "editor/library/library_names.h"
 #include "editor/mover_capa.h"
 #include "editor/partes_ref.h"
-#include "editor/showcase/vestidor.h"
 #include "editor/position/zoom_personaje.h"
 #include "editor/scene/scene_controller.h"
+#include "editor/showcase/vestidor.h"
 #include "platform/services/log.h"
 #include "shell/ui_manager_dress_up.h"
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/editor_scene.h"
 #include "editor/registro.h"
 #include "media/png.h"
 #include "platform/scenedata/scene_loader.h"
-#include "../support/editor_scene.h"
 
 namespace lf {
 namespace {
