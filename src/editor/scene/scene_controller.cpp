@@ -294,6 +294,13 @@ void SceneController::guardarPiso(std::string nombre) {
   }
 }
 
+void SceneController::ponerFondoPiso(const std::string& familia, const std::string& nombre) {
+  const bool ninguno = nombre.find("none") != std::string::npos;
+  if (ControlJuego* cj = ControlJuego::instance()) cj->ponerItem(familia, ninguno ? "mascara" : nombre, false);
+  if (familia == "fondo") guardarFondo(ninguno ? std::string() : nombre);
+  else guardarPiso(ninguno ? std::string("mascara") : nombre);
+}
+
 void SceneController::guardarEscena() {
   ManejadorDatos* d = datos();
   if (!d) return;
