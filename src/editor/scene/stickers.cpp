@@ -108,8 +108,9 @@ GameObject* SceneController::soltarSticker(const std::string& categoria, const s
     }
     const std::string cuadro = "texto_" + std::to_string(*n);
     log::info("Resources/Sprites/texto/", cuadro);
+    const Vector3 donde = kNuevoTexto + cascada();
     copia = nuevoTexto(cuadro, "");
-    if (copia) copia->setLocalPosition(kNuevoTexto + cascada());
+    if (copia) copia->setLocalPosition(donde);
     // The box opens for typing at once.
     if (GameObject* campo = copia ? lookUp(scene_names::kTextField, copia) : nullptr)
       if (InputField* f = campo->getComponent<InputField>(); f && events) events->focus(f);
