@@ -62,6 +62,7 @@ struct Stage {
 
   explicit Stage(bool full) {
     datos = prepareGameData(store, LF_BENCH_ASSET_ROOT);
+    datos->noMostrarTutorial();
     engine.setAudio(std::make_unique<SilentAudioBackend>());
     engine.resources().setRoot(LF_BENCH_ASSET_ROOT);
     scenes::registerTypes();

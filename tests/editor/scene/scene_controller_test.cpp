@@ -43,6 +43,9 @@ class SceneTest : public ::testing::Test {
   void SetUp() override {
     log::setStderr(false);
     datos = prepareGameData(store, kAssets);
+    // A returning player: the first-run walk-through is done (the scene is
+    // still a first-run scene until something is stored).
+    datos->noMostrarTutorial();
     engine.setAudio(std::make_unique<SilentAudioBackend>());
     engine.resources().setRoot(kAssets);
     scenes::registerTypes();
