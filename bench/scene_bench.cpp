@@ -89,10 +89,9 @@ struct Stage {
       for (int i = 0; i < 50; ++i) {
         const float x = -450 + 100.0f * (i % 10), y = -700 + 300.0f * float(i / 10);
         if (i % 10 == 9)
-          stickers.push_back(ObjetoDragableLetra(x, y, "TextoDrag" + std::to_string(i), "texto_" + std::to_string(i % 9),
-                                                 "hello"));
-        else
-          stickers.push_back(ObjetoDragable(x, y, families[i % 5] + std::to_string(i % 12)));
+          stickers.push_back(
+              ObjetoDragableLetra(x, y, "TextoDrag" + std::to_string(i), "texto_" + std::to_string(i % 9), "hello"));
+        else stickers.push_back(ObjetoDragable(x, y, families[i % 5] + std::to_string(i % 12)));
       }
     }
     datos->guardarPersonajes(escena);

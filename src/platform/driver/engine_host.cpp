@@ -123,12 +123,14 @@ Outcome EngineScriptHost::drag(const std::string& from, const std::string& to) {
   std::string why;
   GameObject* b = findShown(to, why);
   if (!b) return Outcome::fail(why);
-  return dragFrom(from, [this, b](Vector2) { return centreOf(*b); }, inQuotes(to));
+  return dragFrom(
+      from, [this, b](Vector2) { return centreOf(*b); }, inQuotes(to));
 }
 
 Outcome EngineScriptHost::dragBy(const std::string& from, Vector2 move) {
   loop_.layout();
-  return dragFrom(from, [move](Vector2 start) { return start + move; }, "the end of the drag");
+  return dragFrom(
+      from, [move](Vector2 start) { return start + move; }, "the end of the drag");
 }
 
 Outcome EngineScriptHost::dragFrom(const std::string& from, const std::function<Vector2(Vector2)>& endOf,

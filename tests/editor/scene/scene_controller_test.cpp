@@ -216,7 +216,7 @@ TEST_F(SceneTest, AStoredSceneNamingAMissingCharacterLoadsTheRest) {
 // its place, box and text.
 TEST_F(SceneTest, StickersOfEveryFamilyComeBack) {
   startScene();
-  const std::vector<std::string> nombres = {"sticker_3", "extra_2", "muebles_1", "ventana_4",
+  const std::vector<std::string> nombres = {"sticker_3",  "extra_2",  "muebles_1",     "ventana_4",
                                             "estantes_0", "comida_5", "animalCompra_2"};
   std::vector<Sticker> lista;
   for (std::size_t i = 0; i < nombres.size(); ++i) lista.push_back(ObjetoDragable(float(i * 30), 100, nombres[i]));
