@@ -110,19 +110,23 @@ TEST(Silhouettes, EachHairCategoryHasManyShapes) {
   }
 }
 
-// Clothing, shoes and headwear: at least two thirds of the items of every
-// sheet, the free ones and the bought ones, are shapes of their own.
+// Clothing, shoes, headwear and accessories: at least two thirds of the
+// items of every sheet, the free ones and the bought ones, are shapes of
+// their own.
 TEST(Silhouettes, TwoThirdsOfEachWardrobeSheetAreDistinct) {
-  for (const std::string category :
-       {"camiseta", "sueter", "vestido", "falda", "pantalones", "calcetines", "zapatos", "gorro"}) {
+  for (const std::string category : {"camiseta", "sueter", "vestido", "falda", "pantalones", "calcetines", "zapatos",
+                                     "gorro", "alas", "bolsa", "collar", "lentes", "aretes", "cuernos"}) {
+    SCOPED_TRACE(category);
+    int items = 0;
     for (const std::string& sheet : {category, category + "Compra"}) {
       SCOPED_TRACE(sheet);
       const Count count = silhouettes(LF_TEST_ASSET_ROOT, category, sheet);
-      if (sheet == category + "Compra" && count.items == 0) continue;  // no bought items of this part
-      ASSERT_GT(count.items, 0) << "no items under " << LF_TEST_ASSET_ROOT;
-      EXPECT_GE(3 * count.shapes, 2 * count.items)
-          << count.shapes << " silhouettes for " << count.items << " items:" << count.report;
+      items += count.items;
+      std::cerr << sheet << ": " << count.shapes << " of " << count.items << "\n";
+      EXPECT_GE(3 * count.shapes, 2 * count.items) << count.shapes << " silhouettes for " << count.items
+                                                   << " items:" << count.report;
     }
+    EXPECT_GT(items, 0) << "no items under " << LF_TEST_ASSET_ROOT;
   }
 }
 
