@@ -30,6 +30,16 @@ void leaf(cairo_t* cr, double x, double y, double len, double angle) {
   fillOutline(cr, hex(0x8fdc8a), 3);
 }
 
+// A rounded cap from x0 to x1 standing on the line y, its crown at `top`.
+void capDome(cairo_t* cr, double x0, double x1, double y, double top, Rgb fill) {
+  const double inset = (x1 - x0) * 0.05;
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0, y);
+  cairo_curve_to(cr, x0 + inset, top, x1 - inset, top, x1, y);
+  cairo_close_path(cr);
+  fillOutline(cr, fill, kLine + 1);
+}
+
 }  // namespace
 
 void catBow(cairo_t* cr, double cx, double cy, double s, Rgb c) {
@@ -75,11 +85,7 @@ void drawCatHeadwear(cairo_t* cr, CatHeadwear what, double side, Rgb accent) {
       break;
     case CatHeadwear::Beanie: {
       // A knitted cap between the ears, a pompom on top.
-      cairo_new_path(cr);
-      cairo_move_to(cr, 132, 112);
-      cairo_curve_to(cr, 136, 40, 264, 40, 268, 112);
-      cairo_close_path(cr);
-      fillOutline(cr, accent, kLine + 1);
+      capDome(cr, 132, 268, 112, 40, accent);
       roundedRect(cr, 126, 98, 148, 24, 10);
       fillOutline(cr, lighter(accent, 0.35), kLine);
       for (double x = 140; x <= 260; x += 16) {
@@ -120,11 +126,7 @@ void drawCatHeadwear(cairo_t* cr, CatHeadwear what, double side, Rgb accent) {
       break;
     }
     case CatHeadwear::SailorHat: {
-      cairo_new_path(cr);
-      cairo_move_to(cr, 140, 92);
-      cairo_curve_to(cr, 146, 48, 254, 48, 260, 92);
-      cairo_close_path(cr);
-      fillOutline(cr, ui::white, kLine + 1);
+      capDome(cr, 140, 260, 92, 48, ui::white);
       ellipsePath(cr, 200, 92, 74, 14);
       fillOutline(cr, ui::white, kLine);
       roundedRect(cr, 146, 80, 108, 12, 5);
