@@ -42,7 +42,8 @@ Mask maskOf(const std::vector<artgen::Picture>& pictures, const Measure& m) {
   for (const artgen::Picture& p : pictures) {
     // The cell column of every pixel column, worked out once a picture.
     std::vector<int> cellOfX(static_cast<size_t>(p.width));
-    for (int x = 0; x < p.width; ++x) cellOfX[static_cast<size_t>(x)] = static_cast<int>((p.offsetX + x) / p.pixelsPerUnit) / m.cell;
+    for (int x = 0; x < p.width; ++x)
+      cellOfX[static_cast<size_t>(x)] = static_cast<int>((p.offsetX + x) / p.pixelsPerUnit) / m.cell;
     for (int y = 0; y < p.height; ++y) {
       const int cy = static_cast<int>((p.offsetY + y) / p.pixelsPerUnit) / m.cell;
       if (cy < 0 || cy >= rows) continue;
