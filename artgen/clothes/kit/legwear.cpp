@@ -76,8 +76,13 @@ void drawTrouserCuffs(cairo_t* cr, const TrouserCut& c, double h, Rgb col) {
 
 void addSockFoot(std::vector<Pt>& p, double e) {
   const double ankle = a::kAnkleLeft.y;
-  p.insert(p.end(), {{432 - e, ankle}, {404 - e, 1364}, {404 - e, 1396}, {446, 1400 + e * 0.3}, {490 + e * 0.6, 1394},
-                     {490 + e * 0.6, 1362}, {482 + e * 0.6, ankle}});
+  p.insert(p.end(), {{432 - e, ankle},
+                     {404 - e, 1364},
+                     {404 - e, 1396},
+                     {446, 1400 + e * 0.3},
+                     {490 + e * 0.6, 1394},
+                     {490 + e * 0.6, 1362},
+                     {482 + e * 0.6, ankle}});
 }
 
 void sockPath(cairo_t* cr, double topY, double e) {
@@ -91,6 +96,5 @@ void sockPath(cairo_t* cr, double topY, double e) {
   p.push_back(corner(std::min(kCx - 3, legCentreX(topY) + legHalfWidth(topY) + e * 0.7), topY));
   smoothPath(cr, p);
 }
-
 
 }  // namespace artgen::clothes
