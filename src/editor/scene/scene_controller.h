@@ -88,6 +88,10 @@ class SceneController : public SingleInstance<SceneController> {
   void guardarFondo(std::string nombre);
   void guardarPiso(std::string nombre);
 
+  // The stored background and floor on screen again (the editor clears
+  // them when it starts a character).
+  void mostrarFondoPiso();
+
   // The stage, and its character named `nombre` (shown), or null.
   GameObject* escenario();
   GameObject* personajeEnEscena(const std::string& nombre);
@@ -112,6 +116,16 @@ class SceneController : public SingleInstance<SceneController> {
   // Stored stickers whose picture the game cannot show: kept in the list.
   std::vector<Sticker> sinImagen_;
   int numerador_ = 0;
+};
+
+// On the stage: whenever the stage is shown again, the scene's own
+// background and floor come back with it.
+class EscenaMostrada : public Behaviour {
+  LF_BEHAVIOUR(EscenaMostrada)
+
+ public:
+  static void describe(TypeBuilder<EscenaMostrada>&) {}
+  void onEnable() override;
 };
 
 }  // namespace lf

@@ -319,6 +319,21 @@ TEST_F(SceneTest, ClearingKeepsTheCharactersAndEmptiesTheRest) {
   EXPECT_EQ(escena->PersonajesLista->size(), 2u);
 }
 
+// The editor clears the scene's background when it starts a character; the
+// scene shows its own again when it comes back.
+TEST_F(SceneTest, TheBackgroundComesBackWithTheScene) {
+  startScene();
+  scene().ponerFondoPiso("fondo", "fondo_5");
+  scene().ponerFondoPiso("piso", "piso_4");
+  ControlJuego::instance()->CrearPersonajeEjemplo();
+  run(0.1f);
+  EXPECT_EQ(object("fondo")->getComponent<Image>()->sprite->name, "mascara");
+  UIManagerDressUp::Instance()->verEditorMulti("multi");
+  run(0.1f);
+  EXPECT_EQ(object("fondo")->getComponent<Image>()->sprite->name, "fondo_5");
+  EXPECT_EQ(object("piso")->getComponent<Image>()->sprite->name, "piso_4");
+}
+
 TEST_F(SceneTest, ADroppedStickerIsStoredAndAPressOutsideItsBoxGoesToTheCharacterBeneath) {
   startScene();
   // The background picker through its button, a floor from its tab.
