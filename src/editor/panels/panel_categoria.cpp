@@ -8,10 +8,13 @@
 #include "editor/mover_capa.h"
 #include "editor/panels/objet_pooler.h"
 #include "editor/partes_ref.h"
+#include "editor/position/position_controller.h"
+#include "editor/position/zoom_personaje.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
 #include "shell/ui_manager_dress_up.h"
 #include "tools/boton_seleccion.h"
+#include "tools/item_panel_names.h"
 
 namespace lf {
 
@@ -64,6 +67,7 @@ void ControlJuego::describePanels(TypeBuilder<ControlJuego>& t) {
   t.operation("moverItem", &ControlJuego::moverItem);
   t.operation("mostrarTienda", &ControlJuego::mostrarTienda);
   t.operation("comprar", &ControlJuego::comprar);
+  t.looksUp(item_panel::kOpen).looksUp(item_panel::kAny);
 }
 
 void ControlJuego::seDebeOcultarPanelColor(std::string nombreCategoria) {
@@ -109,20 +113,17 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   if (btnCategoriaActual) pintarBotonCategoria(btnCategoriaActual.get(), categoria, true);
 
   seDebeOcultarPanelColor(categoria);
+  if (!contiene("sticker_animal_muebles_piso_fondo_extra", categoria))
+    if (ZoomPersonaje* zoom = ZoomPersonaje::instance())
+      cat::itemsCara.contiene(categoria) ? zoom->PersonajeCara() : zoom->PersonajeCuerpo();
 
-  if (GameObject* abierto = engine().findWithTag("pnlElemento")) {
+  if (GameObject* abierto = lookUp(item_panel::kOpen)) {
     if (contiene(abierto->name(), categoria)) return;
     abierto->setActive(false);
   }
   if (categoria == "letras" || categoria == "personaje") return;
-  if (!PrefabPanel) {
-    // Unset in the scene: the panel template's copy, tagged like every item panel.
-    for (GameObject* o : engine().allObjects(true))
-      if (o->compareTag("pnlElemento")) {
-        PrefabPanel = o;
-        break;
-      }
-  }
+  // Unset in the scene: the panel template's copy, tagged like every item panel.
+  if (!PrefabPanel) PrefabPanel = lookUp(item_panel::kAny);
   if (!PrefabPanel) {
     log::error("ControlJuego: the scene has no item panel (an object tagged \"pnlElemento\")");
     return;
@@ -136,6 +137,8 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   }
   pool->setParentName(categoria);
   cargarElementosTema(categoria);
+  // The position tool follows the open part.
+  if (PositionController* pos = PositionController::instance()) pos->cerrarPanelSiEstaAbierto();
 }
 
 void ControlJuego::cargarElementosTema(std::string categoria) {
@@ -242,9 +245,9 @@ void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool c
     }
   }
   if (imagenB) imagenB->setSprite(sp);
-  // Stickers are placed by the scene's controller, which the game does not
-  // have yet: until then their entries show and do nothing.
-  if (!cat::itemsDrag.contiene(categoria)) {
+  if (cat::itemsDrag.contiene(categoria)) {
+    B->onClick.addListener([this, categoria] { CrearDragables(categoria); });
+  } else {
     const std::string tema = categoria + suffix;
     B->onClick.addListener([this, tema] { CambiarItem(tema); });
   }
