@@ -69,6 +69,9 @@ class IDIOMA {
   // A write the save store refused: the message's start, then the causes
   // (full disk, read-only folder, store in use).
   std::array<std::string, 4> DATOS_GUARDADO;
+  // The character library: the name field's hint, the list's title, the
+  // new-character and example cards.
+  std::array<std::string, 4> DATOS_BIBLIOTECA;
   // The editor's menu: its title and entries (1-10, 18), then what a
   // picture that could not be saved, shared or used says (11-17).
   std::array<std::string, 19> MENU_EDITOR;
