@@ -148,7 +148,8 @@ void SceneController::cargarEscenaPersonajes() {
     try {
       if (ManejadorDatos* d = datos()) guardado = d->Cargar(nombre);
     } catch (const std::exception& e) {
-      log::warn("SceneController: the saved \"", nombre, "\" cannot be read (", e.what(), "); it is left out of the scene");
+      log::warn("SceneController: the saved \"", nombre, "\" cannot be read (", e.what(),
+                "); it is left out of the scene");
       continue;
     }
     if (!guardado) {

@@ -139,7 +139,8 @@ void ScenePanel::mostrarFamilia(std::string familia) {
   // The tab of the family shown stands out.
   if (GameObject* fila = pestanas.get())
     for (GameObject* tab : fila->children())
-      if (Image* i = imagenDe(tab)) i->setColor(tab->name() == "Pestana_" + familia ? kCeldaElegida : Color{1, 1, 1, 1});
+      if (Image* i = imagenDe(tab))
+        i->setColor(tab->name() == "Pestana_" + familia ? kCeldaElegida : Color{1, 1, 1, 1});
   marcarElegido();
 }
 

@@ -158,7 +158,8 @@ void SceneController::colocarObjetoDragrable(const std::vector<Sticker>& objetos
   for (GameObject* o : capa->children()) engine().destroy(o);
   sinImagen_.clear();
   for (const Sticker& s : objetosDragables) {
-    if (const auto* letra = std::get_if<ObjetoDragableLetra>(&s); letra && contiene(letra->Name.value_or(""), "TextoDrag")) {
+    if (const auto* letra = std::get_if<ObjetoDragableLetra>(&s);
+        letra && contiene(letra->Name.value_or(""), "TextoDrag")) {
       GameObject* copia = nuevoTexto(letra->TipoCuadro.value_or(""), letra->Texto.value_or(""));
       if (!copia) continue;
       copia->setPosition({letra->X, letra->Y, 0});
@@ -170,7 +171,8 @@ void SceneController::colocarObjetoDragrable(const std::vector<Sticker>& objetos
     const std::string nombre = base.Name.value_or("");
     SpritePtr sp = imagenDeSticker(nombre);
     if (!sp || !nuevoSticker(sp, {base.X, base.Y, -1})) {
-      log::warn("SceneController: the stored sticker \"", nombre, "\" has no picture; it stays stored but is not shown");
+      log::warn("SceneController: the stored sticker \"", nombre,
+                "\" has no picture; it stays stored but is not shown");
       sinImagen_.push_back(s);
     }
   }
