@@ -94,18 +94,23 @@ void SceneController::CrearDragables(std::string categoria) {
     log::warn("CrearDragables: nothing was pressed for \"", categoria, "\"");
     return;
   }
-  const std::string nombre = pulsado->name();
+  soltarSticker(categoria, pulsado->name());
+}
+
+GameObject* SceneController::soltarSticker(const std::string& categoria, const std::string& nombre) {
+  EventSystem* events = EventSystem::current();
   GameObject* copia = nullptr;
   if (categoria == "texto") {
     std::optional<int> n = numeroDeItem(nombre, "texto_");
     if (!n) {
       log::warn("CrearDragables: \"", nombre, "\" is not a text box");
-      return;
+      return nullptr;
     }
     const std::string cuadro = "texto_" + std::to_string(*n);
     log::info("Resources/Sprites/texto/", cuadro);
+    const Vector3 donde = kNuevoTexto + cascada();
     copia = nuevoTexto(cuadro, "");
-    if (copia) copia->setLocalPosition(kNuevoTexto + cascada());
+    if (copia) copia->setLocalPosition(donde);
     // The box opens for typing at once.
     if (GameObject* campo = copia ? lookUp(scene_names::kTextField, copia) : nullptr)
       if (InputField* f = campo->getComponent<InputField>(); f && events) events->focus(f);
@@ -116,15 +121,16 @@ void SceneController::CrearDragables(std::string categoria) {
     std::vector<SpritePtr> p = n && cj ? cj->obtenerSprite(categoria + sufijo, *n) : std::vector<SpritePtr>{};
     if (p.empty()) {
       log::warn("CrearDragables: \"", nombre, "\" has no picture; no sticker is dropped");
-      return;
+      return nullptr;
     }
     copia = nuevoSticker(p[0], kNuevoSticker + cascada());
   }
   if (!copia) {
     log::error("CrearDragables: no sticker template or sticker layer");
-    return;
+    return nullptr;
   }
   ActualizarEscenaPersonajes(copia->name(), "guardar");
+  return copia;
 }
 
 void SceneController::agregarObjetoDragrable(bool) {
