@@ -5,6 +5,7 @@
 #include "i18n/idioma.h"
 #include "i18n/idioma_controller.h"
 #include "platform/config/settings.h"
+#include "shell/ad_mob_control.h"
 #include "shell/aviso_guardado.h"
 #include "shell/back_key_controller.h"
 #include "shell/scene_widgets.h"
@@ -27,6 +28,7 @@ void registerShellBehaviours() {
   registerBehaviour<DestroyAnimation>();
   registerBehaviour<TextoIdioma>();
   registerBehaviour<AvisoGuardado>();
+  registerBehaviour<AdMobControl>();
 }
 
 std::unique_ptr<ManejadorDatos> prepareGameData(SaveStore& store, const std::filesystem::path& assets) {
