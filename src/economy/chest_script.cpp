@@ -15,6 +15,7 @@ void ChestScript::describe(TypeBuilder<ChestScript>& t) {
       .field("chestImage", &ChestScript::chestImage)
       .field("closedPicture", &ChestScript::closedPicture)
       .field("openPicture", &ChestScript::openPicture)
+      .field("openButton", &ChestScript::openButton)
       .field("rewardCoins", &ChestScript::rewardCoins)
       .field("freechest", &ChestScript::freechest);
   t.operation("clickButton", &ChestScript::clickButton).operation("openChest", &ChestScript::openChest);
@@ -47,6 +48,10 @@ void ChestScript::showState() {
     // its last count, which would read 0H00m00s).
     label->setText(ready ? economyTexts().DATOS_ECONOMIA[7]
                          : reward_clock::timeLeftText(reward_clock::secondsLeft(lastChestOpen, reward_clock::now())));
+  }
+  if (Button* button = openButton.get(); button && button->interactable != ready) {
+    button->interactable = ready;
+    button->markChanged();
   }
   if (Image* image = chestImage.get()) {
     const SpritePtr& picture = ready ? closedPicture : openPicture;

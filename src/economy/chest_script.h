@@ -19,6 +19,8 @@ class ChestScript : public SingleInstance<ChestScript> {
   Ref<Image> chestImage;
   SpritePtr closedPicture;
   SpritePtr openPicture;
+  // Pressable only while the chest can be opened (greyed while it waits).
+  Ref<Button> openButton;
   // Coins an opening gives.
   int rewardCoins = 50;
 

@@ -55,8 +55,16 @@ void ItemShop::update() {
   storeShown_ = shown;
 }
 
+void ItemShop::showLine(bool shown) {
+  Text* line = message.get();
+  if (!line) return;
+  // The line and the box it sits on.
+  line->gameObject().setActive(shown);
+  if (GameObject* box = line->gameObject().parent()) box->setActive(shown);
+}
+
 void ItemShop::opened() {
-  if (message) message->gameObject().setActive(false);
+  showLine(false);
   refill();
   if (!wanted_.empty()) {
     std::string nombre;
@@ -132,7 +140,7 @@ std::vector<std::vector<std::string>> ItemShop::listed() const { return names_; 
 void ItemShop::say(const std::string& text, bool bad) {
   Text* line = message.get();
   if (!line) return;
-  line->gameObject().setActive(true);
+  showLine(true);
   line->setText(text);
   line->color = bad ? Color{0.88f, 0.27f, 0.48f, 1} : Color{0.2f, 0.55f, 0.42f, 1};
   if (Animator* a = line->gameObject().getComponent<Animator>()) a->setTrigger(bad ? "sacudir" : "aparecer");
@@ -169,10 +177,13 @@ void ItemShop::refreshEditorPanel(const std::string& categoria) {
   if (ControlJuego::categoriaCatalogo(cj->ActivePanel, true) != categoria) return;
   GameObject* panel = cj->PrefabPanel.get();
   if (!panel || !panel->activeInHierarchy()) return;
-  // The open panel lists the item as unlocked from now on.
+  // The open panel lists the item as unlocked from now on, scrolled where it was.
+  ScrollRect* scroll = panel->getComponentInChildren<ScrollRect>(true);
+  const Vector2 where = scroll ? scroll->normalizedPosition : Vector2{0, 1};
   pool->setParentName(cj->ActivePanel);
   cj->cargarElementosTema(cj->ActivePanel);
   cj->marcarElegido(cj->ActivePanel);
+  if (scroll) scroll->setNormalizedPosition(where);
 }
 
 void ItemShop::showItem(const std::string& nombre) {

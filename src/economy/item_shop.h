@@ -52,6 +52,7 @@ class ItemShop : public SingleInstance<ItemShop> {
  private:
   std::vector<ItemIndividual> lockedOf(const std::string& categoria) const;
   void say(const std::string& text, bool bad);
+  void showLine(bool shown);
   void refreshEditorPanel(const std::string& categoria);
   std::vector<std::vector<Ref<GameObject>>> entries_;
   std::vector<std::vector<std::string>> names_;

@@ -120,9 +120,9 @@ TEST_F(ShellScenesTest, ASwitchToJapaneseReachesTheLabelsAndTheMinigameScenes) {
   EXPECT_EQ(text("TituloTienda"), ja.DATOS_TIENDA[1]);
   EXPECT_EQ(text("TituloAjustes"), ja.DATOS_DE_CONFIGURACION[0]);
   // A panel's labels take the language when the panel is shown.
-  UIManagerDressUp::Instance()->AbrirPanelRecompenzazDressup();
+  UIManagerDressUp::Instance()->AbrirPanelFreePack();
   run(0.1f);
-  EXPECT_EQ(text("TextoRecompensa"), ja.DATOS_REGALO[3]);
+  EXPECT_EQ(text("TituloPalabra"), ja.DATOS_REGALO[5]);
 
   // The bubble screen shows its world instead of a title.
   for (auto [index, title] : {std::pair{1, -1}, std::pair{2, 5}}) {
@@ -213,8 +213,12 @@ TEST_F(ShellScenesTest, TheMenuButtonsLeadWhereTheySay) {
   run(0.6f);
   EXPECT_TRUE(shown("PanelStart"));
 
+  // The day's free gift: claimed (the gift packs are owned, so nothing comes), then closed.
   press("BotonRegalos");
   EXPECT_TRUE(shown("PanelRecompenzazDressup"));
+  EXPECT_EQ(text("TextoReclamar"), "CLAIM");
+  press("BotonReclamar");
+  EXPECT_EQ(text("TextoRecompensa"), "NO GIFTS :C");
   EXPECT_EQ(text("TextoReclamar"), "CLOSE");
   press("BotonReclamar");
   run(0.6f);

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"dump", Op::Dump, {}},
         ParseCase{"expect-text Label Hello there", Op::ExpectText, {"Label", "Hello there"}},
         ParseCase{"expect-text \"My Label\" \"\"", Op::ExpectText, {"My Label", ""}},
+        ParseCase{"expect-text Label \"Time left:\\n1H00m00s\"", Op::ExpectText, {"Label", "Time left:\n1H00m00s"}},
         ParseCase{"expect-text Label \"two\" words", Op::ExpectText, {"Label", "\"two\" words"}},
         ParseCase{"expect-text Label ¡Hola, señor!", Op::ExpectText, {"Label", "¡Hola, señor!"}},
         ParseCase{"expect-shown Panel", Op::ExpectShown, {"Panel"}},
