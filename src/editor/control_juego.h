@@ -110,6 +110,7 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   void CrearPersonajeEjemplo();
   void RestRandomPersonaje(std::string tipo);
   void restrandom(std::string tipo);
+  // The RANDOM look (see RandomLook).
   void generadorRandomDos();
   void cargarPersonajes();
   void cargarPersonaje(std::string nombrePersonaje);

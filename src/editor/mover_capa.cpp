@@ -4,6 +4,7 @@
 
 #include "editor/categorias.h"
 #include "platform/services/log.h"
+#include "tools/item_panel_names.h"
 
 namespace lf {
 
@@ -39,7 +40,7 @@ void moverCapa::describe(TypeBuilder<moverCapa>& t) {
   t.operation("moverCapaAbajo", &moverCapa::moverCapaAbajo);
   t.operation("mostrarMenu", &moverCapa::mostrarMenu);
   t.operation("mostrarMenuPos", &moverCapa::mostrarMenuPos);
-  t.looksUp(kEditedCharacter);
+  t.looksUp(kEditedCharacter).looksUp(item_panel::kOpenEntries);
 }
 
 void moverCapa::awake() {
@@ -182,7 +183,7 @@ void moverCapa::ordenarCapas(const TextArray& capas, const std::string& nombrePe
 }
 
 void moverCapa::moverPanelActivo(int paso) {
-  GameObject* panel = engine().findWithTag("panel");
+  GameObject* panel = lookUp(item_panel::kOpenEntries);
   if (!panel) return;
   std::string nombre = panel->name().size() > 5 ? panel->name().substr(5) : std::string();
   GameObject* layer = capa(nombre);

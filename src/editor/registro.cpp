@@ -1,16 +1,20 @@
 #include "editor/registro.h"
 
+#include "editor/categorias.h"
 #include "editor/control_juego.h"
 #include "editor/mover_capa.h"
 #include "editor/panels/registro_panels.h"
 #include "editor/partes_ref.h"
 #include "editor/vista_previa.h"
-#include "platform/scenedata/component_kinds.h"
 #include "platform/core/composed_group.h"
+#include "platform/scenedata/component_kinds.h"
+#include "tools/item_panel_names.h"
 
 namespace lf {
 
 void registerEditorBehaviours() {
+  // Item panels are named after a category, and buttons open them by one.
+  NameSets::define(std::string(item_panel::kCategorySet), categorias::edicion());
   registerBehaviour<PartesRef>();
   registerBehaviour<moverCapa>();
   registerBehaviour<ControlJuego>();

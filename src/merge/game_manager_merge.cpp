@@ -22,10 +22,9 @@ const Color kLockedCat = Color::fromBytes(20, 0, 0, 40);
 const Color kUnlockedCard = Color::fromBytes(181, 255, 246, 255);
 const Color kUnlockedCat = Color::fromBytes(255, 255, 255, 255);
 
-void paintEntry(GameObject& entry, Color card, Color cat) {
+void paintEntry(const UIManagerMerge& ui, GameObject& entry, Color card, Color cat) {
   if (Image* own = entry.getComponent<Image>()) own->setColor(card);
-  if (GameObject* img = entry.findChild(merge::kEntryCatImage))
-    if (Image* catImage = img->getComponent<Image>()) catImage->setColor(cat);
+  if (Image* catImage = ui.EntryCatImage(entry)) catImage->setColor(cat);
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ void GameManagerMerge::GuardarUltimoIndiceUsadoParaSpawnear() {
     if (Text* message = ui->TextoRecompenza()) message->setText(ui->IdiomaActual().DATOS_MINIJUEGO_MERGE[1]);
     ui->AbrirRecompenzas();
     if (GameObject* list = ui->PanelGatitoPadre())
-      if (GameObject* entry = list->findChild(name)) paintEntry(*entry, kUnlockedCard, kUnlockedCat);
+      if (GameObject* entry = list->findChild(name)) paintEntry(*ui, *entry, kUnlockedCard, kUnlockedCat);
   }
   datos.actualizarItemCompra(name, true);
   datos.SumarUnoMaximoNivelMergeDesbloqueado();
@@ -167,10 +166,9 @@ void GameManagerMerge::colocarGatitosDesbloqueados() {
     GameObject* entry = engine().instantiate(*entryTemplate, list);
     entry->setActive(true);
     entry->setName(picture->name);
-    if (GameObject* img = entry->findChild(merge::kEntryCatImage))
-      if (Image* catImage = img->getComponent<Image>()) catImage->setSprite(picture);
+    if (Image* catImage = ui->EntryCatImage(*entry)) catImage->setSprite(picture);
     if (Text* number = entry->getComponentInChildren<Text>(true)) number->setText(std::to_string(i));
-    if (i > highest + 1) paintEntry(*entry, kLockedCard, kLockedCat);
+    if (i > highest + 1) paintEntry(*ui, *entry, kLockedCard, kLockedCat);
   }
 }
 

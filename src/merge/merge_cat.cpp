@@ -4,6 +4,7 @@
 #include "merge/merge_names.h"
 #include "merge/niveles.h"
 #include "merge/sonidos.h"
+#include "merge/spawn_cat_manager.h"
 #include "platform/physics/physics2d.h"
 #include "platform/services/log.h"
 #include "platform/ui/layout.h"
@@ -12,6 +13,7 @@ namespace lf {
 
 void MergeCat::describe(TypeBuilder<MergeCat>& t) {
   t.field("_catImage", &MergeCat::_catImage).field("_boxCollider2D", &MergeCat::_boxCollider2D);
+  t.looksUp(kSparkle);
 }
 
 void MergeCat::start() {
@@ -104,8 +106,10 @@ GameObject* MergeCat::objectUnder() const {
     if (&c->gameObject() != &gameObject()) return &c->gameObject();
   // A cat still popping in is smaller than its slot: the slot under the point says whose place it is.
   Vector2 canvas = objectSpaceToCanvas(gameObject(), {p.x, p.y});
-  for (GameObject* slot : engine().findAllWithTag(merge::kSlotTag)) {
-    if (!rectContainsCanvasPoint(*slot, canvas)) continue;
+  SpawnCatManager* board = engine().findBehaviour<SpawnCatManager>();
+  for (const Ref<GameObject>& slotRef : board ? board->Espacios() : std::vector<Ref<GameObject>>{}) {
+    GameObject* slot = slotRef.get();
+    if (!slot || !rectContainsCanvasPoint(*slot, canvas)) continue;
     for (GameObject* child : slot->children())
       if (child != &gameObject() && child->getComponent<MergeCat>() && !child->isDestroying()) return child;
   }
@@ -180,7 +184,7 @@ void MergeCat::HacerMerge(MergeCat& other) {
   else VolverPosicionOriginal();
   // Fired once the cat is back at rest in its slot, so the pop scales its rest pose.
   for (Animator* a : gameObject().getComponentsInChildren<Animator>(true)) a->setTrigger(merge::kMergeTrigger);
-  if (GameObject* sparkle = gameObject().findChild(merge::kSparkle)) {
+  if (GameObject* sparkle = lookUp(kSparkle)) {
     sparkle->setActive(false);
     sparkle->setActive(true);
   }

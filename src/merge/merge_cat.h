@@ -15,6 +15,8 @@ class MergeCat : public Behaviour, public DragHandler {
 
  public:
   static void describe(TypeBuilder<MergeCat>& t);
+  // The sparkle child, shown again at every merge.
+  static constexpr ObjectName kSparkle = ObjectName::childOf("", "Brillo");
 
   // Scale of a cat while it is carried, so it seems lifted off the board.
   static constexpr float kLiftScale = 1.15f;

@@ -22,15 +22,11 @@ inline constexpr const char* kCatTag = "GatoMerge";
 inline constexpr const char* kCatPictures = "Sprites/animal/animalCompra";
 inline constexpr const char* kPicturePrefix = "animalCompra_";
 inline constexpr int kLevelNumberAt = 13;
-// A collection entry's cat image (a child of the entry).
-inline constexpr const char* kEntryCatImage = "ImgCat";
 // Animation trigger fired on a cat that has just merged.
 inline constexpr const char* kMergeTrigger = "merge";
 // Triggers of the spawn button's animation: a cat dropped, or none could be.
 inline constexpr const char* kSpawnTrigger = "spawn";
 inline constexpr const char* kSpawnRefusedTrigger = "sinCargas";
-// A cat's sparkle child, shown again at every merge.
-inline constexpr const char* kSparkle = "Brillo";
 // Seconds between two new charges.
 inline constexpr float kChargePeriod = 3.0f;
 

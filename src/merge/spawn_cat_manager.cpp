@@ -19,12 +19,13 @@ void SpawnCatManager::describe(TypeBuilder<SpawnCatManager>& t) {
   t.operation("SpawnNewCat", &SpawnCatManager::SpawnNewCat)
       .operation("GanarUnaCarga", &SpawnCatManager::GanarUnaCarga)
       .operation("PerderUnaCarga", &SpawnCatManager::PerderUnaCarga);
+  t.looksUp(kSlots);
 }
 
 void SpawnCatManager::awake() { collectSlots(); }
 
 void SpawnCatManager::collectSlots() {
-  std::vector<GameObject*> found = engine().findAllWithTag(merge::kSlotTag);
+  std::vector<GameObject*> found = lookUpAll(kSlots);
   // Saved cats name their slot by number, so the list follows the numbers
   // whatever order the scene lists the slots in.
   std::vector<std::pair<int, GameObject*>> numbered;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "merge/merge_names.h"
 #include "platform/core/core.h"
 
 namespace lf {
@@ -18,6 +19,8 @@ class SpawnCatManager : public Behaviour {
 
  public:
   static void describe(TypeBuilder<SpawnCatManager>& t);
+  // The board's slots (see merge::kSlotTag).
+  static constexpr ObjectName kSlots = ObjectName::withTag(merge::kSlotTag);
 
   std::vector<Ref<GameObject>> _espacios;
   Ref<GameObject> _baseGato;

@@ -26,6 +26,12 @@ void UIManagerMerge::describe(TypeBuilder<UIManagerMerge>& t) {
       .operation("CerrarGatitos", &UIManagerMerge::CerrarGatitos)
       .operation("CerrarGatitos_anim", &UIManagerMerge::CerrarGatitos_anim)
       .operation("CambiarEscena", &UIManagerMerge::CambiarEscena);
+  t.looksUp(kEntryCatImage);
+}
+
+Image* UIManagerMerge::EntryCatImage(GameObject& entry) const {
+  GameObject* image = lookUp(kEntryCatImage, &entry);
+  return image ? image->getComponent<Image>() : nullptr;
 }
 
 void UIManagerMerge::awake() { claimInstance(); }

@@ -41,6 +41,9 @@ class UIManagerMerge : public SingleInstance<UIManagerMerge>, public BackKeyHand
   Animator* SpawnCatAnimator() const { return _spawnCatAnimator.get(); }
   GameObject* PanelGatitoPrefab() const { return _panelGatitoPrefab.get(); }
   GameObject* PanelGatitoPadre() const { return _panelGatitoPadre.get(); }
+  // The cat image of a collection entry (a copy of _panelGatitoPrefab), or null.
+  Image* EntryCatImage(GameObject& entry) const;
+  static constexpr ObjectName kEntryCatImage = ObjectName::childOf("_panelGatitoPrefab", "ImgCat");
 
   void ActualizarCargasDisponiblesParaSpawnText(int cantidad);
   void AbrirRecompenzas();

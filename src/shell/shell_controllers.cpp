@@ -15,6 +15,7 @@ void UIManager::CambiarEscena(int index) { engine().scenes().load(index); }
 void introScript::describe(TypeBuilder<introScript>& t) {
   t.field("ad", &introScript::ad).field("fjoin", &introScript::fjoin);
   t.operation("endAnimation", &introScript::endAnimation).operation("closeApp", &introScript::closeApp);
+  t.looksUp(kLogoPanel);
 }
 
 void introScript::awake() {
@@ -41,13 +42,7 @@ void introScript::onDestroy() {
 
 void introScript::hideLogo() {
   // Hidden ones too: the logo may already be hidden in the data.
-  for (const auto& root : engine().roots()) {
-    GameObject* logo = root->name() == kLogoPanel ? root.get() : root->findDescendant(kLogoPanel);
-    if (logo) {
-      logo->setActive(false);
-      return;
-    }
-  }
+  if (GameObject* logo = lookUp(kLogoPanel)) logo->setActive(false);
 }
 
 void introScript::endAnimation() {

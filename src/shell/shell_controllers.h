@@ -28,7 +28,7 @@ class introScript : public SingleInstance<introScript> {
  public:
   static void describe(TypeBuilder<introScript>& t);
   // The object the intro hides when it ends.
-  static constexpr const char* kLogoPanel = "LogoPanel";
+  static constexpr ObjectName kLogoPanel = ObjectName::inWholeScene("LogoPanel");
   // The scene closeApp returns to.
   static constexpr const char* kStartScene = "Start";
 

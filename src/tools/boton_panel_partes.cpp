@@ -5,6 +5,7 @@
 
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
+#include "tools/item_panel_names.h"
 
 namespace lf {
 
@@ -44,10 +45,10 @@ void BotonPanelPartes::describe(TypeBuilder<BotonPanelPartes>& t) {
   t.field("btnColor", &BotonPanelPartes::btnColor);
   t.field("btninfoColor", &BotonPanelPartes::btninfoColor);
   t.field("audioClick", &BotonPanelPartes::audioClick);
-  t.operation("MostrarPanel", &BotonPanelPartes::MostrarPanel);
+  t.operation("MostrarPanel", &BotonPanelPartes::MostrarPanel).argumentIn(0, item_panel::kCategorySet);
   t.operation("rotarObjetoActivo", &BotonPanelPartes::rotarObjetoActivo);
   t.operation("moverObjeto", &BotonPanelPartes::moverObjeto);
-  t.looksUp(kOptionPanels);
+  t.looksUp(item_panel::kOfCategory).looksUp(item_panel::kOpenEntries);
 }
 
 void BotonPanelPartes::click() {
@@ -67,9 +68,7 @@ void BotonPanelPartes::MostrarPanel(std::string nombrePanel) {
     nombre = pulsado->name();
     if (!contiene(nombre, "Comprar") && !contiene(nombre, "Confirmar")) cambiarImagen(true, nombre);
   }
-  GameObject* panel = nullptr;
-  GameObject* opciones = lookUp(kOptionPanels);
-  if (opciones) panel = opciones->findDescendant("ScrollRectOpciones" + nombrePanel);
+  GameObject* panel = lookUpBuilt(item_panel::kOfCategory, nombrePanel);
   if (panel) {
     panel->setActive(true);
   } else {
@@ -111,7 +110,7 @@ void BotonPanelPartes::cambiarImagen(bool activo, const std::string& name) {
 
 void BotonPanelPartes::rotarObjetoActivo() {
   click();
-  GameObject* panel = engine().findWithTag("panel");
+  GameObject* panel = lookUp(item_panel::kOpenEntries);
   if (!panel) {
     // Pressed before any category panel was opened: there is no part to turn.
     log::info("rotarObjetoActivo: no part panel is open");

@@ -18,9 +18,6 @@ class BotonPanelPartes : public SingleInstance<BotonPanelPartes> {
  public:
   static void describe(TypeBuilder<BotonPanelPartes>& t);
 
-  // The holder of the category option panels ("ScrollRectOpciones<category>").
-  static constexpr ObjectName kOptionPanels = ObjectName::inWholeScene("PanelOpciones");
-
   // Categories whose options panel offers the colour button (substring test).
   static constexpr std::string_view itemsColor = "cabelloFrente_cabelloAtras_colitas_cola_piel_orejas_cejas_ojos";
 

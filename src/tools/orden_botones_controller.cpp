@@ -2,6 +2,7 @@
 
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
+#include "tools/item_panel_names.h"
 
 namespace lf {
 
@@ -43,6 +44,7 @@ void OrdenBotonesController::describe(TypeBuilder<OrdenBotonesController>& t) {
   t.field("botonesConfi", &OrdenBotonesController::botonesConfi);
   t.field("botones", &OrdenBotonesController::botones);
   t.operation("mostrarPanel", &OrdenBotonesController::mostrarPanel);
+  t.looksUp(item_panel::kOpen);
   t.operation("cerrarPanelPos", &OrdenBotonesController::cerrarPanelPos);
   t.operation("cambiarBotones", static_cast<void (OrdenBotonesController::*)(int)>(
                                     &OrdenBotonesController::cambiarBotones));
@@ -160,7 +162,7 @@ void OrdenBotonesController::cambiarBotones(int theme, bool on) {
 
 void OrdenBotonesController::cambiarBotones(int theme) {
   if (theme != CURRENT_THEME) {
-    if (GameObject* abierto = engine().findWithTag("pnlElemento")) abierto->setActive(false);
+    if (GameObject* abierto = lookUp(item_panel::kOpen)) abierto->setActive(false);
     log::info(theme);
     // "All" showed every group at once; a tab brings back one group only.
     if (CURRENT_THEME == ALL)

@@ -44,6 +44,33 @@ damaged_copy(declared_name_renamed Prefabs/Library/PanelConfirmar.json
   "Prefabs/Editor/EditorStage.json: EditorStage/ControlJuego: ControlJuego looks up \"Prefabs/Library/PanelConfirmar/…/btnConfirmar\": no such object")
 damaged_copy(scene_name_renamed Prefabs/Tools/PanelPartes.json
   "\"name\": \"PanelOpciones\"" "\"name\": \"Opciones\""
-  "Prefabs/Tools/PanelPartes.json: PanelPartes: BotonPanelPartes looks up \"PanelOpciones\": no object of that name in this file or in any scene")
+  "Prefabs/Tools/PanelPartes.json: PanelPartes: BotonPanelPartes looks up \"PanelOpciones/ScrollRectOpciones\": no object of that name in this file or in any scene")
 damaged_copy(picture_removed Sprites/shell/loading.json "" "<removed>"
   "scenes/main.json: Canvas/" "Image.sprite: no picture \"Sprites/shell/loading#loading_0\"")
+
+# The minigames: a required reference cleared, a child the code finds renamed,
+# a looked-up tag dropped.
+damaged_copy(merge_required_reference_cleared scenes/merge.json
+  "\"_progressBarCargasSpawn\": \"Canvas/Juego/BarraCargas\"" "\"_progressBarCargasSpawn\": null"
+  "scenes/merge.json: SpawnCatManager: SpawnCatManager._progressBarCargasSpawn: a required reference, not set")
+damaged_copy(merge_sparkle_renamed Prefabs/Merge/GatoMerge.json
+  "\"name\": \"Brillo\"" "\"name\": \"Destello\""
+  "Prefabs/Merge/GatoMerge.json: GatoMerge: MergeCat looks up \"(own object)/Brillo\": no such object")
+damaged_copy(merge_entry_image_renamed Prefabs/Merge/PanelGatito.json
+  "\"name\": \"ImgCat\"" "\"name\": \"Gato\""
+  "scenes/merge.json: UIManagerMerge: UIManagerMerge looks up \"_panelGatitoPrefab/ImgCat\": no such object")
+damaged_copy(merge_slot_tag_dropped scenes/merge.json
+  "\"tag\": \"EspacioSpawn\"" "\"tag\": \"Espacio\""
+  "scenes/merge.json: SpawnCatManager: SpawnCatManager looks up an object tagged \"EspacioSpawn\": no object carries that tag")
+damaged_copy(bubbles_required_reference_cleared scenes/bubbles.json
+  "\"_spawner\": \"Spawner\"" "\"_spawner\": null"
+  "scenes/bubbles.json: " "._spawner: a required reference, not set")
+# The editor's item panel: found by its tag, opened by a category's name.
+damaged_copy(item_panel_tag_dropped Prefabs/Tools/PanelPartes.json
+  "\"tag\": \"pnlElemento\"" "\"tag\": \"pnl\""
+  "OrdenBotonesController looks up an object tagged \"pnlElemento\": no object carries that tag"
+  "ControlJuego looks up an object tagged \"pnlElemento\"")
+damaged_copy(category_argument_misspelt Prefabs/Tools/PanelPartes.json
+  "\"call\": \"BotonPanelPartes.MostrarPanel\",\n                 \"args\": [\n                  \"ojos\""
+  "\"call\": \"BotonPanelPartes.MostrarPanel\",\n                 \"args\": [\n                  \"ojoz\""
+  "Prefabs/Tools/PanelPartes.json: PanelPartes/BarraCategorias/Partes/Viewport/PanelBotones/Btnojos: Button.onClick: binding \"BotonPanelPartes.MostrarPanel\": argument 0: \"ojoz\" is not a category")

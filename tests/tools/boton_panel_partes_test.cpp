@@ -29,6 +29,7 @@ class BotonPanelPartesTest : public ::testing::Test {
   void SetUp() override {
     log::setStderr(false);
     registerToolsBehaviours();
+    NameSets::define("category", {"ojos", "boca", "gorro", "alas"});
     engine.resources().setRoot(LF_TEST_ASSET_ROOT);
     Engine::BuildScope scope(engine);
     b = engine.createObject("BotonPanelPartes")->addComponent<BotonPanelPartes>();

@@ -4,17 +4,18 @@
 #include <exception>
 
 #include "data/manager/manejador_datos.h"
+#include "data/names/nombres.h"
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
-#include "data/names/nombres.h"
 #include "editor/library/library_names.h"
 #include "media/png_uploader.h"
 #include "platform/core/text_measurer.h"
 #include "platform/core/utf8.h"
 #include "platform/services/log.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/layout.h"
 #include "tools/boton_panel_partes.h"
+#include "tools/item_panel_names.h"
 
 namespace lf {
 
@@ -116,7 +117,7 @@ void ControlJuego::cargarPersonajes() {
     ActivePanel.clear();
   }
   mostrar(ObjetosDrag.get(), true);
-  if (GameObject* panel = engine().findWithTag("pnlElemento")) panel->setActive(false);
+  if (GameObject* panel = lookUp(item_panel::kOpen)) panel->setActive(false);
   mostrar(pposicion.get(), false);
 
   std::vector<std::string> nombres;
@@ -176,7 +177,7 @@ void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
   } else {
     log::warn("ControlJuego: no saved character \"", nombrePersonaje, "\"; the editor shows the default look");
   }
-  if (GameObject* panel = engine().findWithTag("pnlElemento")) panel->setActive(false);
+  if (GameObject* panel = lookUp(item_panel::kOpen)) panel->setActive(false);
   ponerItem("fondo", "mascara", false);
   ponerItem("piso", "mascara", false);
 }

@@ -7,6 +7,7 @@
 #include "editor/control_juego.h"
 #include "editor/mover_capa.h"
 #include "platform/services/log.h"
+#include "tools/item_panel_names.h"
 
 namespace lf {
 
@@ -82,7 +83,7 @@ void ControlJuego::comprar(std::string id) {
   for (const ItemIndividual& it : P) pasarADesbloqueado(itemsCompra, itemNoComprados, it);
   if (!editorMostrado()) return;
   log::info(primera);
-  if (GameObject* abierto = engine().findWithTag("pnlElemento")) abierto->setActive(false);
+  if (GameObject* abierto = lookUp(item_panel::kOpen)) abierto->setActive(false);
   ConstruirPanelCategoria(primera);
 }
 

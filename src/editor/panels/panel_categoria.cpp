@@ -12,6 +12,7 @@
 #include "platform/ui/event_system.h"
 #include "shell/ui_manager_dress_up.h"
 #include "tools/boton_seleccion.h"
+#include "tools/item_panel_names.h"
 
 namespace lf {
 
@@ -62,6 +63,7 @@ void ControlJuego::describePanels(TypeBuilder<ControlJuego>& t) {
   t.operation("moverItem", &ControlJuego::moverItem);
   t.operation("mostrarTienda", &ControlJuego::mostrarTienda);
   t.operation("comprar", &ControlJuego::comprar);
+  t.looksUp(item_panel::kOpen).looksUp(item_panel::kAny);
 }
 
 void ControlJuego::seDebeOcultarPanelColor(std::string nombreCategoria) {
@@ -108,19 +110,13 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
 
   seDebeOcultarPanelColor(categoria);
 
-  if (GameObject* abierto = engine().findWithTag("pnlElemento")) {
+  if (GameObject* abierto = lookUp(item_panel::kOpen)) {
     if (contiene(abierto->name(), categoria)) return;
     abierto->setActive(false);
   }
   if (categoria == "letras" || categoria == "personaje") return;
-  if (!PrefabPanel) {
-    // Unset in the scene: the panel template's copy, tagged like every item panel.
-    for (GameObject* o : engine().allObjects(true))
-      if (o->compareTag("pnlElemento")) {
-        PrefabPanel = o;
-        break;
-      }
-  }
+  // Unset in the scene: the panel template's copy, tagged like every item panel.
+  if (!PrefabPanel) PrefabPanel = lookUp(item_panel::kAny);
   if (!PrefabPanel) {
     log::error("ControlJuego: the scene has no item panel (an object tagged \"pnlElemento\")");
     return;

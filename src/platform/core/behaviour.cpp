@@ -79,8 +79,36 @@ bool Behaviour::call(std::string_view operation, const Args& args) {
 }
 
 GameObject* Behaviour::lookUp(const ObjectName& name, GameObject* base) const {
+  if (!name.suffixSet.empty()) {
+    log::error(type().name(), " looks up \"", name.describe(), "\" without the part it adds");
+    return nullptr;
+  }
+  return lookUpBuilt(name, {}, base);
+}
+
+std::vector<GameObject*> Behaviour::lookUpAll(const ObjectName& name) const {
+  if (name.base != ObjectName::Base::Tag) {
+    GameObject* one = lookUp(name);
+    return one ? std::vector<GameObject*>{one} : std::vector<GameObject*>{};
+  }
+  std::vector<GameObject*> found;
   if (!type().declares(name)) {
     log::error(type().name(), " looks up \"", name.describe(), "\", which its table does not declare");
+    return found;
+  }
+  for (GameObject* o : engine().allObjects(name.hiddenToo))
+    if (o->compareTag(name.path) && !o->isDestroying()) found.push_back(o);
+  return found;
+}
+
+GameObject* Behaviour::lookUpBuilt(const ObjectName& name, std::string_view suffix, GameObject* base) const {
+  if (!type().declares(name)) {
+    log::error(type().name(), " looks up \"", name.describe(), "\", which its table does not declare");
+    return nullptr;
+  }
+  if (!name.suffixSet.empty() && !NameSets::holds(name.suffixSet, suffix)) {
+    log::error(type().name(), " looks up \"", name.describe(), "\" with \"", suffix, "\", which is not a ",
+               name.suffixSet);
     return nullptr;
   }
   if (name.base == ObjectName::Base::Field && !base) {
@@ -90,7 +118,7 @@ GameObject* Behaviour::lookUp(const ObjectName& name, GameObject* base) const {
       base = referencedObject(*field, const_cast<Behaviour&>(*this));
     }
   }
-  return name.resolveFrom(base);
+  return name.resolveFrom(base, suffix);
 }
 
 const Time& Behaviour::time() const { return engine().time(); }

@@ -60,6 +60,12 @@ class Behaviour : public Component {
   // `base` is the copy of the template for inTemplate names, and overrides
   // the field's object for childOf / below names.
   GameObject* lookUp(const ObjectName& name, GameObject* base = nullptr) const;
+  // The same for a declared built name (`.plus(set)`): its last step with
+  // `suffix` added; a suffix outside the set is refused with a logged error.
+  GameObject* lookUpBuilt(const ObjectName& name, std::string_view suffix, GameObject* base = nullptr) const;
+  // Every object a declared tag name stands for, in tree order (one object
+  // at most for the other kinds of name).
+  std::vector<GameObject*> lookUpAll(const ObjectName& name) const;
 
   bool started() const { return started_; }
   // A behaviour whose required references were unset when its scene

@@ -1,6 +1,8 @@
 #include "platform/core/behaviour_type.h"
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -45,37 +47,77 @@ bool BehaviourType::declares(const ObjectName& name) const {
   return false;
 }
 
+void BehaviourType::restrictLastOperationArgument(std::size_t index, std::string_view set) {
+  OperationInfo& op = operations_.back();
+  if (index >= op.params.size() || op.params[index] != ArgKind::String)
+    throw std::logic_error(name_ + "." + op.name + ": parameter " + std::to_string(index) +
+                           " is not a text, so no name set can restrict it");
+  if (op.argSets.size() <= index) op.argSets.resize(index + 1);
+  op.argSets[index] = set;
+}
+
 std::string ObjectName::describe() const {
+  std::string built = suffixSet.empty() ? std::string() : "<" + std::string(suffixSet) + ">";
   switch (base) {
-    case Base::Scene: return std::string(path);
+    case Base::Scene: return std::string(path) + built;
     case Base::Field:
       return (from.empty() ? std::string("(own object)") : std::string(from)) + (anyDepth ? "/…/" : "/") +
-             std::string(path);
-    case Base::Template: return std::string(from) + "/…/" + std::string(path);
+             std::string(path) + built;
+    case Base::Template: return std::string(from) + "/…/" + std::string(path) + built;
+    case Base::Tag: return "tagged " + std::string(path);
   }
   return std::string(path);
 }
 
-GameObject* ObjectName::resolveFrom(GameObject* start) const {
-  if (base == Base::Scene) {
+GameObject* ObjectName::resolveFrom(GameObject* start, std::string_view suffix) const {
+  const std::string whole = std::string(path) + std::string(suffix);
+  const std::string_view full = whole;
+  if (base == Base::Scene || base == Base::Tag) {
     Engine* engine = Engine::currentOrNull();
     if (!engine) return nullptr;
-    if (!hiddenToo) return engine->find(path);
-    std::size_t slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
+    if (base == Base::Tag) {
+      if (!hiddenToo) return engine->findWithTag(full);
+      for (GameObject* o : engine->allObjects(true))
+        if (o->compareTag(full) && !o->isDestroying()) return o;
+      return nullptr;
+    }
+    if (!hiddenToo) return engine->find(full);
+    std::size_t slash = full.find('/');
+    std::string_view first = full.substr(0, slash);
     for (GameObject* o : engine->allObjects(true)) {
       if (o->name() != first || o->isDestroying()) continue;
       if (slash == std::string_view::npos) return o;
-      if (GameObject* found = o->findChild(path.substr(slash + 1))) return found;
+      if (GameObject* found = o->findChild(full.substr(slash + 1))) return found;
     }
     return nullptr;
   }
   if (!start) return nullptr;
-  if (!anyDepth) return start->findChild(path);
-  std::size_t slash = path.find('/');
-  GameObject* first = start->findDescendant(path.substr(0, slash));
+  if (!anyDepth) return start->findChild(full);
+  std::size_t slash = full.find('/');
+  GameObject* first = start->findDescendant(full.substr(0, slash));
   if (!first || slash == std::string_view::npos) return first;
-  return first->findChild(path.substr(slash + 1));
+  return first->findChild(full.substr(slash + 1));
+}
+
+namespace {
+std::map<std::string, std::vector<std::string>, std::less<>>& nameSets() {
+  static std::map<std::string, std::vector<std::string>, std::less<>> sets;
+  return sets;
+}
+}  // namespace
+
+void NameSets::define(std::string name, std::vector<std::string> members) {
+  nameSets()[std::move(name)] = std::move(members);
+}
+
+const std::vector<std::string>* NameSets::find(std::string_view name) {
+  auto it = nameSets().find(name);
+  return it == nameSets().end() ? nullptr : &it->second;
+}
+
+bool NameSets::holds(std::string_view set, std::string_view member) {
+  const std::vector<std::string>* members = find(set);
+  return members && std::find(members->begin(), members->end(), member) != members->end();
 }
 
 namespace {

@@ -48,6 +48,10 @@ struct OperationInfo {
   std::vector<ArgKind> params;
   // Runs the operation; false when the arguments do not fit (nothing runs).
   std::function<bool(Behaviour&, const Args&)> call;
+  // For each text parameter that must name a member of a name set (see
+  // NameSets), the set's name; empty where any text goes. Checked for every
+  // binding in scene data.
+  std::vector<std::string_view> argSets;
   bool accepts(const Args& args) const;
 };
 
@@ -71,32 +75,69 @@ struct FieldInfo {
 //   reference field FIELD names ("" for the behaviour's own object);
 // - below(FIELD, "name"): the first descendant of that name at any depth;
 // - inTemplate("Prefabs/X", "name"): a descendant of a copy of that template
-//   (the copy is passed to lookUp).
+//   (the copy is passed to lookUp);
+// - withTag("t") / withTagWholeScene("t"): the first object carrying tag t
+//   (active ones only, or hidden ones too).
+// A name the code builds at run time by adding a member of a name set to the
+// last step ("ScrollRectOpciones" + a category) is declared with
+// `.plus("category")` and found with lookUpBuilt; --check-scenes checks the
+// object without the addition, and the look-up refuses a non-member.
 struct ObjectName {
-  enum class Base { Scene, Field, Template };
-  std::string_view path;
+  enum class Base { Scene, Field, Template, Tag };
+  std::string_view path;  // the tag for Base::Tag
   Base base = Base::Scene;
   std::string_view from;  // the field name (Field) or the template path (Template)
   bool anyDepth = false;  // the first step may be at any depth
-  bool hiddenToo = false;  // Scene: hidden objects count too
+  bool hiddenToo = false;      // Scene, Tag: hidden objects count too
+  std::string_view suffixSet;  // the name set a built name adds to the last step
 
-  static constexpr ObjectName inScene(std::string_view path) { return {path, Base::Scene, {}, false}; }
-  static constexpr ObjectName inWholeScene(std::string_view path) { return {path, Base::Scene, {}, false, true}; }
+  static constexpr ObjectName inScene(std::string_view path) { return make(path, Base::Scene, {}, false, false); }
+  static constexpr ObjectName inWholeScene(std::string_view path) { return make(path, Base::Scene, {}, false, true); }
   static constexpr ObjectName childOf(std::string_view field, std::string_view path) {
-    return {path, Base::Field, field, false};
+    return make(path, Base::Field, field, false, false);
   }
   static constexpr ObjectName below(std::string_view field, std::string_view name) {
-    return {name, Base::Field, field, true};
+    return make(name, Base::Field, field, true, false);
   }
   static constexpr ObjectName inTemplate(std::string_view templatePath, std::string_view name) {
-    return {name, Base::Template, templatePath, true};
+    return make(name, Base::Template, templatePath, true, false);
+  }
+  static constexpr ObjectName withTag(std::string_view tag) { return make(tag, Base::Tag, {}, false, false); }
+  static constexpr ObjectName withTagWholeScene(std::string_view tag) { return make(tag, Base::Tag, {}, false, true); }
+  // This name with a member of `set` added to its last step at run time.
+  constexpr ObjectName plus(std::string_view set) const {
+    ObjectName built = *this;
+    built.suffixSet = set;
+    return built;
   }
   friend constexpr bool operator==(const ObjectName&, const ObjectName&) = default;
-  // "Panel/texto2", "panelConfirmar/…/btnConfirmar", for messages.
+  // "Panel/texto2", "panelConfirmar/…/btnConfirmar", "tagged pnlElemento", for messages.
   std::string describe() const;
-  // Where the name is found, starting at `base` (ignored for inScene).
-  GameObject* resolveFrom(GameObject* base) const;
+  // Where the name is found, starting at `base` (ignored for inScene and
+  // withTag); `suffix` is added to the last step.
+  GameObject* resolveFrom(GameObject* base, std::string_view suffix = {}) const;
+
+ private:
+  static constexpr ObjectName make(std::string_view path, Base base, std::string_view from, bool anyDepth,
+                                   bool hiddenToo) {
+    ObjectName name;
+    name.path = path;
+    name.base = base;
+    name.from = from;
+    name.anyDepth = anyDepth;
+    name.hiddenToo = hiddenToo;
+    return name;
+  }
 };
+
+// Named lists of texts the game defines at start-up ("category": the editing
+// categories), against which built names and operation arguments are checked.
+namespace NameSets {
+void define(std::string name, std::vector<std::string> members);
+// The members of a set, or null when no set has that name.
+const std::vector<std::string>* find(std::string_view name);
+bool holds(std::string_view set, std::string_view member);
+}  // namespace NameSets
 
 // True when every reference the field holds is set (and it holds one).
 bool referenceSet(const FieldInfo& field, Behaviour& behaviour);
@@ -121,6 +162,7 @@ class BehaviourType {
   void addField(FieldInfo field) { fields_.push_back(std::move(field)); }
   void addLookup(const ObjectName& name) { lookedUp_.push_back(name); }
   void markLastFieldRequired() { fields_.back().required = true; }
+  void restrictLastOperationArgument(std::size_t index, std::string_view set);
 
  private:
   std::string name_;
@@ -241,6 +283,13 @@ class TypeBuilder {
   // An object the code finds by name (see ObjectName).
   TypeBuilder& looksUp(const ObjectName& name) {
     type_.addLookup(name);
+    return *this;
+  }
+
+  // The last operation's text parameter `index` takes only members of the
+  // name set `set`: a binding in scene data passing anything else is an error.
+  TypeBuilder& argumentIn(std::size_t index, std::string_view set) {
+    type_.restrictLastOperationArgument(index, set);
     return *this;
   }
 

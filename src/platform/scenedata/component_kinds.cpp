@@ -302,6 +302,15 @@ std::string readOneBinding(BoundCall& call, const nlohmann::json& entry,
     return "binding \"" + callName + "\": " + call.operation + " takes " + kindsText(op->params) + ", given " +
            (pass ? "the control's value " + kindsText(valueKinds) : std::to_string(given.size()) + " argument(s)");
   }
+  for (std::size_t i = 0; i < op->argSets.size() && i < given.size(); ++i) {
+    std::string_view set = op->argSets[i];
+    auto text = given.getString(i);
+    // A set the program never defined (a test of one library) checks nothing.
+    if (set.empty() || !NameSets::find(set)) continue;
+    if (!pass && (!text || !NameSets::holds(set, *text)))
+      return "binding \"" + callName + "\": argument " + std::to_string(i) + ": \"" + text.value_or("") +
+             "\" is not a " + std::string(set);
+  }
   call.passValue = pass;
   call.args = std::move(fixed);
   return {};

@@ -62,7 +62,13 @@ struct Contracts {
   std::vector<SceneName> sceneNames;
   // Every object path of every scene file ("Canvas/Panel/Boton").
   std::vector<std::string> scenePaths;
+  // Every tag an object of a scene file carries.
+  std::vector<std::string> sceneTags;
 };
+
+bool holdsTag(const std::vector<std::string>& tags, std::string_view tag) {
+  return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
 
 // True when `paths` holds an object at `path` ("a/b": a child b of any a).
 bool holdsPath(const std::vector<std::string>& paths, std::string_view path) {
@@ -376,23 +382,40 @@ class Build {
   // the file itself can answer is checked here, scene-wide names later.
   void checkContracts(GameObject* holder) {
     std::vector<std::string> paths;
+    std::vector<std::string> tags;
     for (GameObject* root : roots_)
-      for (GameObject* o : root->subtree(true)) paths.push_back(pathBelow(*o, holder));
-    if (mode_ == Mode::Inert)
+      for (GameObject* o : root->subtree(true)) {
+        paths.push_back(pathBelow(*o, holder));
+        if (!o->tag().empty() && !holdsTag(tags, o->tag())) tags.push_back(o->tag());
+      }
+    if (mode_ == Mode::Inert) {
       contracts_->scenePaths.insert(contracts_->scenePaths.end(), paths.begin(), paths.end());
+      contracts_->sceneTags.insert(contracts_->sceneTags.end(), tags.begin(), tags.end());
+    }
     for (Pending& p : pending_) {
       auto* b = p.behaviour ? static_cast<Behaviour*>(p.component.get()) : nullptr;
       if (!b) continue;
       for (const FieldInfo& field : p.behaviour->fields())
         if (field.required && !referenceSet(field, *b))
           fail(p.objectPath, p.typeName + "." + field.name + ": a required reference, not set");
-      for (const ObjectName& name : p.behaviour->lookedUp()) checkName(p, *b, name, paths);
+      for (const ObjectName& name : p.behaviour->lookedUp()) checkName(p, *b, name, paths, tags);
+      for (const OperationInfo& op : p.behaviour->operations())
+        for (std::string_view set : op.argSets)
+          if (!set.empty() && !NameSets::find(set))
+            fail(p.objectPath, p.typeName + "." + op.name + " takes a member of \"" + std::string(set) +
+                                   "\", a name set the game does not define");
     }
   }
 
-  void checkName(const Pending& p, Behaviour& b, const ObjectName& name, const std::vector<std::string>& paths) {
+  void checkName(const Pending& p, Behaviour& b, const ObjectName& name, const std::vector<std::string>& paths,
+                 const std::vector<std::string>& tags) {
     std::string what = p.typeName + " looks up \"" + name.describe() + "\"";
+    if (!name.suffixSet.empty() && !NameSets::find(name.suffixSet))
+      return fail(p.objectPath, what + ": the game defines no name set \"" + std::string(name.suffixSet) + "\"");
     switch (name.base) {
+      case ObjectName::Base::Tag:
+        if (!holdsTag(tags, name.path)) contracts_->sceneNames.push_back({file_, p.objectPath, p.typeName, name});
+        return;
       case ObjectName::Base::Scene:
         if (!holdsPath(paths, name.path))
           contracts_->sceneNames.push_back({file_, p.objectPath, p.typeName, name});
@@ -556,11 +579,18 @@ std::vector<LoadError> checkAll(const LoaderOptions& options) {
   // A scene-wide name missing from the file that uses it may live in another
   // scene (objects that survive a scene change); missing from every scene
   // it is an error.
-  for (const Contracts::SceneName& use : contracts.sceneNames)
-    if (!holdsPath(contracts.scenePaths, use.name.path))
+  for (const Contracts::SceneName& use : contracts.sceneNames) {
+    if (use.name.base == ObjectName::Base::Tag) {
+      if (!holdsTag(contracts.sceneTags, use.name.path))
+        errors.push_back({use.file, use.objectPath,
+                          use.typeName + " looks up an object tagged \"" + std::string(use.name.path) +
+                              "\": no object carries that tag in this file or in any scene"});
+    } else if (!holdsPath(contracts.scenePaths, use.name.path)) {
       errors.push_back({use.file, use.objectPath,
                         use.typeName + " looks up \"" + std::string(use.name.path) +
                             "\": no object of that name in this file or in any scene"});
+    }
+  }
   // Templates named from scenes are loaded through the template loader; a
   // template file missing from Prefabs/ shows up here.
   for (const LoadError& e : loader.templateErrors()) {

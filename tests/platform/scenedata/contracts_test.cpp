@@ -27,16 +27,21 @@ class Keeper : public Behaviour {
   static constexpr ObjectName kOwnBadge = ObjectName::childOf("", "Badge");
   static constexpr ObjectName kCardIcon = ObjectName::inTemplate("Prefabs/Card", "Icon");
   static constexpr ObjectName kUndeclared = ObjectName::inScene("Elsewhere");
+  static constexpr ObjectName kDialog = ObjectName::withTagWholeScene("dialog");
+  static constexpr ObjectName kSlot = ObjectName::inScene("Canvas/Slot").plus("colour");
 
   static void describe(TypeBuilder<Keeper>& t) {
     t.required("panel", &Keeper::panel);
     t.field("spare", &Keeper::spare);
     t.operation("poke", &Keeper::poke);
+    t.operation("paint", &Keeper::paint).argumentIn(0, "colour");
     t.looksUp(kTitle).looksUp(kPanelButton).looksUp(kOwnBadge).looksUp(kCardIcon);
+    t.looksUp(kDialog).looksUp(kSlot);
   }
   void start() override { ++started; }
   void update() override { ++updated; }
   void poke() { ++poked; }
+  void paint(std::string) {}
 
   Ref<GameObject> panel;
   Ref<GameObject> spare;
@@ -48,6 +53,7 @@ class Contracts : public ::testing::Test {
  protected:
   void SetUp() override {
     registerBehaviour<Keeper>();
+    NameSets::define("colour", {"red", "green"});
     log::setStderr(false);
     root = std::filesystem::path(LF_TEST_TMP_ROOT) / "scenedata_contracts" /
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -76,8 +82,10 @@ class Contracts : public ::testing::Test {
 
   static constexpr const char* kScene = R"({"objects": [
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-      {"name": "Title", "components": [{"type": "Image", "sprite": "Sprites/star"}]},
-      {"name": "Dialog", "active": false, "children": [{"name": "Row", "children": [{"name": "Ok"}]}]},
+      {"name": "Title", "components": [{"type": "Image", "sprite": "Sprites/star"},
+        {"type": "Button", "onClick": [{"call": "Keeper.paint", "args": ["red"]}]}]},
+      {"name": "Slot"},
+      {"name": "Dialog", "tag": "dialog", "active": false, "children": [{"name": "Row", "children": [{"name": "Ok"}]}]},
       {"name": "Host", "components": [{"type": "Keeper", "panel": "Canvas/Dialog"}],
        "children": [{"name": "Badge"}]}]}]})";
   std::filesystem::path root;
@@ -104,6 +112,13 @@ TEST_F(Contracts, EachShortfallIsReportedWithFileAndPath) {
        "scenes/main.json: Canvas/Host: Keeper looks up \"(own object)/Badge\": no such object"},
       {"picture missing under the checked root", "Sprites/star", "Sprites/moon",
        "scenes/main.json: Canvas/Title: Image.sprite: no picture \"Sprites/moon\""},
+      {"tag dropped", R"("tag": "dialog")", R"("tag": "box")",
+       "scenes/main.json: Canvas/Host: Keeper looks up an object tagged \"dialog\": no object carries that tag"},
+      {"object of a built name renamed", R"({"name": "Slot"})", R"({"name": "Hole"})",
+       "scenes/main.json: Canvas/Host: Keeper looks up \"Canvas/Slot\": no object of that name"},
+      {"argument outside its name set", R"("args": ["red"])", R"("args": ["mauve"])",
+       "scenes/main.json: Canvas/Title: Button.onClick: binding \"Keeper.paint\": argument 0: \"mauve\" is not a "
+       "colour"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -143,9 +158,16 @@ TEST_F(Contracts, LookUpsGoThroughDeclaredNames) {
   EXPECT_EQ(keeper->lookUp(Keeper::kOwnBadge)->parent(), &keeper->gameObject());
   GameObject* card = engine.instantiate(*engine.loadTemplate("Prefabs/Card"));
   EXPECT_EQ(keeper->lookUp(Keeper::kCardIcon, card)->parent(), card);
+  EXPECT_EQ(keeper->lookUp(Keeper::kDialog), engine.find("Canvas")->findChild("Dialog"));  // hidden, by its tag
+  // A built name: the data's "Slot", named "Slotred" by the code.
+  engine.find("Canvas/Slot")->setName("Slotred");
+  EXPECT_EQ(keeper->lookUpBuilt(Keeper::kSlot, "red"), engine.find("Canvas/Slotred"));
   log::Capture logged;
   EXPECT_EQ(keeper->lookUp(Keeper::kUndeclared), nullptr);
   EXPECT_TRUE(logged.contains("Keeper looks up \"Elsewhere\", which its table does not declare"));
+  EXPECT_EQ(keeper->lookUpBuilt(Keeper::kSlot, "blue"), nullptr);
+  EXPECT_TRUE(logged.contains("Keeper looks up \"Canvas/Slot<colour>\" with \"blue\", which is not a colour"));
+  EXPECT_EQ(keeper->lookUp(Keeper::kSlot), nullptr);  // the built name needs its addition
 }
 
 TEST_F(Contracts, AMissingRequiredReferenceKeepsTheBehaviourInert) {
