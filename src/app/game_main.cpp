@@ -30,11 +30,11 @@
 #include "scenes/scene_list.h"
 
 #include "data/manager/manejador_datos.h"
+#include "i18n/idioma_controller.h"
 #include "media/screen.h"
 #include "platform/config/settings.h"
 #include "platform/desktop/desktop_devices.h"
 #include "platform/desktop/sample_advert.h"
-#include "i18n/idioma_controller.h"
 #include "shell/aviso_guardado.h"
 #include "shell/registro_shell.h"
 

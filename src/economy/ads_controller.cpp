@@ -45,7 +45,8 @@ void AdsController::awake() { claimInstance(); }
 void AdsController::start() {
   if (!panelCofre) log::warn("panelCofre es NULL :: Asignar en el inspector");
   if (!panelConfirmacion) log::warn("panelConfirmacion es NULL :: Asignar en el inspector");
-  if (ManejadorDatos* d = datos()) ultimoAnuncioVisto = reward_clock::parseStamp(d->obtenerTiempoEspera(), "Tiempo_Espera");
+  if (ManejadorDatos* d = datos())
+    ultimoAnuncioVisto = reward_clock::parseStamp(d->obtenerTiempoEspera(), "Tiempo_Espera");
   if (AdMobControl* ads = AdMobControl::Instance()) ads->setListener(this);
 }
 

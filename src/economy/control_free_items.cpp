@@ -52,9 +52,7 @@ void ControlFreeItems::describe(TypeBuilder<ControlFreeItems>& t) {
       .operation("cerrar", &ControlFreeItems::cerrar);
 }
 
-std::string ControlFreeItems::realMagicWord() {
-  return Settings::current().text(kMagicWordSetting, kMagicWordDefault);
-}
+std::string ControlFreeItems::realMagicWord() { return Settings::current().text(kMagicWordSetting, kMagicWordDefault); }
 
 bool ControlFreeItems::isMagicWord(const std::string& typed) {
   const std::string word = folded(realMagicWord());
@@ -93,8 +91,7 @@ void ControlFreeItems::AbrirRegaloDiarioGratis() {
   const IDIOMA& texts = economyTexts();
   ui->AbrirPanelRecompenzazDressup();
   if (InputField* field = ui->TxtMagicWord())
-    if (GameObject* hint = field->placeholder.get())
-      setText(hint->getComponent<Text>(), texts.DATOS_REGALO[7]);
+    if (GameObject* hint = field->placeholder.get()) setText(hint->getComponent<Text>(), texts.DATOS_REGALO[7]);
   giftLook(true);
   DailyGiftManager* clock = DailyGiftManager::Instance();
   if (clock && clock->isChestReady()) {

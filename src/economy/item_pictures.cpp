@@ -23,7 +23,8 @@ std::array<SpritePtr, 2> itemPictures(Resources& resources, const ItemIndividual
   std::vector<SpritePtr> pictures;
   if (resources.exists(path)) pictures = resources.loadSheet(path);
   else log::warn(who, ": the item ", nombre, " has no pictures at ", path);
-  return {pictures.empty() || !pictures[0] ? mask : pictures[0], pictures.size() >= 2 && pictures[1] ? pictures[1] : mask};
+  return {pictures.empty() || !pictures[0] ? mask : pictures[0],
+          pictures.size() >= 2 && pictures[1] ? pictures[1] : mask};
 }
 
 }  // namespace lf

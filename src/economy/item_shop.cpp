@@ -82,7 +82,8 @@ std::vector<ItemIndividual> ItemShop::lockedOf(const std::string& categoria) con
   }
   if (ManejadorDatos* d = datos())
     for (ItemIndividual& item : d->obtenerItemsCompra())
-      if (!item.Disponible && item.Categoria && *item.Categoria == categoria && item.Nombre) out.push_back(std::move(item));
+      if (!item.Disponible && item.Categoria && *item.Categoria == categoria && item.Nombre)
+        out.push_back(std::move(item));
   return out;
 }
 
@@ -98,7 +99,8 @@ void ItemShop::refill() {
   for (std::size_t p = 0; p < panels.size(); ++p) {
     GameObject* holder = panels[p].get();
     if (!holder) continue;
-    std::vector<ItemIndividual> locked = p < categories.size() ? lockedOf(categories[p]) : std::vector<ItemIndividual>{};
+    std::vector<ItemIndividual> locked =
+        p < categories.size() ? lockedOf(categories[p]) : std::vector<ItemIndividual>{};
     auto& made = entries_[p];
     while (made.size() < locked.size()) made.push_back(engine().instantiate(*pattern, holder));
     for (std::size_t i = 0; i < made.size(); ++i) {

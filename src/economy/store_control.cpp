@@ -43,7 +43,8 @@ void StoreControl::start() {
     Ref<StoreControl> self(this);
     sliderListener_ = bar->onValueChanged.addListener([self](float value) {
       if (!self) return;
-      if (ScrollRect* scroll = self->attached_.get()) scroll->setNormalizedPosition({scroll->normalizedPosition.x, value});
+      if (ScrollRect* scroll = self->attached_.get())
+        scroll->setNormalizedPosition({scroll->normalizedPosition.x, value});
     });
   }
 }

@@ -32,12 +32,24 @@ void AdMobControl::RequestRewarded() {
   cancelInvoke("RequestRewarded");
   Ref<AdMobControl> self(this);
   AdEvents events;
-  events.loaded = [self] { if (self) self->HandleRewardedAdLoaded(); };
-  events.failedToLoad = [self](const std::string& m) { if (self) self->HandleRewardedAdFailedToLoad(m); };
-  events.opened = [self] { if (self) self->HandleRewardedAdOpening(); };
-  events.failedToShow = [self](const std::string& m) { if (self) self->HandleRewardedAdFailedToShow(m); };
-  events.rewarded = [self](const AdReward&) { if (self) self->HandleUserEarnedReward(); };
-  events.closed = [self] { if (self) self->HandleRewardedAdClosed(); };
+  events.loaded = [self] {
+    if (self) self->HandleRewardedAdLoaded();
+  };
+  events.failedToLoad = [self](const std::string& m) {
+    if (self) self->HandleRewardedAdFailedToLoad(m);
+  };
+  events.opened = [self] {
+    if (self) self->HandleRewardedAdOpening();
+  };
+  events.failedToShow = [self](const std::string& m) {
+    if (self) self->HandleRewardedAdFailedToShow(m);
+  };
+  events.rewarded = [self](const AdReward&) {
+    if (self) self->HandleUserEarnedReward();
+  };
+  events.closed = [self] {
+    if (self) self->HandleRewardedAdClosed();
+  };
   RewardedAds& ads = devices().rewardedAds();
   ads.setEvents(std::move(events));
   requested_ = true;

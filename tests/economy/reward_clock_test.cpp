@@ -37,8 +37,8 @@ TEST(RewardClock, TimeLeftText) {
   struct Case {
     double seconds;
     const char* text;
-  } cases[] = {{86'399.7, "23H59m59s"}, {86'400, "24H00m00s"}, {65, "0H01m05s"}, {3600, "1H00m00s"},
-               {0.4, "0H00m00s"},       {0, "0H00m00s"},         {-12, "0H00m00s"}, {86'390, "23H59m50s"}};
+  } cases[] = {{86'399.7, "23H59m59s"}, {86'400, "24H00m00s"}, {65, "0H01m05s"},  {3600, "1H00m00s"},
+               {0.4, "0H00m00s"},       {0, "0H00m00s"},       {-12, "0H00m00s"}, {86'390, "23H59m50s"}};
   for (const Case& c : cases) EXPECT_EQ(reward_clock::timeLeftText(c.seconds), c.text) << c.seconds;
   EXPECT_DOUBLE_EQ(reward_clock::secondsLeft(kStamp, kStamp + 10 * 10'000'000ull), 86'390);
   EXPECT_LT(reward_clock::secondsLeft(kStamp, kStamp + kDay + kMs), 0);

@@ -362,12 +362,8 @@ TEST_F(RewardsTest, SeededModelOfPressesAndClockJumps) {
           if (paid) ledgerCoins -= price;
           break;
         }
-        case 4:
-          later(double(random() % 40'000));
-          break;
-        case 5:
-          later(double(random() % 90'000) + 3600);
-          break;
+        case 4: later(double(random() % 40'000)); break;
+        case 5: later(double(random() % 90'000) + 3600); break;
         default:
           if (random() % 3 == 0) later(-double(random() % 50'000));  // the clock set back
           frames(1);

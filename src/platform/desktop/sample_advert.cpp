@@ -90,7 +90,8 @@ class SampleAdvertPanel : public Behaviour {
       if (SampleRewardedAds* o = owner()) o->panelEarned();
     }
     if (Text* c = countdown.get()) {
-      std::string line = earned ? lineOf(2) : lineOf(1) + " " + std::to_string(int(std::ceil(options.seconds - elapsed)));
+      std::string line =
+          earned ? lineOf(2) : lineOf(1) + " " + std::to_string(int(std::ceil(options.seconds - elapsed)));
       if (c->text != line) c->setText(line);
     }
   }

@@ -43,7 +43,6 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"dump", Op::Dump, {}},
         ParseCase{"expect-text Label Hello there", Op::ExpectText, {"Label", "Hello there"}},
         ParseCase{"expect-text \"My Label\" \"\"", Op::ExpectText, {"My Label", ""}},
-        ParseCase{"expect-text Label \"Time left:\\n1H00m00s\"", Op::ExpectText, {"Label", "Time left:\n1H00m00s"}},
         ParseCase{"expect-text Label \"two\" words", Op::ExpectText, {"Label", "\"two\" words"}},
         ParseCase{"expect-text Label ¡Hola, señor!", Op::ExpectText, {"Label", "¡Hola, señor!"}},
         ParseCase{"expect-shown Panel", Op::ExpectShown, {"Panel"}},
@@ -62,6 +61,14 @@ TEST(ScriptParse, NumbersAreRead) {
   EXPECT_DOUBLE_EQ(s.commands[1].number, 7);
   EXPECT_FLOAT_EQ(s.commands[2].x, -3);
   EXPECT_FLOAT_EQ(s.commands[2].y, 4.5f);
+}
+
+TEST(ScriptParse, AQuotedTextWritesALineBreakAsBackslashN) {
+  Script s = parse("expect-text Label \"Time left:\\n1H00m00s\"\ntype \"a\\\\n\"");
+  ASSERT_TRUE(s.errors.empty());
+  ASSERT_EQ(s.commands.size(), 2u);
+  EXPECT_EQ(s.commands[0].args[1], "Time left:\n1H00m00s");
+  EXPECT_EQ(s.commands[1].args[0], "a\\n") << "an escaped backslash stays one";
 }
 
 TEST(ScriptParse, CommentsAndBlankLinesKeepLineNumbers) {
