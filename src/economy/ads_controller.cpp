@@ -144,7 +144,8 @@ void AdsController::writeTimeLeft() {
   Text* t = o ? o->getComponent<Text>() : nullptr;
   if (!t) return;
   double left = reward_clock::secondsLeft(ultimoAnuncioVisto, reward_clock::now());
-  t->setText(economyTexts().DATOS_ECONOMIA[1] + reward_clock::timeLeftText(left));
+  std::string text = economyTexts().DATOS_ECONOMIA[1] + reward_clock::timeLeftText(left);
+  if (t->text != text) t->setText(std::move(text));
 }
 
 void AdsController::update() {

@@ -1,5 +1,7 @@
 #include "economy/chest_script.h"
 
+#include <string>
+
 #include "audio/audio_manager.h"
 #include "data/manager/manejador_datos.h"
 #include "economy/currency_controller.h"
@@ -45,9 +47,11 @@ void ChestScript::showState() {
   const bool ready = isChestReady();
   if (Text* label = chestTimer.get()) {
     // Ready: the label says so in the current language (rather than keeping
-    // its last count, which would read 0H00m00s).
-    label->setText(ready ? economyTexts().DATOS_ECONOMIA[7]
-                         : reward_clock::timeLeftText(reward_clock::secondsLeft(lastChestOpen, reward_clock::now())));
+    // its last count, which would read 0H00m00s). Written only when it
+    // changes, so a hidden or unchanged label costs no redraw.
+    std::string text = ready ? economyTexts().DATOS_ECONOMIA[7]
+                             : reward_clock::timeLeftText(reward_clock::secondsLeft(lastChestOpen, reward_clock::now()));
+    if (label->text != text) label->setText(std::move(text));
   }
   if (Button* button = openButton.get(); button && button->interactable != ready) {
     button->interactable = ready;

@@ -88,6 +88,7 @@ void ControlFreeItems::giftLook(bool gift) {
 void ControlFreeItems::AbrirRegaloDiarioGratis() {
   UIManagerDressUp* ui = screens();
   if (!ui) return;
+  showingTimeLeft_ = false;
   const IDIOMA& texts = economyTexts();
   ui->AbrirPanelRecompenzazDressup();
   if (InputField* field = ui->TxtMagicWord())
@@ -107,15 +108,33 @@ void ControlFreeItems::AbrirRegaloDiarioGratis() {
     return;
   }
   giftLook(false);
-  setText(ui->PanelRecompenzasText(),
-          texts.DATOS_REGALO[0] + "\n" + (clock ? clock->TimeLeft() : std::string("24H00m00s")));
+  setText(ui->PanelRecompenzasText(), timeLeftText());
   ui->SetButtonParaCerrar();
+  showingTimeLeft_ = true;
+}
+
+std::string ControlFreeItems::timeLeftText() const {
+  DailyGiftManager* clock = DailyGiftManager::Instance();
+  return economyTexts().DATOS_REGALO[0] + "\n" + (clock ? clock->TimeLeft() : std::string("24H00m00s"));
+}
+
+void ControlFreeItems::update() {
+  if (!showingTimeLeft_) return;
+  UIManagerDressUp* ui = UIManagerDressUp::Instance();
+  Text* label = ui ? ui->PanelRecompenzasText() : nullptr;
+  if (!label || !label->gameObject().activeInHierarchy()) {
+    showingTimeLeft_ = false;
+    return;
+  }
+  std::string text = timeLeftText();
+  if (label->text != text) label->setText(std::move(text));
 }
 
 void ControlFreeItems::MostrarItemDesbloqueadoGratis() {
   UIManagerDressUp* ui = screens();
   ManejadorDatos* d = datos();
   if (!ui || !d) return;
+  showingTimeLeft_ = false;
   const IDIOMA& texts = economyTexts();
   GameObject* shown = ui->PanelRegaloSeleccionado();
   if (shown) shown->setActive(false);
@@ -164,6 +183,7 @@ void ControlFreeItems::openinfoMagicWord() {
 void ControlFreeItems::enterMagicWord() {
   UIManagerDressUp* ui = screens();
   if (!ui) return;
+  showingTimeLeft_ = false;
   InputField* field = ui->TxtMagicWord();
   const IDIOMA& texts = economyTexts();
   if (!field || !isMagicWord(field->text)) {

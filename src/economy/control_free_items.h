@@ -40,9 +40,13 @@ class ControlFreeItems : public SingleInstance<ControlFreeItems> {
 
   void start() override;
   void awake() override;
+  // The time left counts down live while the reward panel shows it.
+  void update() override;
 
  private:
   void giftLook(bool gift);
+  std::string timeLeftText() const;
+  bool showingTimeLeft_ = false;
 };
 
 }  // namespace lf
