@@ -53,8 +53,8 @@ void counterPill(cairo_t* cr) {
 void coinHeap(cairo_t* cr) {
   ellipsePath(cr, 150, 262, 120, 18);
   fillOnly(cr, hex(0x4a2f45), 0.15);
-  const double spots[][3] = {{90, 220, 44}, {210, 222, 44}, {150, 230, 46}, {118, 178, 42}, {184, 176, 42},
-                             {150, 130, 44}};
+  const double spots[][3] = {{90, 220, 44},  {210, 222, 44}, {150, 230, 46},
+                             {118, 178, 42}, {184, 176, 42}, {150, 130, 44}};
   for (const auto& s : spots) coin(cr, s[0], s[1], s[2]);
   sparkle(cr, 70, 110, 22);
   sparkle(cr, 236, 96, 28);
@@ -134,8 +134,8 @@ void addEconomy(Registry& registry) {
   registry.add("Sprites/economia/videoMuestra", [] {
     std::vector<Picture> frames;
     for (int i = 0; i < 8; ++i)
-      frames.push_back(render("videoMuestra_" + std::to_string(i), 400, 400, 1,
-                              [i](cairo_t* cr) { videoFrame(cr, i / 8.0); }));
+      frames.push_back(
+          render("videoMuestra_" + std::to_string(i), 400, 400, 1, [i](cairo_t* cr) { videoFrame(cr, i / 8.0); }));
     return frames;
   });
 }
