@@ -49,8 +49,9 @@ void ChestScript::showState() {
     // Ready: the label says so in the current language (rather than keeping
     // its last count, which would read 0H00m00s). Written only when it
     // changes, so a hidden or unchanged label costs no redraw.
-    std::string text = ready ? economyTexts().DATOS_ECONOMIA[7]
-                             : reward_clock::timeLeftText(reward_clock::secondsLeft(lastChestOpen, reward_clock::now()));
+    std::string text = ready
+                           ? economyTexts().DATOS_ECONOMIA[7]
+                           : reward_clock::timeLeftText(reward_clock::secondsLeft(lastChestOpen, reward_clock::now()));
     if (label->text != text) label->setText(std::move(text));
   }
   if (Button* button = openButton.get(); button && button->interactable != ready) {
