@@ -47,11 +47,11 @@ void AdsController::start() {
   if (!panelConfirmacion) log::warn("panelConfirmacion es NULL :: Asignar en el inspector");
   if (ManejadorDatos* d = datos())
     ultimoAnuncioVisto = reward_clock::parseStamp(d->obtenerTiempoEspera(), "Tiempo_Espera");
-  if (AdMobControl* ads = AdMobControl::Instance()) ads->setListener(this);
+  if (AdMobControl* ads = AdMobControl::instance()) ads->setListener(this);
 }
 
 void AdsController::onDestroy() {
-  if (AdMobControl* ads = AdMobControl::Instance()) ads->clearListener(this);
+  if (AdMobControl* ads = AdMobControl::instance()) ads->clearListener(this);
 }
 
 bool AdsController::coolingDown() const { return !reward_clock::isReady(ultimoAnuncioVisto, reward_clock::now()); }

@@ -14,6 +14,12 @@ void AdMobControl::describe(TypeBuilder<AdMobControl>& t) {
       .operation("RequestRewarded", &AdMobControl::RequestRewarded);
 }
 
+AdMobControl* AdMobControl::instance() {
+  if (AdMobControl* c = Instance()) return c;
+  Engine* engine = Engine::currentOrNull();
+  return engine ? engine->findBehaviour<AdMobControl>() : nullptr;
+}
+
 void AdMobControl::awake() { mine_ = claimInstance(Survive::Yes); }
 
 void AdMobControl::start() {

@@ -37,6 +37,10 @@ class AdMobControl : public SingleInstance<AdMobControl> {
   static constexpr float kFirstRetryDelay = 2;
   static constexpr float kLongestRetryDelay = 120;
 
+  // The registered controller, else the advert controller of the running
+  // scene (its object is "Adscontroller"), else null.
+  static AdMobControl* instance();
+
   // True once a video was requested (a request object exists).
   bool hasRequest() const { return requested_; }
   int pendingRewards() const { return pendingRewards_; }

@@ -9,6 +9,7 @@
 #include "platform/core/graphics.h"
 #include "platform/core/resources.h"
 #include "platform/services/log.h"
+#include "platform/ui/event_handlers.h"
 #include "platform/ui/layout.h"
 
 namespace lf::desktop {
@@ -47,7 +48,8 @@ Text* label(Engine& e, GameObject* o, int size) {
 }  // namespace
 
 // Runs the panel: the animation, the countdown and the end of the video.
-class SampleAdvertPanel : public Behaviour {
+// The back key closes it as its close button does.
+class SampleAdvertPanel : public Behaviour, public BackKeyHandler {
   LF_BEHAVIOUR(SampleAdvertPanel)
 
  public:
@@ -60,6 +62,7 @@ class SampleAdvertPanel : public Behaviour {
   Ref<Image> fill;
   float elapsed = 0;
   bool earned = false;
+  bool closed = false;
 
   SampleRewardedAds* owner() const {
     auto held = ads.lock();
@@ -67,6 +70,7 @@ class SampleAdvertPanel : public Behaviour {
   }
 
   void update() override {
+    if (closed) return;
     elapsed += time().deltaTime;
     if (Image* p = picture.get()) {
       if (!frames.empty()) {
@@ -101,7 +105,11 @@ class SampleAdvertPanel : public Behaviour {
     return options.text ? options.text(i) : english[i];
   }
 
+  void onBackKey() override { finish(true); }
+
   void finish(bool byPlayer) {
+    if (closed) return;
+    closed = true;
     if (SampleRewardedAds* o = owner()) o->panelClosed(byPlayer);
     ads.reset();
     engine().destroy(&gameObject());
