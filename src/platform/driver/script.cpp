@@ -35,6 +35,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
       {"seed", {Op::Seed, 1, false}},
       {"clock", {Op::Clock, 2, false}},
       {"advance-clock", {Op::AdvanceClock, 1, false}},
+      {"wait-for-text", {Op::WaitForText, 3, true}},
   };
   return table;
 }
@@ -131,6 +132,7 @@ Script parse(std::string_view text) {
     if (line.empty() || line[0] == '#') {
       constexpr std::string_view kSceneHeader = "# scene:";
       constexpr std::string_view kExpectLog = "# expect-log:";
+      if (line == "# first-run") script.firstRun = true;
       if (line.substr(0, kSceneHeader.size()) == kSceneHeader) {
         script.scene = std::string(trim(line.substr(kSceneHeader.size())));
       } else if (line.substr(0, kExpectLog.size()) == kExpectLog) {
@@ -163,11 +165,11 @@ Script parse(std::string_view text) {
            ", found " + std::to_string(command.args.size()));
       continue;
     }
-    if (s.op == Op::Wait || s.op == Op::Frames) {
+    if (s.op == Op::Wait || s.op == Op::Frames || s.op == Op::WaitForText) {
       if (!readNumber(command.args[0], command.number) || command.number < 0 ||
           (s.op == Op::Frames && command.number != std::floor(command.number))) {
         fail("'" + command.args[0] + "' is not a " +
-             (s.op == Op::Wait ? "number of seconds" : "whole number of frames"));
+             (s.op == Op::Frames ? "whole number of frames" : "number of seconds"));
         continue;
       }
     }

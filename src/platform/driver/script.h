@@ -8,7 +8,11 @@
 //   expect-text NAME TEXT expect-shown NAME     expect-hidden NAME
 //   expect-key KEY TEXT   seed N                clock YYYY-MM-DD HH:MM:SS
 //   advance-clock SECONDS expect-texts-fit
+//   wait-for-text SECONDS NAME TEXT
 //
+// wait-for-text: lets the game run until the label shows TEXT (work done
+// outside the game's frames, such as encoding a recording, takes its own
+// time); fails with what it shows after SECONDS of game time.
 // expect-texts-fit: every shown label's laid-out text, at the size it is
 // drawn, lies inside its box (fails naming each one that does not).
 // expect-visible-count PREFIX N: at least N shown objects whose names start
@@ -19,7 +23,10 @@
 // line, or one quoted word ("" for the empty text). Lines starting with #
 // and blank lines are skipped, except "# scene: NAME", which names the scene
 // the script starts in, and "# expect-log: TEXT", which declares that the run
-// logs an error line holding TEXT (any other logged error fails the run).
+// logs an error line holding TEXT (any other logged error fails the run),
+// and "# first-run", which starts the game as the store has it: without it
+// the game starts as for a returning player, its first-run walk-through
+// (settings, terms, tutorial) marked done before the scene loads.
 
 #include <string>
 #include <string_view>
@@ -29,10 +36,13 @@
 
 namespace lf::script {
 
+// clang-format off
 enum class Op {
   Tap, TapAt, Drag, Type, Key, Wait, Frames, Screenshot, Dump,
-  ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock
+  ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock,
+  WaitForText
 };
+// clang-format on
 
 struct Command {
   int line = 0;            // 1-based line number in the file
@@ -56,6 +66,8 @@ struct Script {
   std::string scene;
   // Error lines the run is expected to log, from "# expect-log: TEXT" lines.
   std::vector<std::string> expectedLog;
+  // From a line "# first-run": the walk-through of a first start is not skipped.
+  bool firstRun = false;
 };
 
 Script parse(std::string_view text);

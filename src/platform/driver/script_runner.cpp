@@ -64,6 +64,14 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
     case Op::ExpectShown: return host.expectShown(c.args[0], true);
     case Op::ExpectHidden: return host.expectShown(c.args[0], false);
     case Op::ExpectKey: return host.expectKey(c.args[0], c.args[1]);
+    case Op::WaitForText: {
+      constexpr double kPoll = 0.05;
+      for (double waited = 0;; waited += kPoll) {
+        Outcome seen = host.expectText(c.args[1], c.args[2]);
+        if (seen.ok || waited >= c.number) return seen;
+        host.wait(kPoll);
+      }
+    }
     case Op::Seed:
     case Op::Clock:
     case Op::AdvanceClock: break;  // run by the runner itself
