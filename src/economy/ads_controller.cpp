@@ -1,6 +1,7 @@
 #include "economy/ads_controller.h"
 
 #include "data/manager/manejador_datos.h"
+#include "economy/click_sound.h"
 #include "economy/currency_controller.h"
 #include "economy/economy_texts.h"
 #include "economy/reward_clock.h"
@@ -61,9 +62,7 @@ bool AdsController::isRewardedAdReady() {
   return !coolingDown() && (!d || d->obtenerAnuncios() < limite);
 }
 
-void AdsController::click() {
-  if (AudioSource* source = gameObject().getComponent<AudioSource>()) source->play();
-}
+void AdsController::click() { playClick(gameObject().getComponent<AudioSource>()); }
 
 void AdsController::startCoolDown() {
   ultimoAnuncioVisto = reward_clock::now();
@@ -77,6 +76,10 @@ void AdsController::startCoolDown() {
 
 void AdsController::ShowRewardedAd(bool chest) {
   click();
+  answerOffer(chest);
+}
+
+void AdsController::answerOffer(bool chest) {
   ManejadorDatos* d = datos();
   const int a = d ? d->obtenerAnuncios() : 0;
   if (chest) return;
@@ -94,7 +97,7 @@ void AdsController::ShowRewardedAd(bool chest) {
 
 bool AdsController::mayWatchAdvert() {
   if (isRewardedAdReady()) return true;
-  ShowRewardedAd(false);
+  answerOffer(false);  // the watch button clicked already
   return false;
 }
 

@@ -55,6 +55,8 @@ class AdsController : public SingleInstance<AdsController>, public AdvertListene
   void onDestroy() override;
 
  private:
+  // The offer press without its click.
+  void answerOffer(bool chest);
   bool coolingDown() const;
   void startCoolDown();
   void openOffer();

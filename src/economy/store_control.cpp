@@ -1,5 +1,6 @@
 #include "economy/store_control.h"
 
+#include "economy/click_sound.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -67,7 +68,7 @@ void StoreControl::attach(GameObject* view) {
 }
 
 void StoreControl::cambiarPantalla(std::string tipo) {
-  if (AudioSource* click = audioClick.get()) click->play();
+  playClick(audioClick.get());
   const bool chest = tipo == "cofre";
   if (!chest && tipo != "items") return;
   GameObject* shown = chest ? cofre.get() : items.get();
