@@ -54,9 +54,16 @@ class FirstRunTest : public ::testing::Test {
     ASSERT_TRUE(engine.scenes().loadNow(0));
     run(0.1f);
   }
+  // The shown object of that name, else a hidden one (the message panels
+  // of the library and of the advert limit both hold a "texto1").
   GameObject* object(const std::string& name) {
+    GameObject* hidden = nullptr;
     for (GameObject* o : engine.allObjects(true))
-      if (o->name() == name) return o;
+      if (o->name() == name) {
+        if (o->activeInHierarchy()) return o;
+        if (!hidden) hidden = o;
+      }
+    if (hidden) return hidden;
     ADD_FAILURE() << "no object " << name;
     return engine.createObject("missing " + name);
   }
