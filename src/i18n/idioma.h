@@ -69,6 +69,9 @@ class IDIOMA {
   // A write the save store refused: the message's start, then the causes
   // (full disk, read-only folder, store in use).
   std::array<std::string, 4> DATOS_GUARDADO;
+  // The character library: the name field's hint, the list's title, the
+  // new-character and example cards.
+  std::array<std::string, 4> DATOS_BIBLIOTECA;
   // The store, chest, adverts and item shop: messages, tabs, captions and the
   // sample video's lines.
   std::array<std::string, 19> DATOS_ECONOMIA;

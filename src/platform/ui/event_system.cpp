@@ -604,7 +604,7 @@ void EventSystem::closeDropdown() {
   }
 }
 
-void EventSystem::syncControls() { syncControlVisuals(engine_, focused()); }
+void EventSystem::syncControls() { syncControlVisuals(engine_, focused(), pressedControl()); }
 
 void EventSystem::prepareDraw() {
   syncControls();
