@@ -3,69 +3,31 @@
 
 #include <gtest/gtest.h>
 
-#include "data/manager/manejador_datos.h"
 #include "data/xml/helper.h"
 #include "i18n/idioma_controller.h"
 #include "platform/config/settings.h"
-#include "platform/scenedata/scene_loader.h"
-#include "platform/services/log.h"
 #include "platform/services/main_thread.h"
-#include "platform/services/test_devices.h"
-#include "platform/store/memory_store.h"
-#include "scenes/scene_list.h"
 #include "shell/back_key_controller.h"
 #include "shell/links.h"
 #include "shell/manejador_url.h"
-#include "shell/registro_shell.h"
 #include "shell/review_script.h"
 #include "shell/tutorial.h"
+#include "shell/support/main_scene_test.h"
 
 namespace lf {
 namespace {
 
-constexpr float kStep = 0.02f;
-const std::filesystem::path kAssets = LF_TEST_ASSET_ROOT;
-
-class FirstRunTest : public ::testing::Test {
+class FirstRunTest : public MainSceneTest {
  protected:
-  MemoryStore store;
-  std::unique_ptr<ManejadorDatos> datos;
-  Engine engine;
-  TestDeviceSet devices = installTestDevices();
-  scenedata::SceneLoader loader{{kAssets, [] { return 1920.0f / 1080.0f; }}};
-  log::Capture captured;
-
-  void SetUp() override {
-    log::setStderr(false);
-    datos = prepareGameData(store, kAssets);
-    engine.resources().setRoot(kAssets);
-    scenes::registerTypes();
-    scenes::registerScenes(engine, loader);
-  }
   void TearDown() override {
     Settings::setCurrent(Settings::load(Settings::defaultFile()));
-    for (const std::string& line : captured.lines()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
-  }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += kStep) engine.frame(kStep);
+    MainSceneTest::TearDown();
   }
   // A start of the game (or a new start after quitting) on the main scene.
   void start() {
     ASSERT_TRUE(engine.scenes().loadNow(0));
     run(0.1f);
   }
-  GameObject* object(const std::string& name) {
-    for (GameObject* o : engine.allObjects(true))
-      if (o->name() == name) return o;
-    ADD_FAILURE() << "no object " << name;
-    return engine.createObject("missing " + name);
-  }
-  bool shown(const std::string& name) { return object(name)->activeInHierarchy(); }
-  std::string text(const std::string& name) {
-    Text* t = object(name)->getComponent<Text>();
-    return t ? t->text : "(no text)";
-  }
-  void press(const std::string& name) { object(name)->getComponent<Button>()->press(); }
   bool firstRunStored() { return Helper::Deserialize<bool>(*store.getText("mostrarTutorial")); }
   tutorial& pages() { return *engine.findBehaviour<tutorial>(); }
   // Settings -> terms -> tutorial, as a new player closes them.
