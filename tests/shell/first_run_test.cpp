@@ -11,8 +11,8 @@
 #include "shell/links.h"
 #include "shell/manejador_url.h"
 #include "shell/review_script.h"
-#include "shell/tutorial.h"
 #include "shell/support/main_scene_test.h"
+#include "shell/tutorial.h"
 
 namespace lf {
 namespace {

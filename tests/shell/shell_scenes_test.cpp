@@ -16,8 +16,8 @@
 #include "scenes/scene_list.h"
 #include "shell/registro_shell.h"
 #include "shell/shell_controllers.h"
-#include "shell/ui_manager_dress_up.h"
 #include "shell/support/main_scene_test.h"
+#include "shell/ui_manager_dress_up.h"
 #include "tools/orden_botones_controller.h"
 
 namespace lf {
@@ -282,8 +282,7 @@ TEST_F(ShellScenesTest, TheToolPanelsNameTheirToolInThePlayersLanguage) {
     EXPECT_EQ(texto->getComponent<Text>()->text, ar.DATOS_DE_LAYOUT_EDITOR[std::size_t(indice)]) << panel;
     if (std::string_view(panel) == "PanelPos")
       EXPECT_TRUE(object(panel)->findChild("AccionesPosicion/BotonGirarPosicion")) << panel;
-    else
-      EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
+    else EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
   }
 }
 
