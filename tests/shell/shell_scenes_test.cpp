@@ -282,7 +282,8 @@ TEST_F(ShellScenesTest, TheToolPanelsNameTheirToolInThePlayersLanguage) {
     EXPECT_EQ(texto->getComponent<Text>()->text, ar.DATOS_DE_LAYOUT_EDITOR[std::size_t(indice)]) << panel;
     if (std::string_view(panel) == "PanelPos")
       EXPECT_TRUE(object(panel)->findChild("AccionesPosicion/BotonGirarPosicion")) << panel;
-    else EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
+    else
+      EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
   }
 }
 
