@@ -160,20 +160,25 @@ class ReviewPromptTest : public FirstRunTest {
     datos->obtenerContador();  // the main scene reads (and so stores) it first
     for (int i = 0; i < n; ++i) datos->aumentarContador();
   }
+  // A start that lets the intro play out.
+  void startAndWait() {
+    start();
+    run(2.6f);
+  }
   bool asking() { return shown("panelConfirmar") && text("texto1") == IDIOMA(INGLES).DATOS_REVIEW[0]; }
 };
 
 TEST_F(ReviewPromptTest, ThreeSavesAskNothingTheFourthAsksAtTheNextStart) {
   saves(3);
-  start();
+  startAndWait();
   EXPECT_FALSE(shown("panelConfirmar"));
   saves(1);
-  start();
+  startAndWait();
   ASSERT_TRUE(asking());
   EXPECT_EQ(text("texto2"), IDIOMA(INGLES).DATOS_REVIEW[1]);
   EXPECT_FALSE(shown("inputNombre"));
   EXPECT_FALSE(shown("btnRename"));
-  start();
+  startAndWait();
   EXPECT_TRUE(asking()) << "asked again at every start until answered";
 }
 
@@ -187,7 +192,7 @@ TEST_F(ReviewPromptTest, EitherAnswerEndsTheQuestionForGood) {
     store.remove("mostrarReview");
     devices.storeReview->requests = 0;
     saves(4);
-    start();
+    startAndWait();
     ASSERT_TRUE(asking());
     press(c.button);
     run(0.1f);
@@ -195,7 +200,7 @@ TEST_F(ReviewPromptTest, EitherAnswerEndsTheQuestionForGood) {
     EXPECT_FALSE(shown("panelConfirmar"));
     EXPECT_EQ(devices.storeReview->requests, c.reviewsAsked);
     EXPECT_FALSE(Helper::Deserialize<bool>(*store.getText("mostrarReview")));
-    start();
+    startAndWait();
     EXPECT_FALSE(shown("panelConfirmar"));
   }
 }
@@ -203,21 +208,20 @@ TEST_F(ReviewPromptTest, EitherAnswerEndsTheQuestionForGood) {
 TEST_F(ReviewPromptTest, AnEarlierQuestionsActionNeverAnswersTheReview) {
   saves(4);
   start();
-  // An action a former question left on the confirm button, as the library's
-  // save question does: the review question replaced it.
-  ReviewScript* review = engine.findBehaviour<ReviewScript>();
-  ASSERT_NE(review, nullptr);
-  EXPECT_EQ(review->btnAceptar->onClick.listenerCount(), 1u);
+  // While the intro plays, an earlier question leaves its action on the
+  // confirm button (as the library's save question does): the review
+  // question replaces it.
   int stale = 0;
-  review->btnAceptar->onClick.removeAllListeners();
-  review->btnAceptar->onClick.addListener([&] { ++stale; });
-  start();
+  object("btnConfirmar")->getComponent<Button>()->onClick.addListener([&] { ++stale; });
+  run(2.6f);
+  ASSERT_TRUE(asking());
   press("btnConfirmar");
   mainThread().runPending();
   EXPECT_EQ(stale, 0);
   EXPECT_EQ(devices.storeReview->requests, 1);
   // Answered: the buttons hold nothing the review added.
-  review = engine.findBehaviour<ReviewScript>();
+  ReviewScript* review = engine.findBehaviour<ReviewScript>();
+  ASSERT_NE(review, nullptr);
   EXPECT_EQ(review->btnAceptar->onClick.listenerCount(), 0u);
   EXPECT_EQ(review->btnCerrar->onClick.listenerCount(), 0u);
 }
