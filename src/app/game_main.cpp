@@ -23,6 +23,7 @@
 #include "platform/driver/script.h"
 #include "platform/driver/script_runner.h"
 #include "platform/scenedata/scene_loader.h"
+#include "platform/sdl/png_io.h"
 #include "platform/services/log.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/folder_lock.h"
@@ -203,6 +204,18 @@ int main(int argc, char** argv) {
   }
 
   engine.resources().setRoot(assets);
+  // The few pictures whose pixels the game reads (the colour picker's
+  // gradient) are decoded from their atlas, windowed or headless.
+  engine.resources().setPixelLoader(
+      [](const std::string& file, std::string& error) -> std::shared_ptr<const lf::PixelImage> {
+        lf::sdl::RgbaImage png = lf::sdl::readPng(file, &error);
+        if (png.empty()) return nullptr;
+        auto out = std::make_shared<lf::PixelImage>();
+        out->width = png.width;
+        out->height = png.height;
+        out->rgba = std::move(png.pixels);
+        return out;
+      });
   lf::scenes::registerScenes(engine, loader);
 
   bool started = sceneName ? engine.scenes().has(*sceneName) && engine.scenes().loadNow(*sceneName)
