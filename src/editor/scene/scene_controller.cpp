@@ -124,19 +124,8 @@ void SceneController::mostrarEscenaGuardada() {
 
 void SceneController::cargarEscenaPersonajes() {
   if (ObjetosD) colocarObjetoDragrable(*ObjetosD);
+  mostrarFondoPiso();
   ControlJuego* cj = ControlJuego::instance();
-  const std::string fondo = personajeslista.Fondo.value_or("");
-  if (!fondo.empty()) {
-    if (contiene(fondo, "LoadedFondo")) {
-      if (ControlFondo* cf = controlFondo ? controlFondo.get() : ControlFondo::instance())
-        cf->ponerFondo(cf->cargarFondoImportado());
-    } else if (cj) {
-      cj->ponerItem("fondo", fondo, false);
-    }
-  }
-  const std::string piso = personajeslista.Piso.value_or("");
-  if (!piso.empty() && cj) cj->ponerItem("piso", piso, false);
-
   for (const auto& [nombre, posicion] : lista(personajeslista)) {
     if (personajeEnEscena(nombre)) continue;
     if (nombre == scene_names::kExample) {
@@ -148,7 +137,8 @@ void SceneController::cargarEscenaPersonajes() {
     try {
       if (ManejadorDatos* d = datos()) guardado = d->Cargar(nombre);
     } catch (const std::exception& e) {
-      log::warn("SceneController: the saved \"", nombre, "\" cannot be read (", e.what(), "); it is left out of the scene");
+      log::warn("SceneController: the saved \"", nombre, "\" cannot be read (", e.what(),
+                "); it is left out of the scene");
       continue;
     }
     if (!guardado) {
@@ -194,6 +184,25 @@ GameObject* SceneController::colocarCopia(const GameObject& plantilla, const std
   if (GameObject* capa = capaStickers(); capa && capa->parent() == stage) capa->setAsLastSibling();
   if (moverCapa* mc = moverCapa::Instance()) mc->personajeActual = copia;
   return copia;
+}
+
+void SceneController::mostrarFondoPiso() {
+  ControlJuego* cj = ControlJuego::instance();
+  const std::string fondo = personajeslista.Fondo.value_or("");
+  if (!fondo.empty()) {
+    if (contiene(fondo, "LoadedFondo")) {
+      if (ControlFondo* cf = controlFondo ? controlFondo.get() : ControlFondo::instance())
+        cf->ponerFondo(cf->cargarFondoImportado());
+    } else if (cj) {
+      cj->ponerItem("fondo", fondo, false);
+    }
+  }
+  const std::string piso = personajeslista.Piso.value_or("");
+  if (!piso.empty() && cj) cj->ponerItem("piso", piso, false);
+}
+
+void EscenaMostrada::onEnable() {
+  if (SceneController* s = SceneController::Instance(); s && s->started()) s->mostrarFondoPiso();
 }
 
 void SceneController::cargarPersonajeEjemploEscena() { cargarPersonajeEjemploEscena({0, 0, 0}); }
@@ -292,6 +301,13 @@ void SceneController::guardarPiso(std::string nombre) {
   } catch (const std::exception& e) {
     log::error("SceneController: the floor could not be stored: ", e.what());
   }
+}
+
+void SceneController::ponerFondoPiso(const std::string& familia, const std::string& nombre) {
+  const bool ninguno = nombre.find("none") != std::string::npos;
+  if (ControlJuego* cj = ControlJuego::instance()) cj->ponerItem(familia, ninguno ? "mascara" : nombre, false);
+  if (familia == "fondo") guardarFondo(ninguno ? std::string() : nombre);
+  else guardarPiso(ninguno ? std::string("mascara") : nombre);
 }
 
 void SceneController::guardarEscena() {

@@ -69,6 +69,12 @@ class SceneController : public SingleInstance<SceneController> {
   void ActualizarEscenaPersonajes(std::string nombre, std::string tipo);
   // Drops a sticker of the pressed item of `categoria`.
   void CrearDragables(std::string categoria);
+  // Drops a sticker of item `nombre` ("sticker_3", "animalCompra_5",
+  // "texto_2" for a text box) and stores it; the new sticker, or null.
+  GameObject* soltarSticker(const std::string& categoria, const std::string& nombre);
+  // Shows and stores item `nombre` as the background or floor
+  // (`familia` "fondo" or "piso"; a name holding "none" takes it away).
+  void ponerFondoPiso(const std::string& familia, const std::string& nombre);
   // The sticker list rebuilt from the stickers on screen.
   void agregarObjetoDragrable(bool borrar);
   // The stickers on screen replaced by `objetosDragables` (not stored).
@@ -81,6 +87,10 @@ class SceneController : public SingleInstance<SceneController> {
   // Background or floor name set and stored.
   void guardarFondo(std::string nombre);
   void guardarPiso(std::string nombre);
+
+  // The stored background and floor on screen again (the editor clears
+  // them when it starts a character).
+  void mostrarFondoPiso();
 
   // The stage, and its character named `nombre` (shown), or null.
   GameObject* escenario();
@@ -106,6 +116,16 @@ class SceneController : public SingleInstance<SceneController> {
   // Stored stickers whose picture the game cannot show: kept in the list.
   std::vector<Sticker> sinImagen_;
   int numerador_ = 0;
+};
+
+// On the stage: whenever the stage is shown again, the scene's own
+// background and floor come back with it.
+class EscenaMostrada : public Behaviour {
+  LF_BEHAVIOUR(EscenaMostrada)
+
+ public:
+  static void describe(TypeBuilder<EscenaMostrada>&) {}
+  void onEnable() override;
 };
 
 }  // namespace lf

@@ -20,6 +20,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
       {"tap", {Op::Tap, 1, false}},
       {"tap-at", {Op::TapAt, 2, false}},
       {"drag", {Op::Drag, 2, false}},
+      {"drag-by", {Op::DragBy, 3, false}},
       {"type", {Op::Type, 1, true}},
       {"key", {Op::Key, 1, false}},
       {"wait", {Op::Wait, 1, false}},
@@ -188,10 +189,12 @@ Script parse(std::string_view text) {
         continue;
       }
     }
-    if (s.op == Op::TapAt) {
+    if (s.op == Op::TapAt || s.op == Op::DragBy) {
+      const size_t first = s.op == Op::DragBy ? 1 : 0;
       double x = 0, y = 0;
-      if (!readNumber(command.args[0], x) || !readNumber(command.args[1], y)) {
-        fail("tap-at needs two numbers (canvas units)");
+      if (!readNumber(command.args[first], x) || !readNumber(command.args[first + 1], y)) {
+        fail(s.op == Op::DragBy ? "drag-by needs a name and two numbers (canvas units)"
+                                : "tap-at needs two numbers (canvas units)");
         continue;
       }
       command.x = float(x);

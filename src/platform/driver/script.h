@@ -3,6 +3,7 @@
 // runs so a mistyped line is reported before the game starts.
 //
 //   tap NAME              tap-at X Y            drag NAME TO-NAME
+//   drag-by NAME DX DY
 //   type TEXT             key KEY               wait SECONDS
 //   frames N              screenshot FILE       dump
 //   expect-text NAME TEXT expect-shown NAME     expect-hidden NAME
@@ -38,7 +39,7 @@ namespace lf::script {
 
 // clang-format off
 enum class Op {
-  Tap, TapAt, Drag, Type, Key, Wait, Frames, Screenshot, Dump,
+  Tap, TapAt, Drag, DragBy, Type, Key, Wait, Frames, Screenshot, Dump,
   ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock,
   WaitForText
 };
@@ -50,7 +51,7 @@ struct Command {
   Op op = Op::Dump;
   std::vector<std::string> args;
   double number = 0;       // seconds for wait and advance-clock, count for frames, the seed
-  float x = 0, y = 0;      // tap-at
+  float x = 0, y = 0;      // tap-at; drag-by's move
 };
 
 struct ParseError {

@@ -45,6 +45,7 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
     case Op::Tap: return host.tap(c.args[0]);
     case Op::TapAt: return host.tapAt({c.x, c.y});
     case Op::Drag: return host.drag(c.args[0], c.args[1]);
+    case Op::DragBy: return host.dragBy(c.args[0], {c.x, c.y});
     case Op::Type: return host.type(c.args[0]);
     case Op::Key: return host.key(c.args[0]);
     case Op::Wait: host.wait(c.number); return Outcome::pass();

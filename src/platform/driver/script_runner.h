@@ -31,6 +31,12 @@ class ScriptHost {
   virtual Outcome tap(const std::string& name) = 0;
   virtual Outcome tapAt(Vector2 canvas) = 0;
   virtual Outcome drag(const std::string& from, const std::string& to) = 0;
+  // A drag from the object's centre by `move` canvas units (y up).
+  virtual Outcome dragBy(const std::string& from, Vector2 move) {
+    (void)from;
+    (void)move;
+    return Outcome::fail("drag-by is not supported here");
+  }
   virtual Outcome type(const std::string& text) = 0;
   virtual Outcome key(const std::string& key) = 0;
   virtual void wait(double seconds) = 0;
