@@ -113,6 +113,9 @@ class SceneController : public SingleInstance<SceneController> {
   void guardarStickers();
   // The scene made at first run is stored with its first change.
   bool sinGuardar_ = false;
+  // A stored scene or sticker list that could not be read is never replaced.
+  bool escenaIlegible_ = false;
+  bool stickersIlegibles_ = false;
   // Stored stickers whose picture the game cannot show: kept in the list.
   std::vector<Sticker> sinImagen_;
   int numerador_ = 0;
