@@ -43,13 +43,20 @@ SDL_Rect intersectClip(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
   return out;
 }
 
-HAlign hAlignOf(TextAlignment a) {
+// A mirrored layout aligns its texts the other way (start is the right).
+HAlign hAlignOf(TextAlignment a, bool mirrored) {
   switch (a) {
-    case TextAlignment::UpperLeft: case TextAlignment::MiddleLeft: case TextAlignment::LowerLeft: return HAlign::Left;
-    case TextAlignment::UpperRight: case TextAlignment::MiddleRight: case TextAlignment::LowerRight: return HAlign::Right;
+    case TextAlignment::UpperLeft:
+    case TextAlignment::MiddleLeft:
+    case TextAlignment::LowerLeft: return mirrored ? HAlign::Right : HAlign::Left;
+    case TextAlignment::UpperRight:
+    case TextAlignment::MiddleRight:
+    case TextAlignment::LowerRight: return mirrored ? HAlign::Left : HAlign::Right;
     default: return HAlign::Center;
   }
 }
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 VAlign vAlignOf(TextAlignment a) {
   switch (a) {
@@ -206,19 +213,26 @@ void SceneRenderer::drawTextured(SDL_Texture* texture, Rect local, Rect uv, cons
   appendQuads(mesh, {{local, uv}}, ctx.toScreen, drawColor(color, ctx.alpha));
 }
 
-void SceneRenderer::drawImage(const GameObject& object, const Image& image, const Context& ctx) {
-  if (image.color.a <= 0) return;
+void SceneRenderer::drawImage(const GameObject& object, const Image& image, const Context& outer) {
+  Color tinted = times(image.color, image.stateTint);
+  if (tinted.a <= 0) return;
   Rect rect = localRect(object);
   if (rect.width == 0 || rect.height == 0) return;
-  if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return;
-  SDL_Color color = drawColor(image.color, ctx.alpha);
+  if (outer.clip && (outer.clip->w <= 0 || outer.clip->h <= 0)) return;
+  SDL_Color color = drawColor(tinted, outer.alpha);
+  bool mirrored = layoutMirrored(object);
+  Context ctx = outer;
+  if (mirrored && image.mirrorsWithLayout) {
+    float cx = rect.x + rect.width / 2;
+    ctx.toScreen = outer.toScreen * Affine::translate(cx, 0) * Affine::scale(-1, 1) * Affine::translate(-cx, 0);
+  }
   if (!image.sprite) {
     if (ctx.toScreen.axisAligned()) {
       Vector2 a = ctx.toScreen.apply({rect.x, rect.y}), b = ctx.toScreen.apply({rect.x + rect.width, rect.y + rect.height});
       SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
       batcher_.fill(r, color, ctx.clip);
     } else {
-      drawTextured(white_.get(), rect, {0, 0, 1, 1}, ctx, image.color);
+      drawTextured(white_.get(), rect, {0, 0, 1, 1}, ctx, tinted);
     }
     return;
   }
@@ -236,8 +250,14 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
       appendRadial(mesh, q, ctx.toScreen, color, image.fillOrigin, image.fillClockwise, image.fillAmount);
     return;
   }
-  if (image.type == ImageType::Filled)
-    quads = fillQuads(quads, rect, image.fillMethod, image.fillOrigin, image.fillAmount);
+  if (image.type == ImageType::Filled) {
+    // A bar filling from the left fills from the right where the layout is
+    // mirrored (a picture flipped with the layout is mirrored already).
+    int origin = image.fillOrigin;
+    if (image.fillMethod == FillMethod::Horizontal && mirrored && !image.mirrorsWithLayout)
+      origin = origin == 0 ? 1 : 0;
+    quads = fillQuads(quads, rect, image.fillMethod, origin, image.fillAmount);
+  }
   // Nine pieces side by side must meet on the same pixel edges.
   appendQuads(mesh, quads, ctx.toScreen, color, quads.size() > 1 && ctx.toScreen.axisAligned());
 }
@@ -274,7 +294,7 @@ void SceneRenderer::drawText(const GameObject& object, const Text& text, const C
     style.pixelSize = std::max(1, int(std::lround(drawnTextSize(object, text, object.engine().textMeasurer()) * scale)));
   }
   style.wrap = text.wrap;
-  style.align = hAlignOf(text.alignment);
+  style.align = hAlignOf(text.alignment, layoutMirrored(object));
   style.verticalAlign = vAlignOf(text.alignment);
   style.lineSpacing = text.lineSpacing;
   if (text.outline) {
@@ -283,8 +303,9 @@ void SceneRenderer::drawText(const GameObject& object, const Text& text, const C
   }
   std::string key = text.text + '\x1e' + std::to_string(style.pixelSize) + ',' + std::to_string(style.minSize) + ',' +
                     std::to_string(int(style.bestFit)) + std::to_string(int(style.wrap)) +
-                    std::to_string(int(text.alignment)) + ',' + std::to_string(int(style.lineSpacing * 1000)) + ',' +
-                    std::to_string(style.outline) + ',' + std::to_string(boxW) + 'x' + std::to_string(boxH);
+                    std::to_string(int(style.align)) + std::to_string(int(text.alignment)) + ',' +
+                    std::to_string(int(style.lineSpacing * 1000)) + ',' + std::to_string(style.outline) + ',' +
+                    std::to_string(boxW) + 'x' + std::to_string(boxH);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     const RenderedText& r = text_.render(text.text, style, boxW, boxH);
