@@ -283,8 +283,7 @@ TEST_F(ShellScenesTest, TheToolPanelsNameTheirToolInThePlayersLanguage) {
     EXPECT_EQ(texto->getComponent<Text>()->text, ar.DATOS_DE_LAYOUT_EDITOR[std::size_t(indice)]) << panel;
     if (std::string_view(panel) == "PanelPos")
       EXPECT_TRUE(object(panel)->findChild("AccionesPosicion/BotonGirarPosicion")) << panel;
-    else
-      EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
+    else EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
   }
   GameObject* titulo = object("PanelColor")->findChild("Titulo");
   ASSERT_TRUE(titulo);
