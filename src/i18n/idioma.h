@@ -72,6 +72,9 @@ class IDIOMA {
   // The character library: the name field's hint, the list's title, the
   // new-character and example cards.
   std::array<std::string, 4> DATOS_BIBLIOTECA;
+  // The store, chest, adverts and item shop: messages, tabs, captions and the
+  // sample video's lines.
+  std::array<std::string, 19> DATOS_ECONOMIA;
   // The editor's menu: its title and entries (1-10, 18), then what a
   // picture that could not be saved, shared or used says (11-17).
   std::array<std::string, 19> MENU_EDITOR;
