@@ -7,8 +7,12 @@
 //   frames N              screenshot FILE       dump
 //   expect-text NAME TEXT expect-shown NAME     expect-hidden NAME
 //   expect-key KEY TEXT   seed N                clock YYYY-MM-DD HH:MM:SS
-//   advance-clock SECONDS expect-texts-fit
+//   advance-clock SECONDS expect-texts-fit      drag-at X Y TO-X TO-Y
+//   restart
 //
+// drag-at: a drag between two canvas points. restart: the game asked to
+// quit; it is started again on its main scene with the data it stored (as a
+// player who closed it and opened it again), and the script goes on.
 // expect-texts-fit: every shown label's laid-out text, at the size it is
 // drawn, lies inside its box (fails naming each one that does not).
 // expect-visible-count PREFIX N: at least N shown objects whose names start
@@ -31,7 +35,8 @@ namespace lf::script {
 
 enum class Op {
   Tap, TapAt, Drag, Type, Key, Wait, Frames, Screenshot, Dump,
-  ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock
+  ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock,
+  DragAt, Restart
 };
 
 struct Command {
@@ -40,7 +45,8 @@ struct Command {
   Op op = Op::Dump;
   std::vector<std::string> args;
   double number = 0;       // seconds for wait and advance-clock, count for frames, the seed
-  float x = 0, y = 0;      // tap-at
+  float x = 0, y = 0;      // tap-at, and where drag-at starts
+  float toX = 0, toY = 0;  // where drag-at ends
 };
 
 struct ParseError {
