@@ -1,7 +1,9 @@
 // Face parts: eyes ("ojos", free and catalogue), eyebrows ("cejas"), cheeks
 // ("cachetes") and mouths ("boca"). All sit on the face landmarks of anatomy.h.
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -354,82 +356,244 @@ std::vector<Picture> makeEyes(const std::string& name, const EyeDesign& design) 
 }
 
 // ---- Eyebrows (colourable: light neutral with an outline) ----------------------
+//
+// Each brow is a stroke along a spine from its outer end (t = 0) to its inner
+// end (t = 1): the spine's shape (arched, peaked, wavy...) and the stroke's
+// width along it (tapered, even, leaf, comma...) make the brow, and a few are
+// drawn otherwise (dots, feathered hairs, hearts).
+
+enum class Spine { Arch, Peak, Wave, Zigzag, SCurve, Flick, Droop, Bend };
+enum class Profile { Taper, Even, Leaf, Comma, Club, Wedge };
+enum class BrowKind { Stroke, Split, Double, Dots, DotPair, Dotted, Feathered, Bushy, Heart, Curl, Notched };
 
 struct BrowDesign {
-  int style;          // 0 tapered arc, 1 straight block, 2 round dots, 3 thin line, 4 wavy, 5 split
-  double tilt;        // + inner end lower (cross), - inner end higher (worried)
-  double arch;        // curvature
-  double thickness;
-  double length;      // times the half length
+  BrowKind kind;
+  Spine spine;
+  Profile profile;
+  double arch;      // how far the spine bows (or waves) up
+  double tilt;      // + inner end lower (cross), - inner end higher (worried)
+  double thick;     // widest width of the stroke
+  double length;    // times the half length
+  double lift = 0;  // the whole brow raised (+) or lowered
 };
 
-BrowDesign browDesign(int n) {
-  if (n == 36) return {0, 0.02, 0.55, 15, 1.0};  // the default: a soft arch
-  static const double tilts[] = {0, 0.18, -0.2, 0.08, -0.1, 0.3, -0.3};
-  return {n % 6, tilts[static_cast<size_t>((n / 6 + n) % 7)], 0.2 + 0.15 * ((n / 2) % 4),
-          9.0 + 4.0 * ((n / 3) % 4), 0.75 + 0.08 * ((n / 5) % 4)};
+const BrowDesign kBrows[] = {
+    {BrowKind::Stroke, Spine::Arch, Profile::Taper, 0.45, 0.0, 16, 1.0},       // soft arch
+    {BrowKind::Stroke, Spine::Arch, Profile::Even, 0.1, 0.05, 15, 0.95},       // straight block
+    {BrowKind::Dots, Spine::Arch, Profile::Even, 0, 0, 22, 0.3, 4},            // round court dots
+    {BrowKind::Stroke, Spine::Arch, Profile::Even, 0.75, 0, 5, 1.05, 8},       // thin high arch
+    {BrowKind::Stroke, Spine::Wave, Profile::Even, 0.5, 0.05, 7, 0.95},        // wavy
+    {BrowKind::Split, Spine::Arch, Profile::Taper, 0.3, 0.1, 16, 0.95},        // sporty split
+    {BrowKind::Stroke, Spine::Arch, Profile::Comma, 0.25, 0.3, 22, 0.9},       // cross, heavy
+    {BrowKind::Stroke, Spine::Arch, Profile::Taper, 0.5, -0.35, 12, 0.9},      // worried
+    {BrowKind::Stroke, Spine::Peak, Profile::Taper, 0.7, 0.05, 15, 1.0},       // sharp peak
+    {BrowKind::Feathered, Spine::Arch, Profile::Taper, 0.35, 0, 12, 0.95},     // feathered hairs
+    {BrowKind::Stroke, Spine::Flick, Profile::Taper, 0.6, 0.0, 14, 1.0},       // flicked tail
+    {BrowKind::Stroke, Spine::Droop, Profile::Taper, 0.5, -0.05, 14, 1.0},     // drooping, gentle
+    {BrowKind::Stroke, Spine::Arch, Profile::Leaf, 0.35, 0.02, 14, 1.0},       // willow leaf
+    {BrowKind::Bushy, Spine::Arch, Profile::Taper, 0.3, 0.08, 24, 0.95},       // bushy
+    {BrowKind::DotPair, Spine::Arch, Profile::Even, 0, 0, 14, 0.55, 2},        // two dots
+    {BrowKind::Stroke, Spine::SCurve, Profile::Taper, 0.45, 0.05, 12, 1.0},    // s-curve
+    {BrowKind::Stroke, Spine::Zigzag, Profile::Even, 0.4, 0.1, 7, 0.95},       // zigzag, punk
+    {BrowKind::Stroke, Spine::Bend, Profile::Even, 0.55, 0.1, 13, 0.95},       // boomerang
+    {BrowKind::Stroke, Spine::Arch, Profile::Even, 0.2, 0.0, 20, 0.5},         // short stubby
+    {BrowKind::Stroke, Spine::Arch, Profile::Leaf, 0.9, 0.0, 9, 0.9, 4},       // crescent moon
+    {BrowKind::Heart, Spine::Arch, Profile::Even, 0, -0.1, 26, 0.3},           // hearts
+    {BrowKind::Stroke, Spine::Arch, Profile::Club, 0.35, 0.0, 17, 0.95},       // thick at the tail
+    {BrowKind::Double, Spine::Arch, Profile::Even, 0.4, 0.0, 5, 0.95},         // double line
+    {BrowKind::Stroke, Spine::Arch, Profile::Wedge, 0.1, 0.45, 20, 0.85, -4},  // angry wedge
+    {BrowKind::Dotted, Spine::Arch, Profile::Even, 0.45, 0.0, 11, 0.95},       // dotted
+    {BrowKind::Curl, Spine::Arch, Profile::Taper, 0.4, 0.0, 12, 0.95},         // curled head
+    {BrowKind::Notched, Spine::Arch, Profile::Even, 0.3, 0.05, 15, 1.0},       // slit
+    {BrowKind::Stroke, Spine::Arch, Profile::Even, 0.05, -0.12, 8, 1.05},      // long straight line
+    {BrowKind::Stroke, Spine::Peak, Profile::Even, 0.45, -0.25, 10, 0.9},      // raised, puzzled
+    {BrowKind::Stroke, Spine::Arch, Profile::Comma, 0.55, -0.05, 18, 0.8, 6},  // round tadpole
+    {BrowKind::Stroke, Spine::Wave, Profile::Taper, 0.3, 0.2, 15, 0.95},       // rippled, cross
+    {BrowKind::Stroke, Spine::Droop, Profile::Even, 0.9, 0.0, 9, 0.95, -2},    // sleepy droop
+    {BrowKind::Stroke, Spine::Flick, Profile::Even, 0.9, 0.15, 8, 0.9},        // thin flick
+    {BrowKind::Stroke, Spine::Bend, Profile::Taper, 0.8, -0.3, 14, 0.95},      // alarmed
+    {BrowKind::Feathered, Spine::Peak, Profile::Even, 0.55, 0.05, 10, 1.0},    // hair by hair, peaked
+    {BrowKind::Stroke, Spine::Arch, Profile::Leaf, 0.15, 0.3, 22, 0.7},        // round and stern
+    {BrowKind::Stroke, Spine::Arch, Profile::Taper, 0.55, 0.02, 15, 1.0},      // the default: a soft arch
+};
+
+struct BrowFrame {
+  double x0, y0, x1, y1;  // outer and inner end
+  double arch;
+  Spine spine;
+};
+
+// A point on the spine at t.
+anatomy::Point spineAt(const BrowFrame& f, double t) {
+  double bow = 0;  // up is negative
+  switch (f.spine) {
+    case Spine::Arch: bow = -f.arch * 40 * 4 * t * (1 - t); break;
+    case Spine::Peak: bow = -f.arch * 40 * (t < 0.62 ? t / 0.62 : (1 - t) / 0.38); break;
+    case Spine::Wave: bow = -f.arch * 14 * std::sin(t * 3 * M_PI); break;
+    case Spine::Zigzag: {
+      const double u = std::fmod(t * 3, 1.0);
+      bow = -f.arch * 26 * (u < 0.5 ? u * 2 : 2 - u * 2) + f.arch * 13;
+      break;
+    }
+    case Spine::SCurve: bow = -f.arch * 22 * std::sin(t * 2 * M_PI); break;
+    case Spine::Flick: bow = -f.arch * 30 * std::pow(1 - t, 3) - 10 * t * (1 - t); break;
+    case Spine::Droop: bow = -f.arch * 36 * 4 * t * (1 - t) + f.arch * 26 * std::pow(1 - t, 3); break;
+    case Spine::Bend: bow = -f.arch * 34 * (t < 0.45 ? t / 0.45 : 1 - (t - 0.45) / 0.55 * 0.6); break;
+  }
+  return {f.x0 + (f.x1 - f.x0) * t, f.y0 + (f.y1 - f.y0) * t + bow};
 }
 
-// A tapered brow stroke from the outer (x0) to the inner end (x1) along a curve.
-void taperedBrow(cairo_t* cr, double x0, double y0, double x1, double y1, double arch, double thick) {
-  const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2 - arch * 40;
+double widthAt(Profile p, double thick, double t) {
+  switch (p) {
+    case Profile::Taper: return thick * (0.35 + 0.65 * std::pow(t, 0.6));
+    case Profile::Even: return thick;
+    case Profile::Leaf: return thick * (0.25 + 0.75 * std::sin(M_PI * t));
+    case Profile::Comma: return thick * (0.2 + 0.8 * std::pow(t, 2.2));
+    case Profile::Club: return thick * (1 - 0.62 * std::pow(t, 0.8));
+    case Profile::Wedge: return thick * (0.15 + 0.85 * t);
+  }
+  return thick;
+}
+
+// The outline of the stroke between t0 and t1, round at both ends.
+void strokePath(cairo_t* cr, const BrowFrame& f, Profile p, double thick, double t0 = 0, double t1 = 1) {
+  constexpr int kSteps = 28;
+  std::vector<anatomy::Point> left, right;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double t = t0 + (t1 - t0) * i / kSteps;
+    const anatomy::Point a = spineAt(f, std::max(0.0, t - 0.01)), b = spineAt(f, std::min(1.0, t + 0.01));
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-6, std::hypot(dx, dy));
+    const anatomy::Point c = spineAt(f, t);
+    const double h = widthAt(p, thick, t) / 2;
+    left.push_back({c.x + dy / len * h, c.y - dx / len * h});
+    right.push_back({c.x - dy / len * h, c.y + dx / len * h});
+  }
   cairo_new_path(cr);
-  cairo_move_to(cr, x0, y0);
-  cairo_curve_to(cr, x0 + (mx - x0) * 0.6, my - thick * 0.5, mx, my - thick * 0.6, x1, y1 - thick * 0.55);
-  cairo_curve_to(cr, x1 + 6, y1, x1 + 6, y1 + thick * 0.6, x1, y1 + thick * 0.5);
-  cairo_curve_to(cr, mx, my + thick * 0.5, x0 + (mx - x0) * 0.6, my + thick * 0.35, x0, y0);
+  cairo_move_to(cr, left.front().x, left.front().y);
+  for (const auto& q : left) cairo_line_to(cr, q.x, q.y);
+  // Round ends: a half circle from one side to the other at each end.
+  const auto cap = [&](const anatomy::Point& from, const anatomy::Point& to) {
+    const double cx = (from.x + to.x) / 2, cy = (from.y + to.y) / 2, r = std::hypot(to.x - from.x, to.y - from.y) / 2;
+    const double a0 = std::atan2(from.y - cy, from.x - cx);
+    cairo_arc(cr, cx, cy, std::max(r, 0.5), a0, a0 + M_PI);
+  };
+  cap(left.back(), right.back());
+  for (auto it = right.rbegin(); it != right.rend(); ++it) cairo_line_to(cr, it->x, it->y);
+  cap(right.front(), left.front());
   cairo_close_path(cr);
 }
 
 void drawBrow(cairo_t* cr, const BrowDesign& d) {
   const Rgb fill = hex(0xd9d0d6);
-  const anatomy::Point c = anatomy::kBrowLeft;
+  const double line = style::kThinLineWidth + 1;
+  const anatomy::Point c{anatomy::kBrowLeft.x, anatomy::kBrowLeft.y - d.lift};
   const double half = anatomy::kBrowHalfLength * d.length;
-  const double x0 = c.x - half, x1 = c.x + half;
-  const double y0 = c.y - d.tilt * 30, y1 = c.y + d.tilt * 30;
-  switch (d.style) {
-    case 0:
-      taperedBrow(cr, x0, y0, x1, y1, d.arch, d.thickness + 4);
-      style::fillAndOutline(cr, fill, style::kThinLineWidth + 1);
+  const BrowFrame f{c.x - half, c.y - d.tilt * 30, c.x + half, c.y + d.tilt * 30, d.arch, d.spine};
+  const auto stroke = [&](double t0, double t1, double thick) {
+    strokePath(cr, f, d.profile, thick, t0, t1);
+    style::fillAndOutline(cr, fill, line);
+  };
+  switch (d.kind) {
+    case BrowKind::Stroke: stroke(0, 1, d.thick); break;
+    case BrowKind::Split:
+      stroke(0, 0.5, d.thick);
+      stroke(0.62, 1, d.thick);
       break;
-    case 1:
-      cairo_save(cr);
-      cairo_translate(cr, c.x, c.y);
-      cairo_rotate(cr, d.tilt * 0.9);
-      cairo_new_path(cr);
-      style::roundedRect(cr, -half, -d.thickness * 0.7, 2 * half, d.thickness * 1.4, d.thickness * 0.6);
-      cairo_restore(cr);
-      style::fillAndOutline(cr, fill, style::kThinLineWidth + 1);
-      break;
-    case 2:
-      cairo_new_path(cr);
-      style::ellipse(cr, c.x + 12, c.y - 4 + d.tilt * 10, 16 + d.thickness * 0.4, 10 + d.thickness * 0.3);
-      style::fillAndOutline(cr, fill, style::kThinLineWidth + 1);
-      break;
-    case 3:
-      cairo_new_path(cr);
-      cairo_move_to(cr, x0, y0);
-      cairo_curve_to(cr, x0 + half * 0.6, y0 - d.arch * 50, x1 - half * 0.6, y1 - d.arch * 50, x1, y1);
-      style::cord(cr, fill, d.thickness * 0.5, d.thickness * 0.5 + 6);
-      break;
-    case 4: {
-      cairo_new_path(cr);
-      cairo_move_to(cr, x0, y0);
-      const double step = (x1 - x0) / 3;
-      for (int i = 0; i < 3; ++i) {
-        const double ax = x0 + step * i;
-        cairo_curve_to(cr, ax + step * 0.3, y0 - 16 - d.arch * 20, ax + step * 0.7, y0 + 10, ax + step,
-                       y0 + (y1 - y0) * (i + 1) / 3 - 4);
-      }
-      style::cord(cr, fill, d.thickness * 0.5 + 1, d.thickness * 0.5 + 7);
+    case BrowKind::Double: {
+      BrowFrame upper = f;
+      upper.y0 -= 9, upper.y1 -= 9;
+      strokePath(cr, upper, d.profile, d.thick);
+      style::fillAndOutline(cr, fill, line);
+      stroke(0.12, 1, d.thick);
       break;
     }
-    default:
-      // Two short strokes with a gap, a sporty split brow.
-      taperedBrow(cr, x0, y0, c.x - 6, (y0 + y1) / 2 - 3, d.arch * 0.5, d.thickness + 2);
-      style::fillAndOutline(cr, fill, style::kThinLineWidth + 1);
-      taperedBrow(cr, c.x + 12, (y0 + y1) / 2 - 2, x1, y1, d.arch * 0.3, d.thickness);
-      style::fillAndOutline(cr, fill, style::kThinLineWidth + 1);
+    case BrowKind::Dots:
+      cairo_new_path(cr);
+      style::ellipse(cr, c.x + 14, c.y - 2 + d.tilt * 10, d.thick * 0.85, d.thick * 0.62);
+      style::fillAndOutline(cr, fill, line);
+      break;
+    case BrowKind::DotPair:
+      for (const double dx : {-18.0, 18.0}) {
+        cairo_new_path(cr);
+        style::ellipse(cr, c.x + 10 + dx, c.y + (dx < 0 ? 2 : -4), d.thick * 0.7, d.thick * 0.55);
+        style::fillAndOutline(cr, fill, line);
+      }
+      break;
+    case BrowKind::Dotted:
+      for (int i = 0; i < 4; ++i) {
+        const anatomy::Point p = spineAt(f, 0.08 + i * 0.28);
+        cairo_new_path(cr);
+        cairo_arc(cr, p.x, p.y, d.thick * (0.4 + 0.05 * i), 0, 2 * M_PI);
+        style::fillAndOutline(cr, fill, line);
+      }
+      break;
+    case BrowKind::Feathered:
+      // Short hairs fanning along the spine, the inner ones standing up.
+      for (int i = 0; i < 6; ++i) {
+        const double t = 0.06 + i * 0.175;
+        const anatomy::Point p = spineAt(f, t);
+        const double lean = -0.9 + 1.2 * t, len = 16 + 10 * t;
+        const BrowFrame hair{p.x - std::cos(lean) * len * 0.5,
+                             p.y + std::sin(lean) * len * 0.5 + len * 0.3,
+                             p.x + std::cos(lean) * len * 0.5,
+                             p.y - std::sin(lean) * len * 0.5 - len * 0.3,
+                             0.1,
+                             Spine::Arch};
+        strokePath(cr, hair, Profile::Leaf, d.thick * (0.5 + 0.35 * t));
+        style::fillAndOutline(cr, fill, style::kThinLineWidth);
+      }
+      break;
+    case BrowKind::Bushy: {
+      // One stroke with a tufted top edge, outlined as one shape: every
+      // outline first, then every fill over the inner halves.
+      const auto parts = [&] {
+        strokePath(cr, f, d.profile, d.thick);
+        for (int i = 0; i < 5; ++i) {
+          const double t = 0.15 + i * 0.18;
+          const anatomy::Point p = spineAt(f, t);
+          const double h = widthAt(d.profile, d.thick, t) / 2;
+          cairo_move_to(cr, p.x - 10, p.y - h + 5);
+          cairo_line_to(cr, p.x + 2, p.y - h - 10);
+          cairo_line_to(cr, p.x + 9, p.y - h + 5);
+          cairo_close_path(cr);
+        }
+      };
+      parts();
+      style::setOutline(cr, 2 * line);
+      cairo_stroke(cr);
+      parts();
+      style::setColor(cr, fill);
+      cairo_fill(cr);
+      break;
+    }
+    case BrowKind::Heart:
+      cairo_new_path(cr);
+      cairo_save(cr);
+      cairo_translate(cr, c.x + 10, c.y);
+      cairo_rotate(cr, d.tilt);
+      style::heart(cr, 0, 0, d.thick * 1.6);
+      cairo_restore(cr);
+      style::fillAndOutline(cr, fill, line);
+      break;
+    case BrowKind::Curl: {
+      // The inner end winds down into a small spiral curl.
+      stroke(0, 0.84, d.thick);
+      const anatomy::Point p = spineAt(f, 0.84);
+      const double cx = p.x + 2, cy = p.y + 12;
+      cairo_new_path(cr);
+      for (int i = 0; i <= 24; ++i) {
+        const double u = i / 24.0, angle = -M_PI * 0.5 + u * M_PI * 1.7, r = 12 - 7 * u;
+        const double x = cx + r * std::cos(angle), y = cy + r * std::sin(angle);
+        if (i == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+      }
+      style::cord(cr, fill, 5, 5 + line * 2);
+      break;
+    }
+    case BrowKind::Notched:
+      // A shaved slit near the tail.
+      stroke(0, 0.28, d.thick);
+      stroke(0.38, 1, d.thick);
       break;
   }
 }
@@ -769,8 +933,8 @@ ARTGEN_FAMILY(character_face) {
   addItems(registry, {"ojos", true, 20,
                       [](const std::string& name, int n) { return makeEyes(name, catalogueEye(n)); },
                       anatomy::kEyesRegion});
-  addItems(registry, {"cejas", false, 37, singleFaceLayer([](cairo_t* cr, int n) {
-                        const BrowDesign d = browDesign(n);
+  addItems(registry, {"cejas", false, static_cast<int>(std::size(kBrows)), singleFaceLayer([](cairo_t* cr, int n) {
+                        const BrowDesign& d = kBrows[static_cast<size_t>(n)];
                         mirrored(cr, [&](double) { drawBrow(cr, d); });
                       }),
                       Region{300, 230, 400, 160}});

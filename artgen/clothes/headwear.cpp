@@ -23,9 +23,25 @@ enum class Kind {
 };
 
 enum Trim : unsigned {
-  kNone = 0, kPom = 1u << 0, kBow = 1u << 1, kStars = 1u << 3, kGem = 1u << 4,
-  kNeon = 1u << 5, kStuds = 1u << 6, kFlower = 1u << 7, kPin = 1u << 8, kLace = 1u << 9, kMoon = 1u << 10,
-  kPearls = 1u << 11, kVeil = 1u << 12, kFeather = 1u << 13, kChain = 1u << 14, kHearts = 1u << 15,
+  kNone = 0,
+  kPom = 1u << 0,
+  kBow = 1u << 1,
+  kStars = 1u << 3,
+  kGem = 1u << 4,
+  kNeon = 1u << 5,
+  kStuds = 1u << 6,
+  kFlower = 1u << 7,
+  kPin = 1u << 8,
+  kLace = 1u << 9,
+  kMoon = 1u << 10,
+  kPearls = 1u << 11,
+  kVeil = 1u << 12,
+  kFeather = 1u << 13,
+  kChain = 1u << 14,
+  kHearts = 1u << 15,
+  kCatEars = 1u << 16,
+  kBunnyEars = 1u << 17,
+  kSpikes = 1u << 18,
 };
 
 struct HatDesign {
@@ -400,6 +416,66 @@ void drawHat(cairo_t* cr, const HatDesign& d, const Item& it) {
     heartCharm(cr, pinX - 30, pinY, 30, ac);
     heartCharm(cr, pinX + 24, pinY - 14, 22, sc);
   }
+  if (d.trims & (kCatEars | kBunnyEars | kSpikes)) {
+    // Ears and spikes stand on the hat's crown: knitted cat ears, long bunny
+    // ears on a band, a punk row of spikes.
+    const double lift = d.kind == Kind::Beanie ? 44 : d.kind == Kind::Headphones ? 36 : 20;
+    if (d.trims & kCatEars) {
+      bothSides(cr, [&] {
+        const double x0 = kCx - 200, x1 = kCx - 90, base0 = headTop(x0, lift) + 14, base1 = headTop(x1, lift) + 10;
+        piece(
+            cr,
+            [&](cairo_t* k) {
+              smoothPath(k, {corner(x0, base0),
+                             {x0 - 4, base0 - 50},
+                             corner(x0 + 6, base0 - 96),
+                             {x0 + 60, base1 - 70},
+                             corner(x1, base1)});
+            },
+            plain(d.kind == Kind::Headphones ? sc : m), 8);
+        flat(
+            cr,
+            [&](cairo_t* k) {
+              smoothPath(k, {corner(x0 + 20, base0 - 10), corner(x0 + 18, base0 - 66), corner(x1 - 24, base1 - 10)});
+            },
+            s::lighter(ac, 0.3));
+      });
+    }
+    if (d.trims & kBunnyEars) {
+      bothSides(cr, [&] {
+        const double x = kCx - 90, base = headTop(x, lift) + 8;
+        cairo_save(cr);
+        cairo_translate(cr, x, base);
+        cairo_rotate(cr, -0.38);
+        cairo_scale(cr, 0.95, 0.66);  // the head's crown is close to the top of the box
+        piece(
+            cr,
+            [](cairo_t* k) {
+              smoothPath(k, {corner(-24, 6), {-32, -70}, {-18, -146}, {6, -154}, {26, -110}, {24, -30}, corner(20, 6)});
+            },
+            plain(m), 8);
+        flat(
+            cr,
+            [](cairo_t* k) {
+              smoothPath(k, {corner(-11, -10), {-17, -76}, {-5, -130}, {10, -118}, {11, -54}, corner(7, -10)});
+            },
+            s::lighter(ac, 0.35));
+        cairo_restore(cr);
+      });
+    }
+    if (d.trims & kSpikes) {
+      for (int i = 0; i < 7; ++i) {
+        const double x = kCx - 180 + i * 60, y = headTop(x, lift) + 10;
+        const double nx = (x - kCx) / 260;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 20, y + 6);
+        cairo_line_to(cr, x + nx * 40, y - 64 + std::abs(nx) * 18);
+        cairo_line_to(cr, x + 20, y + 6);
+        cairo_close_path(cr);
+        s::fillAndOutline(cr, mt, s::kThinLineWidth + 1);
+      }
+    }
+  }
   if (d.trims & kMoon) moon(cr, pinX, pinY, 26, g);
   if (d.trims & kFeather) feather(cr, pinX + 10, pinY, 110, 0.5, sc);
   if (d.trims & kFlower) {
@@ -508,16 +584,11 @@ const HatDesign kGoth[] = {
 };
 
 const HatDesign kAsian[] = {
-    {Kind::Kanzashi, Print::Plain, kNone},
-    {Kind::Kasa, Print::Plain, kFlower},
-    {Kind::FlowerCrown, Print::Plain, kNone},
-    {Kind::Ribbon, Print::Sakura, kNone},
-    {Kind::Headband, Print::Waves, kFlower},
-    {Kind::Kanzashi, Print::Plain, kPearls},
-    {Kind::Bandana, Print::Sakura, kNone},
-    {Kind::BowClip, Print::Sakura, kFlower},
-    {Kind::Kasa, Print::Waves, kNone},
-    {Kind::Crown, Print::Plain, kFlower},
+    {Kind::Kanzashi, Print::Plain, kNone},    {Kind::Kasa, Print::Plain, kFlower},
+    {Kind::FlowerCrown, Print::Plain, kNone}, {Kind::Headband, Print::Sakura, kBunnyEars, -4},
+    {Kind::Headband, Print::Waves, kFlower},  {Kind::Kanzashi, Print::Plain, kPearls},
+    {Kind::Bandana, Print::Sakura, kNone},    {Kind::BowClip, Print::Sakura, kFlower, 30},
+    {Kind::Kasa, Print::Waves, kNone, 10},    {Kind::Crown, Print::Plain, kFlower},
 };
 
 const HatDesign kCyber[] = {
@@ -525,38 +596,33 @@ const HatDesign kCyber[] = {
     {Kind::Goggles, Print::Plain, kNeon},
     {Kind::Cap, Print::Circuit, kNeon},
     {Kind::Halo, Print::Plain, kNeon},
-    {Kind::Beanie, Print::Plain, kNeon | kStuds},
+    {Kind::Beanie, Print::Plain, kNeon | kCatEars},
     {Kind::Headband, Print::Plain, kNeon | kGem},
-    {Kind::Goggles, Print::Plain, kNone},
-    {Kind::Headphones, Print::Checks, kNeon | kStars},
+    {Kind::Goggles, Print::Plain, kNone, -18},
+    {Kind::Headphones, Print::Checks, kNeon | kCatEars},
     {Kind::Bucket, Print::Circuit, kNeon},
     {Kind::Horns, Print::Plain, kNeon},
 };
 
 const HatDesign kRock[] = {
-    {Kind::Bandana, Print::Plaid, kStuds},
-    {Kind::Cap, Print::Plain, kStuds | kChain},
-    {Kind::Beanie, Print::Plain, kStuds},
-    {Kind::TopHat, Print::Plain, kFeather},
-    {Kind::Horns, Print::Plain, kStuds},
-    {Kind::Headband, Print::Lightning, kStars},
-    {Kind::Beret, Print::Leather, kStuds, 6},
-    {Kind::Crown, Print::Plain, kChain},
-    {Kind::Bucket, Print::Checks, kChain},
-    {Kind::Headphones, Print::Plain, kStars},
+    {Kind::Bandana, Print::Plaid, kStuds, 10}, {Kind::Cap, Print::Plain, kStuds | kChain, -14},
+    {Kind::Beanie, Print::Plain, kSpikes, -8}, {Kind::TopHat, Print::Plain, kFeather},
+    {Kind::Horns, Print::Plain, kStuds},       {Kind::Headband, Print::Lightning, kStars},
+    {Kind::Beret, Print::Leather, kStuds, 6},  {Kind::Crown, Print::Plain, kChain},
+    {Kind::Bucket, Print::Checks, kChain, 9},  {Kind::Headband, Print::Plain, kSpikes | kStuds},
 };
 
 const HatDesign kPrincess[] = {
-    {Kind::Crown, Print::Plain, kPearls},
+    {Kind::Crown, Print::Plain, kPearls, -12},
     {Kind::Veil, Print::Plain, kNone},
     {Kind::Ribbon, Print::Hearts, kGem},
     {Kind::FlowerCrown, Print::Plain, kPearls},
     {Kind::SunHat, Print::Plain, kBow | kFlower},
-    {Kind::Halo, Print::Plain, kStars},
-    {Kind::Headband, Print::Plain, kPearls | kGem},
-    {Kind::BowClip, Print::Hearts, kGem},
-    {Kind::TopHat, Print::Plain, kFlower | kVeil},
-    {Kind::Beret, Print::Dots, kHearts, -4},
+    {Kind::Halo, Print::Plain, kStars, 14},
+    {Kind::Headband, Print::Plain, kBunnyEars | kPearls},
+    {Kind::BowClip, Print::Hearts, kGem, -26},
+    {Kind::TopHat, Print::Plain, kFlower | kVeil, -30},
+    {Kind::Beret, Print::Dots, kHearts, 14},
 };
 
 }  // namespace

@@ -31,10 +31,12 @@ struct SweaterDesign {
   Print print;
   unsigned trims;
   Motif motif = Motif::None;
+  double ease = 16;  // looseness: fitted knits to oversized hoodies
+  double flare = 6;  // extra width at the hem: peplums and swinging coats
 };
 
 TorsoCut cutOf(const SweaterDesign& d) {
-  return {.neck = d.neck, .sleeve = d.sleeve, .hemY = d.hemY, .ease = 16, .flare = 6, .openFront = d.open};
+  return {.neck = d.neck, .sleeve = d.sleeve, .hemY = d.hemY, .ease = d.ease, .flare = d.flare, .openFront = d.open};
 }
 
 Fabric fabricOf(const SweaterDesign& d, const Item& it) {
@@ -242,78 +244,78 @@ void sleeves(cairo_t* cr, const SweaterDesign& d, const Item& it) {
 
 const SweaterDesign kEveryday[] = {
     {Neck::Crew, Sleeve::Long, 890, false, Print::Plain, kRibbed | kCable},
-    {Neck::V, Sleeve::Long, 880, true, Print::Plain, kRibbed | kButtons},
-    {Neck::Crew, Sleeve::Long, 900, false, Print::Plain, kHood | kKangaroo | kRibbed},
+    {Neck::V, Sleeve::Long, 980, true, Print::Plain, kRibbed | kButtons, Motif::None, 12, 6},
+    {Neck::Crew, Sleeve::Long, 930, false, Print::Plain, kHood | kKangaroo | kRibbed, Motif::None, 30, 6},
     {Neck::V, Sleeve::None, 860, false, Print::Checks, kRibbed},
-    {Neck::Turtle, Sleeve::Long, 890, false, Print::Stripes, kTurtle | kRibbed},
-    {Neck::V, Sleeve::Long, 880, true, Print::Plain, kZip | kHood | kRibbed},
-    {Neck::Crew, Sleeve::Long, 800, false, Print::Plain, kRibbed | kMotif, Motif::Heart},
+    {Neck::Turtle, Sleeve::Long, 840, false, Print::Stripes, kTurtle | kRibbed, Motif::None, 6, 6},
+    {Neck::V, Sleeve::Long, 800, true, Print::Plain, kZip | kHood | kRibbed, Motif::None, 16, 6},
+    {Neck::Crew, Sleeve::Long, 760, false, Print::Plain, kRibbed | kMotif, Motif::Heart, 24, 6},
     {Neck::V, Sleeve::None, 850, true, Print::Denim, kButtons | kPockets | kCollar},
-    {Neck::Boat, Sleeve::Long, 890, false, Print::Dots, kRibbed},
-    {Neck::V, Sleeve::Long, 900, true, Print::Plain, kPockets | kRibbed | kButtons},
-    {Neck::Crew, Sleeve::None, 870, false, Print::Plain, kCable | kRibbed},
-    {Neck::Crew, Sleeve::Long, 890, false, Print::Plain, kStripesHem | kRibbed | kMotif, Motif::Star},
-    {Neck::V, Sleeve::Bell, 870, true, Print::Flowers, kLace},
-    {Neck::Crew, Sleeve::Long, 900, false, Print::Plaid, kCollar | kButtons | kRibbed},
-    {Neck::V, Sleeve::None, 850, true, Print::Plain, kFur | kZip},
-    {Neck::Crew, Sleeve::Long, 880, true, Print::Hearts, kRibbed | kButtons | kBow},
-    {Neck::Scoop, Sleeve::None, 790, false, Print::Stripes, kRibbed},
-    {Neck::V, Sleeve::Long, 900, true, Print::Plain, kFur | kHood | kZip},
+    {Neck::Boat, Sleeve::Long, 890, false, Print::Dots, kRibbed, Motif::None, 30, 20},
+    {Neck::V, Sleeve::Long, 1100, true, Print::Plain, kPockets | kRibbed | kButtons, Motif::None, 16, 30},
+    {Neck::Crew, Sleeve::None, 800, false, Print::Plain, kCable | kRibbed, Motif::None, 8, 6},
+    {Neck::Crew, Sleeve::Long, 940, false, Print::Plain, kStripesHem | kRibbed | kMotif, Motif::Star, 24, 6},
+    {Neck::V, Sleeve::Bell, 820, true, Print::Flowers, kLace, Motif::None, 16, 24},
+    {Neck::Crew, Sleeve::Long, 900, false, Print::Plaid, kCollar | kButtons | kRibbed, Motif::None, 8, 44},
+    {Neck::V, Sleeve::None, 900, true, Print::Plain, kFur | kZip, Motif::None, 24, 6},
+    {Neck::Crew, Sleeve::Long, 760, true, Print::Hearts, kRibbed | kButtons | kBow, Motif::None, 16, 6},
+    {Neck::Scoop, Sleeve::None, 760, false, Print::Stripes, kRibbed, Motif::None, 16, 6},
+    {Neck::V, Sleeve::Long, 1040, true, Print::Plain, kFur | kHood | kZip, Motif::None, 26, 6},
 };
 
 const SweaterDesign kGoth[] = {
-    {Neck::V, Sleeve::Bell, 880, true, Print::Plain, kLace | kBow | kCape},
-    {Neck::Crew, Sleeve::Long, 900, false, Print::Bats, kHood | kKangaroo | kRibbed},
+    {Neck::V, Sleeve::Bell, 1000, true, Print::Plain, kLace | kBow | kCape, Motif::None, 16, 40},
+    {Neck::Crew, Sleeve::Long, 960, false, Print::Bats, kHood | kKangaroo | kRibbed, Motif::None, 30, 6},
     {Neck::V, Sleeve::None, 840, false, Print::Plaid, kLace | kChains},
-    {Neck::Crew, Sleeve::Long, 880, true, Print::Crosses, kRibbed | kButtons},
+    {Neck::Crew, Sleeve::Long, 800, true, Print::Crosses, kRibbed | kButtons, Motif::None, 8, 6},
     {Neck::Turtle, Sleeve::Long, 880, false, Print::Stripes, kTurtle | kLace | kMotif, Motif::Bat},
 };
 
 const SweaterDesign kAsian[] = {
-    {Neck::Wrap, Sleeve::Bell, 900, true, Print::Sakura, kSash},                 // a haori
-    {Neck::Mandarin, Sleeve::Long, 880, false, Print::Flowers, kFrogs | kRibbed},
+    {Neck::Wrap, Sleeve::Bell, 1000, true, Print::Sakura, kSash, Motif::None, 24, 6},  // a haori
+    {Neck::Mandarin, Sleeve::Long, 840, false, Print::Flowers, kFrogs | kRibbed, Motif::None, 8, 6},
     {Neck::Wrap, Sleeve::Long, 880, true, Print::Waves, kSash | kCrossCollar},
-    {Neck::Mandarin, Sleeve::None, 850, false, Print::Sakura, kFrogs},
-    {Neck::V, Sleeve::Bell, 900, true, Print::Plain, kMotif | kSash, Motif::Sakura},
+    {Neck::Mandarin, Sleeve::None, 800, false, Print::Sakura, kFrogs, Motif::None, 16, 6},
+    {Neck::V, Sleeve::Bell, 1120, true, Print::Plain, kMotif | kSash, Motif::Sakura, 16, 30},
 };
 
 const SweaterDesign kCyber[] = {
     {Neck::Crew, Sleeve::Long, 900, true, Print::Plain, kZip | kHood | kNeon},
-    {Neck::Mandarin, Sleeve::Long, 780, true, Print::Circuit, kZip | kNeon},
-    {Neck::V, Sleeve::None, 860, false, Print::Plain, kZip | kPockets | kNeon},
-    {Neck::Turtle, Sleeve::Long, 890, false, Print::Pinstripes, kTurtle | kNeon},
-    {Neck::Crew, Sleeve::Long, 900, false, Print::Circuit, kHood | kKangaroo | kRibbed},
-    {Neck::V, Sleeve::Long, 880, true, Print::Plain, kCollar | kZip | kBelt | kNeon},
-    {Neck::Mandarin, Sleeve::None, 820, false, Print::Checks, kZip | kStuds},
-    {Neck::Crew, Sleeve::Long, 800, true, Print::Plain, kZip | kRibbed | kNeon},
-    {Neck::V, Sleeve::Long, 900, true, Print::Fishnet, kHood | kNeon},
-    {Neck::Crew, Sleeve::Long, 880, false, Print::Plain, kMotif | kRibbed | kNeon, Motif::Bolt},
+    {Neck::Mandarin, Sleeve::Long, 740, true, Print::Circuit, kZip | kNeon, Motif::None, 8, 6},
+    {Neck::V, Sleeve::None, 860, false, Print::Plain, kZip | kPockets | kNeon, Motif::None, 26, 6},
+    {Neck::Turtle, Sleeve::Long, 960, false, Print::Pinstripes, kTurtle | kNeon, Motif::None, 6, 6},
+    {Neck::Crew, Sleeve::Long, 900, false, Print::Circuit, kHood | kKangaroo | kRibbed, Motif::None, 30, 6},
+    {Neck::V, Sleeve::Long, 1080, true, Print::Plain, kCollar | kZip | kBelt | kNeon, Motif::None, 16, 24},
+    {Neck::Mandarin, Sleeve::None, 780, false, Print::Checks, kZip | kStuds, Motif::None, 16, 6},
+    {Neck::Crew, Sleeve::Long, 820, true, Print::Plain, kZip | kRibbed | kNeon, Motif::None, 24, 6},
+    {Neck::V, Sleeve::Long, 980, true, Print::Fishnet, kHood | kNeon, Motif::None, 16, 0},
+    {Neck::Crew, Sleeve::Long, 880, false, Print::Plain, kMotif | kRibbed | kNeon, Motif::Bolt, 16, 30},
 };
 
 const SweaterDesign kRock[] = {
-    {Neck::V, Sleeve::Long, 860, true, Print::Leather, kCollar | kZip | kStuds},
+    {Neck::V, Sleeve::Long, 820, true, Print::Leather, kCollar | kZip | kStuds, Motif::None, 10, 6},
     {Neck::V, Sleeve::None, 860, true, Print::Denim, kPatches | kStuds | kCollar},
-    {Neck::Crew, Sleeve::Long, 900, false, Print::Plain, kHood | kPatches | kRibbed},
-    {Neck::V, Sleeve::Long, 880, true, Print::Plaid, kButtons | kCollar | kRibbed},
+    {Neck::Crew, Sleeve::Long, 940, false, Print::Plain, kHood | kPatches | kRibbed, Motif::None, 28, 6},
+    {Neck::V, Sleeve::Long, 960, true, Print::Plaid, kButtons | kCollar | kRibbed, Motif::None, 20, 6},
     {Neck::Crew, Sleeve::Long, 890, false, Print::Stripes, kRibbed | kMotif, Motif::Skull},
-    {Neck::V, Sleeve::Long, 800, true, Print::Leather, kCollar | kZip | kChains},
-    {Neck::Crew, Sleeve::None, 870, false, Print::Plain, kPatches | kChains},
-    {Neck::V, Sleeve::Long, 880, true, Print::Lightning, kZip | kRibbed},
-    {Neck::Turtle, Sleeve::Long, 880, false, Print::Fishnet, kTurtle},
-    {Neck::V, Sleeve::Long, 900, true, Print::Leather, kFur | kCollar | kBelt | kStuds},
+    {Neck::V, Sleeve::Long, 760, true, Print::Leather, kCollar | kZip | kChains, Motif::None, 16, 6},
+    {Neck::Crew, Sleeve::None, 920, false, Print::Plain, kPatches | kChains, Motif::None, 24, 6},
+    {Neck::V, Sleeve::Long, 1100, true, Print::Lightning, kZip | kRibbed, Motif::None, 16, 30},
+    {Neck::Turtle, Sleeve::Long, 840, false, Print::Fishnet, kTurtle, Motif::None, 6, 6},
+    {Neck::V, Sleeve::Long, 1020, true, Print::Leather, kFur | kCollar | kBelt | kStuds, Motif::None, 16, 20},
 };
 
 const SweaterDesign kPrincess[] = {
-    {Neck::Crew, Sleeve::Bell, 780, true, Print::Plain, kLace | kBow},             // a bolero
-    {Neck::V, Sleeve::Long, 880, true, Print::Plain, kEpaulettes | kButtons | kBelt},
+    {Neck::Crew, Sleeve::Bell, 730, true, Print::Plain, kLace | kBow, Motif::None, 16, 6},  // a bolero
+    {Neck::V, Sleeve::Long, 1040, true, Print::Plain, kEpaulettes | kButtons | kBelt, Motif::None, 16, 40},
     {Neck::Crew, Sleeve::Long, 890, false, Print::Hearts, kRibbed | kCape},
-    {Neck::V, Sleeve::Bell, 880, true, Print::Stars, kFur | kTwinkles},
+    {Neck::V, Sleeve::Bell, 960, true, Print::Stars, kFur | kTwinkles, Motif::None, 16, 30},
     {Neck::Scoop, Sleeve::None, 840, false, Print::Plain, kLace | kBow | kTwinkles},
-    {Neck::Crew, Sleeve::Long, 890, false, Print::Plain, kSailor | kRibbed},
-    {Neck::V, Sleeve::Long, 800, true, Print::Dots, kButtons | kLace},
-    {Neck::Crew, Sleeve::Long, 900, false, Print::Plain, kCable | kRibbed | kMotif, Motif::Crown},
-    {Neck::V, Sleeve::Long, 900, true, Print::Plain, kFur | kHood | kTwinkles},
-    {Neck::Crew, Sleeve::Long, 880, true, Print::Flowers, kCape | kButtons},
+    {Neck::Crew, Sleeve::Long, 840, false, Print::Plain, kSailor | kRibbed, Motif::None, 8, 6},
+    {Neck::V, Sleeve::Long, 780, true, Print::Dots, kButtons | kLace, Motif::None, 10, 6},
+    {Neck::Crew, Sleeve::Long, 940, false, Print::Plain, kCable | kRibbed | kMotif, Motif::Crown, 30, 6},
+    {Neck::V, Sleeve::Long, 1080, true, Print::Plain, kFur | kHood | kTwinkles, Motif::None, 16, 30},
+    {Neck::Crew, Sleeve::Long, 920, true, Print::Flowers, kCape | kButtons, Motif::None, 16, 40},
 };
 
 const SweaterDesign& designOf(const Item& it) {

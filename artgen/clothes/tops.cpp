@@ -191,7 +191,7 @@ void gothTop(cairo_t* cr, const Item& it) {
       break;
     }
     case 5: {
-      C cut{.neck = Neck::V, .sleeve = Sleeve::Puff, .hemY = 860};
+      C cut{.neck = Neck::V, .sleeve = Sleeve::Elbow, .hemY = 920, .ease = 14};
       drawTorso(cr, cut, plain(m), plain(m));
       drawCuffs(cr, cut, sc);
       sailorCollar(cr, sc, m, ac);
@@ -231,10 +231,15 @@ void gothTop(cairo_t* cr, const Item& it) {
 void asianTop(cairo_t* cr, const Item& it) {
   const Rgb m = it.main, sc = it.second, ac = it.accent, w = s::kWhite;
   const Rgb petal = s::hex(0xffc8d8);
+  // The second five of the world take the first five's ideas in cuts of their own.
+  const bool second = it.variant >= 5;
   switch (it.variant % 5) {
     case 0: {
       // Kimono wrap: crossed collar, wide sleeves and an obi sash.
-      C cut{.neck = Neck::Wrap, .sleeve = Sleeve::Bell, .hemY = 880, .ease = 12};
+      C cut{.neck = Neck::Wrap,
+            .sleeve = second ? Sleeve::Elbow : Sleeve::Bell,
+            .hemY = second ? 950.0 : 880.0,
+            .ease = second ? 22.0 : 12.0};
       drawTorso(cr, cut, printed(m, it.variant < 5 ? Print::Sakura : Print::Waves, it.variant < 5 ? petal : sc),
                 printed(m, it.variant < 5 ? Print::Sakura : Print::Waves, it.variant < 5 ? petal : sc));
       cairo_new_path(cr);
@@ -246,7 +251,10 @@ void asianTop(cairo_t* cr, const Item& it) {
     }
     case 1: {
       // Mandarin-collared top with frog buttons.
-      C cut{.neck = Neck::Mandarin, .sleeve = Sleeve::Cap, .hemY = 860, .ease = 4};
+      C cut{.neck = Neck::Mandarin,
+            .sleeve = second ? Sleeve::Puff : Sleeve::Cap,
+            .hemY = second ? 780.0 : 860.0,
+            .ease = 4};
       drawTorso(cr, cut, printed(m, Print::Flowers, sc, 0.9), plain(m));
       mandarinCollar(cr, m, ac);
       cairo_new_path(cr);
@@ -258,13 +266,16 @@ void asianTop(cairo_t* cr, const Item& it) {
     }
     case 2: {
       // Happi jacket over a tee, with a tied band.
-      C cut{.neck = Neck::V, .sleeve = Sleeve::Elbow, .hemY = 880, .ease = 14};
+      C cut{.neck = Neck::V,
+            .sleeve = second ? Sleeve::Short : Sleeve::Elbow,
+            .hemY = second ? 960.0 : 880.0,
+            .ease = second ? 24.0 : 14.0};
       drawTorso(cr, cut, printed(m, Print::Waves, sc, 0.8), plain(m));
       bothSides(cr, [&] {
         cairo_new_path(cr);
         cairo_move_to(cr, kCx - 42, 602);
         cairo_line_to(cr, kCx - 8, 690);
-        cairo_line_to(cr, kCx - 10, 880);
+        cairo_line_to(cr, kCx - 10, cut.hemY);
         s::detailLine(cr, sc, 16);
       });
       sash(cr, 800, 80, 34, ac, sc);
@@ -272,7 +283,11 @@ void asianTop(cairo_t* cr, const Item& it) {
     }
     case 3: {
       // Crossed-collar blouse with a bow sash.
-      C cut{.neck = Neck::Wrap, .sleeve = Sleeve::Puffy, .hemY = 850, .ease = 8};
+      C cut{.neck = Neck::Wrap,
+            .sleeve = second ? Sleeve::Bell : Sleeve::Puffy,
+            .hemY = second ? 900.0 : 850.0,
+            .ease = 8,
+            .flare = second ? 30.0 : 6.0};
       drawTorso(cr, cut, plain(sc), plain(sc));
       cairo_new_path(cr);
       cairo_move_to(cr, kCx - 40, 600);
@@ -284,7 +299,10 @@ void asianTop(cairo_t* cr, const Item& it) {
     }
     default: {
       // Cropped qipao top with a sakura spray.
-      C cut{.neck = Neck::Mandarin, .sleeve = Sleeve::None, .hemY = a::kCropTopHemY + 20, .ease = 2};
+      C cut{.neck = Neck::Mandarin,
+            .sleeve = second ? Sleeve::Cap : Sleeve::None,
+            .hemY = second ? 870.0 : a::kCropTopHemY + 20,
+            .ease = second ? 6.0 : 2.0};
       drawTorso(cr, cut, plain(m), plain(m));
       mandarinCollar(cr, m, ac);
       sakura(cr, kCx + 40, 700, 26, petal, ac);
@@ -315,13 +333,13 @@ void cyberTop(cairo_t* cr, const Item& it) {
       break;
     }
     case 2: {
-      C cut{.neck = Neck::Crew, .sleeve = Sleeve::Short};
+      C cut{.neck = Neck::Crew, .sleeve = Sleeve::Short, .hemY = 790, .ease = 4};
       drawTorso(cr, cut, plain(m), plain(sc));
       harness(cr, s::hex(0x1b1b2a), mt);
       break;
     }
     case 3: {
-      C cut{.neck = Neck::Halter, .sleeve = Sleeve::None, .hemY = 800};
+      C cut{.neck = Neck::Halter, .sleeve = Sleeve::None, .hemY = 740};
       drawTorso(cr, cut, printed(m, Print::Pinstripes, g), plain(m));
       cairo_new_path(cr);
       cairo_move_to(cr, kCx - 60, 700);
@@ -330,7 +348,7 @@ void cyberTop(cairo_t* cr, const Item& it) {
       break;
     }
     case 4: {
-      C cut{.neck = Neck::V, .sleeve = Sleeve::Elbow, .hemY = 880, .ease = 12};
+      C cut{.neck = Neck::V, .sleeve = Sleeve::Long, .hemY = 930, .ease = 16};
       drawTorso(cr, cut, printed(m, Print::Checks, s::withAlpha(sc, 0.35)), plain(m));
       drawCuffs(cr, cut, g);
       motif(cr, Motif::Bolt, kCx, 740, 60, g, g);
@@ -351,7 +369,7 @@ void cyberTop(cairo_t* cr, const Item& it) {
       break;
     }
     case 6: {
-      C cut{.neck = Neck::Turtle, .sleeve = Sleeve::Long, .hemY = 880, .ease = 6};
+      C cut{.neck = Neck::Turtle, .sleeve = Sleeve::Long, .hemY = 790, .ease = 2};
       drawTorso(cr, cut, printed(m, Print::Fishnet, s::withAlpha(sc, 0.7), 0.8), printed(m, Print::Fishnet, s::withAlpha(sc, 0.7), 0.8));
       turtleCollar(cr, s::darker(m, 0.1));
       neonTrim(cr, cut, g);
@@ -391,7 +409,7 @@ void rockTop(cairo_t* cr, const Item& it) {
   const Rgb m = it.main, sc = it.second, ac = it.accent, g = it.glow, mt = it.metal;
   switch (it.variant) {
     case 0: {
-      C cut{.neck = Neck::Crew, .sleeve = Sleeve::Short, .hemY = 880, .ease = 12};
+      C cut{.neck = Neck::Crew, .sleeve = Sleeve::Short, .hemY = 950, .ease = 30};
       drawTorso(cr, cut, plain(m), plain(m));
       motif(cr, Motif::Skull, kCx, 720, 70, s::hex(0xf2f2f2), m);
       motif(cr, Motif::Bolt, kCx - 50, 790, 40, g, g);
@@ -406,21 +424,21 @@ void rockTop(cairo_t* cr, const Item& it) {
       break;
     }
     case 2: {
-      C cut{.neck = Neck::V, .sleeve = Sleeve::Elbow, .hemY = 880, .ease = 12};
+      C cut{.neck = Neck::V, .sleeve = Sleeve::Short, .hemY = 970, .ease = 22};
       drawTorso(cr, cut, printed2(m, Print::Plaid, sc, s::darker(sc, 0.2)), printed2(m, Print::Plaid, sc, s::darker(sc, 0.2)));
       pointedCollar(cr, m);
       buttons(cr, kCx, 700, 850, 4, ac);
       break;
     }
     case 3: {
-      C cut{.neck = Neck::Scoop, .sleeve = Sleeve::Strap, .hemY = 850, .ease = 6};
+      C cut{.neck = Neck::Scoop, .sleeve = Sleeve::Strap, .hemY = 780, .ease = 6};
       drawTorso(cr, cut, plain(m), plain(m));
-      raggedHem(cr, kCx - 104, kCx + 104, 850, m);
+      raggedHem(cr, kCx - 104, kCx + 104, 780, m);
       motif(cr, Motif::Star, kCx, 730, 70, g, g);
       break;
     }
     case 4: {
-      C cut{.neck = Neck::Turtle, .sleeve = Sleeve::Long, .hemY = 860, .ease = 6};
+      C cut{.neck = Neck::Turtle, .sleeve = Sleeve::Long, .hemY = 950, .ease = 2};
       drawTorso(cr, cut, printed(s::hex(0x2d2a2e), Print::Fishnet, sc), printed(s::hex(0x2d2a2e), Print::Fishnet, sc));
       turtleCollar(cr, s::hex(0x2d2a2e));
       break;
@@ -432,7 +450,7 @@ void rockTop(cairo_t* cr, const Item& it) {
       break;
     }
     case 6: {
-      C cut{.neck = Neck::Crew, .sleeve = Sleeve::Short, .hemY = 880, .ease = 12};
+      C cut{.neck = Neck::Crew, .sleeve = Sleeve::Elbow, .hemY = 880, .ease = 26};
       drawTorso(cr, cut, plain(m), plain(sc));
       cairo_new_path(cr);
       s::star(cr, kCx, 730, 52, 22);
@@ -450,13 +468,13 @@ void rockTop(cairo_t* cr, const Item& it) {
       break;
     }
     case 8: {
-      C cut{.neck = Neck::Halter, .sleeve = Sleeve::None, .hemY = 800};
+      C cut{.neck = Neck::Square, .sleeve = Sleeve::Strap, .hemY = 760, .ease = 4};
       drawTorso(cr, cut, printed(m, Print::Checks, s::withAlpha(sc, 0.85), 0.8), plain(m));
-      belt(cr, 790, 70, 18, s::hex(0x151316), mt);
+      belt(cr, 740, 70, 18, s::hex(0x151316), mt);
       break;
     }
     default: {
-      C cut{.neck = Neck::Boat, .sleeve = Sleeve::Elbow, .hemY = 880, .ease = 14};
+      C cut{.neck = Neck::Boat, .sleeve = Sleeve::Long, .hemY = 840, .ease = 20};
       drawTorso(cr, cut, printed(m, Print::Stripes, sc), plain(m));
       motif(cr, Motif::Heart, kCx, 740, 60, ac, g);
       cairo_new_path(cr);
@@ -487,7 +505,7 @@ void princessTop(cairo_t* cr, const Item& it) {
       break;
     }
     case 2: {
-      C cut{.neck = Neck::Crew, .sleeve = Sleeve::Puff, .hemY = 870};
+      C cut{.neck = Neck::Crew, .sleeve = Sleeve::Puffy, .hemY = 800};
       drawTorso(cr, cut, printed(m, Print::Hearts, sc, 0.7), plain(sc));
       frillCollar(cr, sc);
       for (int i = 0; i < 7; ++i) pearl(cr, kCx - 54 + i * 18, 650 + std::abs(i - 3) * -5 + 15, 8);
@@ -502,7 +520,7 @@ void princessTop(cairo_t* cr, const Item& it) {
       break;
     }
     case 4: {
-      C cut{.neck = Neck::V, .sleeve = Sleeve::Bell, .hemY = 860};
+      C cut{.neck = Neck::V, .sleeve = Sleeve::Bell, .hemY = 900, .flare = 30};
       drawTorso(cr, cut, printed(m, Print::Flowers, sc), printed(m, Print::Flowers, sc));
       belt(cr, 790, 72, 20, ac, ac);
       gem(cr, kCx, 790, 14, g);
@@ -523,22 +541,22 @@ void princessTop(cairo_t* cr, const Item& it) {
       break;
     }
     case 7: {
-      C cut{.neck = Neck::Crew, .sleeve = Sleeve::Puff, .hemY = 850};
+      C cut{.neck = Neck::Crew, .sleeve = Sleeve::Short, .hemY = 780};
       drawTorso(cr, cut, plain(sc), plain(sc));
       peterPanCollar(cr, m, Motif::Heart, ac);
-      buttons(cr, kCx, 680, 820, 4, ac);
+      buttons(cr, kCx, 680, 760, 3, ac);
       lacedHem(cr, cut, m);
       break;
     }
     case 8: {
-      C cut{.neck = Neck::Halter, .sleeve = Sleeve::None, .hemY = 820};
+      C cut{.neck = Neck::Halter, .sleeve = Sleeve::None, .hemY = 890, .flare = 30};
       drawTorso(cr, cut, plain(m), plain(m));
       for (int i = 0; i < 9; ++i) pearl(cr, kCx - 64 + i * 16, 680 + (i % 2) * 6, 7);
-      hemFrill(cr, kCx - 94, kCx + 94, 824, 22, sc);
+      frilledHem(cr, cut, sc);
       break;
     }
     default: {
-      C cut{.neck = Neck::Boat, .sleeve = Sleeve::Puffy, .hemY = 870};
+      C cut{.neck = Neck::Boat, .sleeve = Sleeve::Puffy, .hemY = 940, .ease = 16, .flare = 24};
       drawTorso(cr, cut, printed(m, Print::Dots, sc), plain(sc));
       drawCuffs(cr, cut, m);
       s::bow(cr, kCx, 640, 90, ac);

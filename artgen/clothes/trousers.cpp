@@ -15,11 +15,32 @@ namespace {
 constexpr double kCx = a::kCenterX;
 
 enum Trim : unsigned {
-  kNone = 0, kBand = 1u << 0, kBelt = 1u << 1, kPockets = 1u << 2, kCuffs = 1u << 3, kBows = 1u << 4,
-  kLaceHem = 1u << 5, kSuspenders = 1u << 6, kBib = 1u << 7, kSideStripe = 1u << 8, kRips = 1u << 9,
-  kStuds = 1u << 10, kChain = 1u << 11, kCargo = 1u << 12, kDrawstring = 1u << 13, kNeon = 1u << 14,
-  kPleats = 1u << 15, kPatch = 1u << 16, kFrillHem = 1u << 17, kFly = 1u << 18, kObi = 1u << 19,
-  kKneePads = 1u << 20, kStrapsLeg = 1u << 21,
+  kNone = 0,
+  kBand = 1u << 0,
+  kBelt = 1u << 1,
+  kPockets = 1u << 2,
+  kCuffs = 1u << 3,
+  kBows = 1u << 4,
+  kLaceHem = 1u << 5,
+  kSuspenders = 1u << 6,
+  kBib = 1u << 7,
+  kSideStripe = 1u << 8,
+  kRips = 1u << 9,
+  kStuds = 1u << 10,
+  kChain = 1u << 11,
+  kCargo = 1u << 12,
+  kDrawstring = 1u << 13,
+  kNeon = 1u << 14,
+  kPleats = 1u << 15,
+  kPatch = 1u << 16,
+  kFrillHem = 1u << 17,
+  kFly = 1u << 18,
+  kObi = 1u << 19,
+  kKneePads = 1u << 20,
+  kStrapsLeg = 1u << 21,
+  kPaperbag = 1u << 22,
+  kKneeHoles = 1u << 23,
+  kSlits = 1u << 24,
 };
 
 struct PantsDesign {
@@ -30,6 +51,7 @@ struct PantsDesign {
   Print print;
   unsigned trims;
   Motif motif = Motif::None;
+  double rise = 0;  // the waistband's height against the natural waist: - high-waisted, + low-rise
 };
 
 constexpr double kHot = 965, kShorts = 1015, kBermuda = 1090, kCapri = 1210, kAnkle = 1318, kFull = 1345;
@@ -51,6 +73,7 @@ void drawDesign(cairo_t* cr, const PantsDesign& d, const Item& it) {
   const Rgb m = it.main, sc = it.second, ac = it.accent, w = s::kWhite;
   TrouserCut cut{.topY = a::kWaistY + 8, .hemY = d.hemY, .ease = d.ease, .flare = d.flare, .puff = d.puff};
   if (d.trims & kObi) cut.topY = a::kWaistY - 10;
+  cut.topY += d.rise;
   Fabric f = printed(m, d.print, s::withAlpha(w, 0.85));
   if (d.print == Print::Plaid) f = printed2(m, Print::Plaid, sc, s::darker(m, 0.25));
   if (d.print == Print::Denim) f.ink = s::kWhite;
@@ -67,7 +90,53 @@ void drawDesign(cairo_t* cr, const PantsDesign& d, const Item& it) {
     }, m);
     pocket(cr, kCx, 740, 50, 36, s::darker(m, 0.06), d.motif, ac);
   }
+  if (d.trims & kPaperbag) {
+    // A paper-bag waist: the cloth gathered by the band stands up above it in a ruffle.
+    const double half = torsoHalfWidth(cut.topY) + cut.ease * 0.6 + 6;
+    piece(
+        cr,
+        [&](cairo_t* k) {
+          std::vector<Pt> p{corner(kCx - half - 4, cut.topY + 10)};
+          for (int i = 0; i <= 6; ++i)
+            p.push_back({lerp(kCx - half - 10, kCx + half + 10, i / 6.0), cut.topY - 34 + (i % 2) * 12});
+          p.push_back(corner(kCx + half + 4, cut.topY + 10));
+          smoothPath(k, p);
+        },
+        f, 10);
+  }
   drawTrousers(cr, cut, f);
+  if (d.trims & (kKneeHoles | kSlits)) {
+    // Torn knees and side slits open the cloth to the legs beneath; their
+    // edges are outlined where they cross the cloth.
+    const auto openings = [&] {
+      cairo_new_path(cr);
+      if (d.trims & kKneeHoles) {
+        const double y = a::kKneeLeft.y - 6;
+        s::ellipse(cr, legCentreX(y) - 2, y, 26, 18);
+      }
+      if (d.trims & kSlits) {
+        const double y = cut.hemY, x = trouserOuterX(cut, y);
+        cairo_move_to(cr, x - 30, y + 30);
+        cairo_line_to(cr, x + 10, y - 110);
+        cairo_line_to(cr, x + 40, y + 30);
+        cairo_close_path(cr);
+      }
+    };
+    bothSides(cr, [&] {
+      cairo_save(cr);
+      openings();
+      cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+      cairo_fill(cr);
+      cairo_restore(cr);
+      cairo_save(cr);
+      trouserPath(cr, cut);
+      cairo_clip(cr);
+      openings();
+      s::setOutline(cr, s::kThinLineWidth + 1);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    });
+  }
   if (d.trims & kPleats) {
     for (double dx : {-60.0, -30.0, 30.0, 60.0}) {
       cairo_new_path(cr);
@@ -184,74 +253,74 @@ void drawDesign(cairo_t* cr, const PantsDesign& d, const Item& it) {
 const PantsDesign kEveryday[] = {
     {kFull, 8, 0, 0, Print::Denim, kBand | kPockets | kFly | kCuffs},
     {kShorts, 10, 8, 0, Print::Plain, kBand | kBows},
-    {kAnkle, 6, 0, 0, Print::Plain, kBand | kSideStripe | kDrawstring},
-    {kHot, 8, 4, 0, Print::Denim, kBand | kPockets | kFly},
+    {kAnkle, 10, 0, 16, Print::Plain, kBand | kSideStripe | kDrawstring | kCuffs},
+    {kHot, 8, 4, 0, Print::Denim, kBand | kPockets | kFly, Motif::None, 40},
     {kFull, 14, 46, 0, Print::Plain, kBand | kBelt},
     {kCapri, 8, 0, 0, Print::Stripes, kBand | kCuffs},
     {kShorts, 16, 0, 26, Print::Plain, kLaceHem | kBand},
-    {kFull, 6, 0, 0, Print::Plaid, kBand | kSuspenders},
+    {kFull, 2, 0, 0, Print::Plaid, kBand | kSuspenders, Motif::None, -50},
     {kBermuda, 12, 4, 0, Print::Plain, kBand | kCargo},
-    {kAnkle, 18, 24, 0, Print::Dots, kBand | kDrawstring},
+    {1250, 30, 40, 0, Print::Dots, kBand | kDrawstring},
     {kShorts, 8, 6, 0, Print::Denim, kBib | kPockets, Motif::Heart},
-    {kFull, 8, 0, 0, Print::Plain, kBand | kRips | kPockets},
-    {kHot, 10, 6, 0, Print::Hearts, kBand | kFrillHem},
-    {kFull, 10, 30, 0, Print::Flowers, kBand},
-    {kCapri, 6, 0, 0, Print::Checks, kBand | kBows},
-    {kAnkle, 12, 0, 0, Print::Plain, kBand | kPatch | kCuffs, Motif::Star},
-    {kShorts, 12, 2, 0, Print::Plaid, kBelt},
+    {kFull, 2, 0, 0, Print::Plain, kBand | kKneeHoles | kPockets},
+    {kHot, 10, 6, 0, Print::Hearts, kBand | kFrillHem | kPaperbag, Motif::None, -30},
+    {kFull, 30, 74, 0, Print::Flowers, kBand, Motif::None, -30},
+    {1160, 22, 26, 0, Print::Checks, kBand | kBows},
+    {kAnkle - 30, 12, 0, 0, Print::Plain, kBand | kPatch | kSlits, Motif::Star},
+    {1040, 12, 2, 0, Print::Plaid, kBelt | kPaperbag, Motif::None, -40},
     {kFull, 10, 0, 0, Print::Denim, kBib | kCuffs, Motif::Strawberry},
 };
 
 const PantsDesign kGoth[] = {
     {kFull, 10, 40, 0, Print::Pinstripes, kBand | kChain | kLaceHem},
     {kShorts, 16, 0, 28, Print::Plain, kLaceHem | kBows | kBand},
-    {kFull, 6, 0, 0, Print::Plaid, kBelt | kStrapsLeg | kChain},
-    {kHot, 8, 6, 0, Print::Bats, kBand | kStuds},
-    {kAnkle, 8, 0, 0, Print::Stripes, kBand | kSuspenders | kBows},
-    {kShorts, 10, 8, 0, Print::Crosses, kBand | kFrillHem},
-    {kFull, 14, 20, 0, Print::Plain, kBelt | kPatch | kLaceHem, Motif::Bat},
-    {kCapri, 8, 0, 0, Print::Checks, kBand | kChain},
-    {kShorts, 8, 4, 0, Print::Plain, kBib | kLaceHem, Motif::Bat},
-    {kFull, 8, 0, 0, Print::Stars, kBelt | kRips},
+    {kFull, 2, 0, 0, Print::Plaid, kBelt | kStrapsLeg | kChain | kKneeHoles},
+    {kHot, 8, 6, 0, Print::Bats, kBand | kStuds, Motif::None, 30},
+    {kAnkle, 8, 0, 0, Print::Stripes, kBand | kSuspenders | kBows, Motif::None, -50},
+    {kShorts, 10, 8, 0, Print::Crosses, kBand | kFrillHem | kPaperbag},
+    {kFull, 24, 20, 30, Print::Plain, kBelt | kPatch | kLaceHem, Motif::Bat},
+    {kCapri, 8, 0, 0, Print::Checks, kBand | kChain | kSlits},
+    {kShorts - 40, 8, 4, 0, Print::Plain, kBib | kLaceHem, Motif::Bat},
+    {kFull, 8, 0, 0, Print::Stars, kBelt | kRips, Motif::None, -40},
 };
 
 const PantsDesign kAsian[] = {
     {kFull, 24, 70, 0, Print::Plain, kObi | kPleats},
     {kAnkle, 16, 0, 30, Print::Sakura, kObi | kCuffs},
-    {kFull, 20, 56, 0, Print::Waves, kObi | kPleats},
-    {kCapri, 10, 0, 0, Print::Flowers, kBand | kCuffs},
+    {kFull, 36, 40, 0, Print::Waves, kObi | kPleats, Motif::None, -30},
+    {kCapri, 10, 0, 0, Print::Flowers, kBand | kCuffs | kSlits},
     {kShorts, 14, 6, 0, Print::Sakura, kObi},
-    {kFull, 24, 70, 0, Print::Stripes, kObi | kPleats},
-    {kAnkle, 8, 0, 0, Print::Plain, kObi | kPatch, Motif::Sakura},
-    {kShorts, 18, 0, 30, Print::Waves, kObi | kLaceHem},
-    {kFull, 14, 30, 0, Print::Sakura, kObi},
+    {1180, 30, 60, 0, Print::Stripes, kObi | kPleats},
+    {kAnkle, 2, 0, 0, Print::Plain, kObi | kPatch, Motif::Sakura},
+    {kShorts + 40, 18, 0, 30, Print::Waves, kObi | kLaceHem},
+    {kFull, 14, 20, 44, Print::Sakura, kObi},
     {kCapri, 18, 0, 34, Print::Plain, kObi | kCuffs | kPatch, Motif::Gem},
 };
 
 const PantsDesign kCyber[] = {
     {kFull, 6, 0, 0, Print::Plain, kBelt | kNeon | kKneePads},
-    {kAnkle, 12, 0, 0, Print::Plain, kBand | kCargo | kStrapsLeg},
-    {kShorts, 8, 4, 0, Print::Circuit, kBelt | kNeon},
-    {kFull, 8, 0, 0, Print::Fishnet, kBelt | kStrapsLeg | kNeon},
-    {kHot, 8, 4, 0, Print::Plain, kBelt | kStuds | kNeon},
-    {kFull, 14, 28, 0, Print::Pinstripes, kBand | kNeon},
+    {kAnkle, 12, 0, 18, Print::Plain, kBand | kCargo | kStrapsLeg | kCuffs},
+    {kShorts, 8, 4, 0, Print::Circuit, kBelt | kNeon, Motif::None, 30},
+    {kFull, 0, 0, 0, Print::Fishnet, kBelt | kStrapsLeg | kNeon, Motif::None, -40},
+    {kHot, 8, 4, 0, Print::Plain, kBelt | kStuds | kNeon | kPaperbag},
+    {kFull, 14, 28, 0, Print::Pinstripes, kBand | kNeon | kSlits},
     {kCapri, 8, 0, 0, Print::Circuit, kBand | kKneePads},
-    {kAnkle, 16, 0, 0, Print::Plain, kBand | kDrawstring | kCargo | kNeon},
-    {kShorts, 10, 0, 0, Print::Checks, kBelt | kStrapsLeg},
-    {kFull, 6, 0, 0, Print::Plain, kBelt | kSideStripe | kKneePads},
+    {kAnkle, 24, 10, 0, Print::Plain, kBand | kDrawstring | kCargo | kNeon},
+    {kBermuda, 10, 0, 0, Print::Checks, kBelt | kStrapsLeg},
+    {kFull, 4, 0, 0, Print::Plain, kBelt | kSideStripe | kKneeHoles, Motif::None, 40},
 };
 
 const PantsDesign kPrincess[] = {
     {kShorts, 16, 0, 30, Print::Plain, kLaceHem | kBows | kBand},
-    {kFull, 12, 44, 0, Print::Stars, kBand | kFrillHem},
-    {kCapri, 8, 0, 0, Print::Hearts, kBand | kBows},
+    {kFull, 12, 44, 0, Print::Stars, kBand | kFrillHem, Motif::None, -40},
+    {kCapri, 8, 0, 0, Print::Hearts, kBand | kBows | kPaperbag},
     {kHot, 10, 6, 0, Print::Plain, kBand | kLaceHem | kPatch, Motif::Crown},
-    {kFull, 8, 0, 0, Print::Stripes, kBand | kSuspenders | kBows},
-    {kShorts, 12, 10, 0, Print::Dots, kBib | kFrillHem, Motif::Heart},
+    {kFull, 2, 0, 0, Print::Stripes, kBand | kSuspenders | kBows},
+    {kBermuda, 12, 10, 0, Print::Dots, kBib | kFrillHem, Motif::Heart},
     {kAnkle, 18, 0, 32, Print::Flowers, kBand | kLaceHem},
-    {kFull, 10, 26, 0, Print::Plain, kBelt | kPatch, Motif::Gem},
-    {kShorts, 10, 6, 0, Print::Plaid, kBand | kBows | kLaceHem},
-    {kFull, 14, 60, 0, Print::Hearts, kBand | kFrillHem},
+    {kFull, 10, 26, 0, Print::Plain, kBelt | kPatch | kSlits, Motif::Gem},
+    {1060, 10, 6, 0, Print::Plaid, kBand | kBows | kLaceHem, Motif::None, -40},
+    {kFull, 30, 80, 0, Print::Hearts, kBand | kFrillHem},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "editor/library/library_names.h"
 #include "editor/mover_capa.h"
 #include "editor/partes_ref.h"
+#include "editor/position/zoom_personaje.h"
+#include "editor/scene/scene_controller.h"
 #include "platform/services/log.h"
 #include "shell/ui_manager_dress_up.h"
 
@@ -59,8 +61,51 @@ void ControlJuego::describe(TypeBuilder<ControlJuego>& t) {
   t.operation("rotarObjetoActivo", &ControlJuego::rotarObjetoActivo);
   t.operation("reestablecerPersonaje", &ControlJuego::reestablecerPersonaje);
   t.operation("colocarLaila", &ControlJuego::colocarLaila);
+  t.operation("cargarEscenaPersonajes", &ControlJuego::cargarEscenaPersonajes);
+  t.operation("CargarPersonajeMulti", &ControlJuego::CargarPersonajeMulti);
+  t.operation("ActualizarEscenaPersonajes", &ControlJuego::ActualizarEscenaPersonajes);
+  t.operation("CrearDragables", &ControlJuego::CrearDragables);
+  t.operation("borrarEscenaPantalla", &ControlJuego::borrarEscenaPantalla);
+  t.operation("borrarEscena", &ControlJuego::borrarEscena);
+  t.operation("guardarFondo", &ControlJuego::guardarFondo);
+  t.operation("guardarPiso", &ControlJuego::guardarPiso);
   describeLibrary(t);
   describePanels(t);
+}
+
+namespace {
+
+SceneController* escena(const char* para) {
+  SceneController* s = SceneController::Instance();
+  if (!s) log::warn("ControlJuego: the scene has no SceneController for ", para);
+  return s;
+}
+
+}  // namespace
+
+void ControlJuego::cargarEscenaPersonajes() {
+  if (SceneController* s = escena("cargarEscenaPersonajes")) s->cargarEscenaPersonajes();
+}
+void ControlJuego::CargarPersonajeMulti(std::string per) {
+  if (SceneController* s = escena("CargarPersonajeMulti")) s->CargarPersonajeMulti(std::move(per));
+}
+void ControlJuego::ActualizarEscenaPersonajes(std::string nombre, std::string tipo) {
+  if (SceneController* s = escena("ActualizarEscenaPersonajes")) s->ActualizarEscenaPersonajes(std::move(nombre), std::move(tipo));
+}
+void ControlJuego::CrearDragables(std::string categoria) {
+  if (SceneController* s = escena("CrearDragables")) s->CrearDragables(std::move(categoria));
+}
+void ControlJuego::borrarEscenaPantalla() {
+  if (SceneController* s = escena("borrarEscenaPantalla")) s->borrarEscenaPantalla();
+}
+void ControlJuego::borrarEscena() {
+  if (SceneController* s = escena("borrarEscena")) s->borrarEscena();
+}
+void ControlJuego::guardarFondo(std::string nombre) {
+  if (SceneController* s = escena("guardarFondo")) s->guardarFondo(std::move(nombre));
+}
+void ControlJuego::guardarPiso(std::string nombre) {
+  if (SceneController* s = escena("guardarPiso")) s->guardarPiso(std::move(nombre));
 }
 
 ControlJuego* ControlJuego::instance() {
@@ -109,6 +154,8 @@ void ControlJuego::start() {
       pInicial[c] = layer->localPosition();
     }
   }
+  // The stored scene, or the first-run scene with the example character.
+  if (SceneController* s = SceneController::Instance()) s->mostrarEscenaGuardada();
 }
 
 moverCapa* ControlJuego::capas() {
@@ -361,6 +408,7 @@ void ControlJuego::reestablecerPersonaje() {
   personaje.Edad.reset();
   personaje.Resumen.reset();
   for (std::string_view c : {cat::kCuerpo, cat::kManos, cat::kSueter}) pintar(mc->obtenerItem(c), kBlanco);
+  if (ZoomPersonaje* zoom = ZoomPersonaje::instance()) zoom->PersonajeCuerpo();
 }
 
 void ControlJuego::colocarLaila() {

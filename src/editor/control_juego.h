@@ -74,6 +74,18 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   // True while the scene of several characters is shown.
   bool modoEscena();
 
+  // Scene of several characters: the operations others ask of this
+  // controller by name, forwarded to the scene's own controller
+  // (editor/scene/scene_controller.h).
+  void cargarEscenaPersonajes();
+  void CargarPersonajeMulti(std::string per);
+  void ActualizarEscenaPersonajes(std::string nombre, std::string tipo);
+  void CrearDragables(std::string categoria);
+  void borrarEscenaPantalla();
+  void borrarEscena();
+  void guardarFondo(std::string nombre);
+  void guardarPiso(std::string nombre);
+
   // Character library ----------------------------------------------------
   // Saving under a name (with the overwrite and bad-name questions), new,
   // example, reset and random looks, the list of saved characters, loading

@@ -5,6 +5,7 @@
 #include "editor/mover_capa.h"
 #include "editor/panels/registro_panels.h"
 #include "editor/partes_ref.h"
+#include "editor/scene/registro_escena.h"
 #include "editor/vista_previa.h"
 #include "platform/core/composed_group.h"
 #include "platform/scenedata/component_kinds.h"
@@ -20,6 +21,7 @@ void registerEditorBehaviours() {
   registerBehaviour<ControlJuego>();
   registerBehaviour<VistaPreviaEditor>();
   registerPanelsBehaviours();
+  registerSceneBehaviours();
   // Each character is drawn as one composed picture; scene data marks its root.
   if (!scenedata::findComponentKind("ComposedGroup"))
     scenedata::registerComponentKind(scenedata::KindBuilder<ComposedGroup>("ComposedGroup").done());

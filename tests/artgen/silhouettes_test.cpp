@@ -18,34 +18,83 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCell = 4;  // art-box units per mask cell
-constexpr int kColumns = static_cast<int>(artgen::kArtBoxWidth) / kCell;
-constexpr int kRows = static_cast<int>(artgen::kArtBoxHeight) / kCell;
+// How items are compared: at which grain, and whether an outline moved
+// about the box still counts as the same shape.
+struct Measure {
+  int cell = 4;             // art-box units per mask cell
+  bool aligned = false;     // compare outlines moved to a common corner (small face parts)
+  double sameBelow = 0.08;  // outlines differing in less than this share are one silhouette
+};
 
-// The cells of the art box an item's pictures cover.
-std::vector<bool> maskOf(const std::vector<artgen::Picture>& pictures) {
-  std::vector<bool> mask(static_cast<size_t>(kColumns) * kRows, false);
+struct Mask {
+  int columns = 0, rows = 0;
+  std::vector<bool> cells;
+};
+
+// The cells of the art box an item's pictures cover; aligned, the covered
+// cells are moved so their bounds start at the first row and column.
+Mask maskOf(const std::vector<artgen::Picture>& pictures, const Measure& m) {
+  Mask mask{static_cast<int>(artgen::kArtBoxWidth) / m.cell, static_cast<int>(artgen::kArtBoxHeight) / m.cell, {}};
+  mask.cells.assign(static_cast<size_t>(mask.columns) * mask.rows, false);
+  int left = mask.columns, top = mask.rows;
+  std::vector<std::pair<int, int>> covered;
   for (const artgen::Picture& p : pictures) {
     for (int y = 0; y < p.height; ++y) {
       for (int x = 0; x < p.width; ++x) {
         if ((p.pixels[static_cast<size_t>(y) * p.width + x] >> 24) < 128) continue;
-        const int cx = static_cast<int>((p.offsetX + x) / p.pixelsPerUnit) / kCell;
-        const int cy = static_cast<int>((p.offsetY + y) / p.pixelsPerUnit) / kCell;
-        if (cx >= 0 && cy >= 0 && cx < kColumns && cy < kRows) mask[static_cast<size_t>(cy) * kColumns + cx] = true;
+        const int cx = static_cast<int>((p.offsetX + x) / p.pixelsPerUnit) / m.cell;
+        const int cy = static_cast<int>((p.offsetY + y) / p.pixelsPerUnit) / m.cell;
+        if (cx < 0 || cy < 0 || cx >= mask.columns || cy >= mask.rows) continue;
+        covered.emplace_back(cx, cy);
+        left = std::min(left, cx);
+        top = std::min(top, cy);
       }
     }
   }
+  if (!m.aligned) left = top = 0;
+  for (const auto& [cx, cy] : covered) mask.cells[static_cast<size_t>(cy - top) * mask.columns + (cx - left)] = true;
   return mask;
 }
 
 // The share of the two outlines' union that only one of them covers.
-double difference(const std::vector<bool>& a, const std::vector<bool>& b) {
+double difference(const Mask& a, const Mask& b) {
   long either = 0, one = 0;
-  for (size_t i = 0; i < a.size(); ++i) {
-    either += a[i] || b[i];
-    one += a[i] != b[i];
+  for (size_t i = 0; i < a.cells.size(); ++i) {
+    either += a.cells[i] || b.cells[i];
+    one += a.cells[i] != b.cells[i];
   }
   return either ? double(one) / either : 0;
+}
+
+struct Count {
+  int items = 0;
+  int shapes = 0;
+  std::string report;  // which items look like an earlier one
+};
+
+// Sorts the items "Sprites/<folder>/<sheet>_N" under `root` into silhouettes,
+// each item joining the first earlier silhouette it is close to.
+Count silhouettes(const fs::path& root, const std::string& folder, const std::string& sheet, const Measure& m = {}) {
+  std::vector<Mask> shapes;
+  std::vector<int> firstOf;  // the item that started each silhouette
+  Count count;
+  for (int n = 0;; ++n) {
+    const std::string path = "Sprites/" + folder + "/" + sheet + "_" + std::to_string(n);
+    if (!fs::exists(root / (path + ".json"))) break;
+    ++count.items;
+    const Mask mask = maskOf(artgen::readSheet(root, path), m);
+    const auto match =
+        std::find_if(shapes.begin(), shapes.end(), [&](const Mask& s) { return difference(s, mask) < m.sameBelow; });
+    if (match == shapes.end()) {
+      shapes.push_back(mask);
+      firstOf.push_back(n);
+    } else {
+      count.report += "\n  " + sheet + "_" + std::to_string(n) + " looks like " + sheet + "_" +
+                      std::to_string(firstOf[static_cast<size_t>(match - shapes.begin())]);
+    }
+  }
+  count.shapes = static_cast<int>(shapes.size());
+  return count;
 }
 
 TEST(Silhouettes, EachHairCategoryHasManyShapes) {
@@ -53,31 +102,40 @@ TEST(Silhouettes, EachHairCategoryHasManyShapes) {
     std::string category;
     int atLeast;
   };
-  const fs::path root = LF_TEST_ASSET_ROOT;
   for (const Case& c : {Case{"cabelloFrente", 14}, Case{"cabelloAtras", 14}, Case{"colitas", 14}}) {
     SCOPED_TRACE(c.category);
-    std::vector<std::vector<bool>> shapes;  // one per distinct silhouette
-    std::vector<std::string> sameAs;
-    int items = 0;
-    for (int n = 0;; ++n) {
-      const std::string path = "Sprites/" + c.category + "/" + c.category + "_" + std::to_string(n);
-      if (!fs::exists(root / (path + ".json"))) break;
-      ++items;
-      const std::vector<bool> mask = maskOf(artgen::readSheet(root, path));
-      const auto match = std::find_if(shapes.begin(), shapes.end(),
-                                      [&](const std::vector<bool>& s) { return difference(s, mask) < 0.08; });
-      if (match == shapes.end()) {
-        shapes.push_back(mask);
-      } else {
-        sameAs.push_back(c.category + "_" + std::to_string(n) + " looks like silhouette " +
-                         std::to_string(match - shapes.begin()));
-      }
-    }
-    ASSERT_GT(items, 0) << "no items under " << root;
-    std::string report;
-    for (const std::string& line : sameAs) report += "\n  " + line;
-    EXPECT_GE(static_cast<int>(shapes.size()), c.atLeast) << items << " items:" << report;
+    const Count count = silhouettes(LF_TEST_ASSET_ROOT, c.category, c.category);
+    ASSERT_GT(count.items, 0) << "no items under " << LF_TEST_ASSET_ROOT;
+    EXPECT_GE(count.shapes, c.atLeast) << count.items << " items:" << count.report;
   }
+}
+
+// Clothing, shoes and headwear: at least two thirds of the items of every
+// sheet, the free ones and the bought ones, are shapes of their own.
+TEST(Silhouettes, TwoThirdsOfEachWardrobeSheetAreDistinct) {
+  for (const std::string category :
+       {"camiseta", "sueter", "vestido", "falda", "pantalones", "calcetines", "zapatos", "gorro"}) {
+    for (const std::string& sheet : {category, category + "Compra"}) {
+      SCOPED_TRACE(sheet);
+      const Count count = silhouettes(LF_TEST_ASSET_ROOT, category, sheet);
+      if (sheet == category + "Compra" && count.items == 0) continue;  // no bought items of this part
+      ASSERT_GT(count.items, 0) << "no items under " << LF_TEST_ASSET_ROOT;
+      EXPECT_GE(3 * count.shapes, 2 * count.items)
+          << count.shapes << " silhouettes for " << count.items << " items:" << count.report;
+    }
+  }
+}
+
+// Brows are small: a brow only moved up or tilted a little reads as the same
+// brow, so they are compared as shapes (moved to a common corner, at the face
+// parts' finer grain), and three in ten of their cells must differ (the seven
+// strokes of old, drawn at several tilts and thicknesses, made 17 such shapes
+// of 37 brows).
+TEST(Silhouettes, BrowsAreShapesOfTheirOwn) {
+  const Count count = silhouettes(LF_TEST_ASSET_ROOT, "cejas", "cejas", {.cell = 2, .aligned = true, .sameBelow = 0.3});
+  ASSERT_GT(count.items, 0) << "no items under " << LF_TEST_ASSET_ROOT;
+  EXPECT_GE(3 * count.shapes, 2 * count.items)
+      << count.shapes << " shapes for " << count.items << " brows:" << count.report;
 }
 
 }  // namespace

@@ -236,14 +236,17 @@ TEST_F(ShellScenesTest, TheMenuButtonsLeadWhereTheySay) {
 }
 
 // The editor bar's tool buttons reach the layer menu and the tool panels; the
-// face/body zoom, which has nothing behind it yet, is not offered.
+// face/body zoom is offered beside the character.
 TEST_F(ShellScenesTest, TheEditorToolButtonsOpenTheirMenuAndPanels) {
   startGame();
   press("BotonDressUp");
   run(0.6f);
   press("BotonPersonajeNuevo");
   run(0.3f);
-  EXPECT_FALSE(shown("BotonEditor10")) << "the zoom button has no controller behind it";
+  EXPECT_TRUE(shown("BotonEditor10")) << "the face/body zoom";
+  // The position tool works on the open part.
+  press("Btnojos");
+  run(0.3f);
 
   EXPECT_FALSE(shown("MenuCapas"));
   press("BotonEditor2");  // LAYERS
@@ -291,7 +294,8 @@ TEST_F(ShellScenesTest, TheEditorToolButtonsOpenTheirMenuAndPanels) {
 }
 
 // The tool panels name their tool in the player's language, beside the
-// "not yet" clock; no English-only sentence is left in them.
+// "not yet" clock until the tool is there (the position tool has its mirror
+// and reset buttons); no English-only sentence is left in them.
 TEST_F(ShellScenesTest, TheToolPanelsNameTheirToolInThePlayersLanguage) {
   startGame();
   IdiomaController::instance()->cambiarIdioma(ARABE);
@@ -305,7 +309,10 @@ TEST_F(ShellScenesTest, TheToolPanelsNameTheirToolInThePlayersLanguage) {
     GameObject* texto = object(panel)->findChild("Texto");
     ASSERT_TRUE(texto) << panel;
     EXPECT_EQ(texto->getComponent<Text>()->text, ar.DATOS_DE_LAYOUT_EDITOR[std::size_t(indice)]) << panel;
-    EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
+    if (std::string_view(panel) == "PanelPos")
+      EXPECT_TRUE(object(panel)->findChild("AccionesPosicion/BotonGirarPosicion")) << panel;
+    else
+      EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
   }
 }
 

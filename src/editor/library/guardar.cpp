@@ -4,6 +4,8 @@
 
 #include "data/manager/manejador_datos.h"
 #include "editor/control_juego.h"
+#include "editor/position/position_controller.h"
+#include "editor/position/zoom_personaje.h"
 #include "editor/library/comun.h"
 #include "editor/library/library_names.h"
 #include "data/names/nombres.h"
@@ -81,6 +83,7 @@ void ControlJuego::renamePersonaje() {
 
 void ControlJuego::guardarPersonaje(bool overr) {
   biblioteca::enlazar(*this);
+  if (PositionController* pos = PositionController::instance()) pos->quitarRecuadro();
   const OptionalText nombreAntes = personaje.Name;
   if (!personaje.Name && inputNombre && !inputNombre->text.empty()) personaje.Name = inputNombre->text;
 
@@ -113,6 +116,8 @@ void ControlJuego::guardarPersonaje(bool overr) {
     return;
   }
 
+  // The icon is taken of the whole character.
+  if (ZoomPersonaje* zoom = ZoomPersonaje::instance()) zoom->PersonajeCuerpo();
   construirPersonaje();
   // Stored first: the "saved" notice that the icon brings must be true.
   try {

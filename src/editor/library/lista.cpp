@@ -8,6 +8,7 @@
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
 #include "editor/library/library_names.h"
+#include "editor/scene/scene_controller.h"
 #include "media/png_uploader.h"
 #include "platform/core/text_measurer.h"
 #include "platform/core/utf8.h"
@@ -156,6 +157,8 @@ void ControlJuego::cargarPersonajes() {
       b->onClick.addListener([this, nombre] { cargarPersonaje(nombre); });
     if (Button* b = buttonIn(*this, kEntryDelete, entrada))
       b->onClick.addListener([this, nombre] { borrarPersonajePantalla(nombre); });
+    if (Button* b = icono ? icono->getComponent<Button>() : nullptr)
+      b->onClick.addListener([this, nombre] { CargarPersonajeMulti(nombre); });
   }
 }
 
@@ -206,12 +209,18 @@ void ControlJuego::borrarPersonaje(std::string nombre) {
   if (PNGUploader* fotos = fotosDe(*this)) fotos->borrarIcono(nombre);
   if (panelPersonajeCargar)
     if (GameObject* entrada = panelPersonajeCargar->findDescendant(nombre + "Panel")) engine().destroy(entrada);
-  // That character's own copy leaves the scene, whichever was placed last.
+  // That character's own copy leaves the scene, whichever was placed last,
+  // and the stored scene loses it too.
   modoEscena();
   if (escenaPersonajes)
-    if (GameObject* copia = escenaPersonajes->findChild(nombre)) engine().destroy(copia);
-  {
-    // The stored scene loses the character too.
+    if (GameObject* copia = escenaPersonajes->findChild(nombre)) {
+      copia->setTag("lost");
+      engine().destroy(copia);
+    }
+  if (SceneController::Instance()) {
+    ActualizarEscenaPersonajes(nombre, "borrar");
+  } else {
+    // A stage without the scene's controller: the stored scene is mended here.
     try {
       std::optional<Personajes> escena = manager->CargarPersonajes();
       if (escena && escena->PersonajesLista &&

@@ -32,6 +32,9 @@ void ControlJuego::CambiarItem(std::string categoria) {
   // second picture, names that fit no item).
   ponerItem(categoria, ninguno ? std::string(cat::kMascara) : nombre, false);
   marcarElegido(categoria);
+  // The scene's background and floor are stored as chosen.
+  if (categoria == cat::kFondo) guardarFondo(ninguno ? std::string() : nombre);
+  else if (categoria == cat::kPiso) guardarPiso(ninguno ? std::string(cat::kMascara) : nombre);
 }
 
 void ControlJuego::moverItem(int arriba) {

@@ -8,6 +8,8 @@
 #include "editor/mover_capa.h"
 #include "editor/panels/objet_pooler.h"
 #include "editor/partes_ref.h"
+#include "editor/position/position_controller.h"
+#include "editor/position/zoom_personaje.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
 #include "shell/ui_manager_dress_up.h"
@@ -109,6 +111,9 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   if (btnCategoriaActual) pintarBotonCategoria(btnCategoriaActual.get(), categoria, true);
 
   seDebeOcultarPanelColor(categoria);
+  if (!contiene("sticker_animal_muebles_piso_fondo_extra", categoria))
+    if (ZoomPersonaje* zoom = ZoomPersonaje::instance())
+      cat::itemsCara.contiene(categoria) ? zoom->PersonajeCara() : zoom->PersonajeCuerpo();
 
   if (GameObject* abierto = lookUp(item_panel::kOpen)) {
     if (contiene(abierto->name(), categoria)) return;
@@ -130,6 +135,8 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   }
   pool->setParentName(categoria);
   cargarElementosTema(categoria);
+  // The position tool follows the open part.
+  if (PositionController* pos = PositionController::instance()) pos->cerrarPanelSiEstaAbierto();
 }
 
 void ControlJuego::cargarElementosTema(std::string categoria) {
@@ -234,9 +241,9 @@ void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool c
     }
   }
   if (imagenB) imagenB->setSprite(sp);
-  // Stickers are placed by the scene's controller, which the game does not
-  // have yet: until then their entries show and do nothing.
-  if (!cat::itemsDrag.contiene(categoria)) {
+  if (cat::itemsDrag.contiene(categoria)) {
+    B->onClick.addListener([this, categoria] { CrearDragables(categoria); });
+  } else {
     const std::string tema = categoria + suffix;
     B->onClick.addListener([this, tema] { CambiarItem(tema); });
   }

@@ -1,0 +1,62 @@
+#pragma once
+// Switches the editor's view of the character between the face (close up)
+// and the full body, with a toggle whose label and picture name the other
+// view. The full-body view is the character as the layout places her; the
+// face view enlarges her about her face, more on a tablet (whose body view
+// is drawn smaller).
+
+#include <vector>
+
+#include "platform/core/core.h"
+
+namespace lf {
+
+class ZoomPersonaje : public SingleInstance<ZoomPersonaje> {
+  LF_BEHAVIOUR(ZoomPersonaje)
+
+ public:
+  static void describe(TypeBuilder<ZoomPersonaje>& t);
+
+  static constexpr ObjectName kEditedCharacter = ObjectName::inWholeScene("Personaje");
+  // The face view's scale, against the full-body scale of the screen shape.
+  static constexpr float kEscalaCara = 1.8f;
+  // The face's centre above the character's root, in the character's units.
+  static constexpr float kAlturaCara = 700;
+
+  // The registered controller, else the first in the scene.
+  static ZoomPersonaje* instance();
+
+  // The full-body scale for a screen of height / width `ratio`.
+  static float escalaCuerpoPara(float ratio);
+
+  Ref<GameObject> Personaje;
+  // The face view was set last (the layout starts on the full body).
+  bool esCuerpo = false;
+  float ScalaCuerpo = 0.75f;
+  // [0] shown in the full-body view, [1] in the face view.
+  std::vector<SpritePtr> imagenes;
+  Ref<Image> imagen;
+  Ref<Text> textoImg;
+
+  void PersonajeCara();
+  void PersonajeCuerpo();
+  void PersonajeCaraoCuerpo();
+  // True while the face view is shown.
+  bool vistaCara() const { return cara_; }
+
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+
+ private:
+  void ponerCuerpo(bool cuerpo);
+  void escribirEtiqueta();
+  bool tomarReposo();
+  bool cara_ = false;
+  bool reposoTomado_ = false;
+  Vector2 reposo_{};
+  Vector3 escalaReposo_{1, 1, 1};
+  ListenerId escucha_ = 0;
+};
+
+}  // namespace lf

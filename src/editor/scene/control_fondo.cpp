@@ -1,0 +1,104 @@
+#include "editor/scene/control_fondo.h"
+
+#include "media/jpeg.h"
+#include "media/picture_files.h"
+#include "media/screen.h"
+#include "platform/services/log.h"
+
+namespace lf {
+
+namespace {
+
+bool contiene(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+}  // namespace
+
+void ControlFondo::describe(TypeBuilder<ControlFondo>& t) {
+  t.field("fondo", &ControlFondo::fondo);
+  t.field("piso", &ControlFondo::piso);
+  t.field("mascara", &ControlFondo::mascara);
+  t.field("subirFondo", &ControlFondo::subirFondo);
+  t.operation("QuitarFondo", &ControlFondo::QuitarFondo);
+  t.operation("ponerPiso", &ControlFondo::ponerPiso);
+  t.operation("ponerPisoFondo", &ControlFondo::ponerPisoFondo);
+  t.looksUp(kFondo);
+  t.looksUp(kPiso);
+}
+
+ControlFondo* ControlFondo::instance() {
+  if (ControlFondo* c = instance_.get()) return c;
+  Engine* engine = Engine::currentOrNull();
+  return engine ? engine->findBehaviour<ControlFondo>() : nullptr;
+}
+
+void ControlFondo::awake() { instance_ = this; }
+
+void ControlFondo::onDestroy() {
+  if (instance_.get() == this) instance_ = nullptr;
+}
+
+SpritePtr ControlFondo::vacia() {
+  if (!mascara) mascara = engine().resources().load("Sprites/mascara");
+  return mascara;
+}
+
+void ControlFondo::mostrar(Ref<GameObject>& holder, const ObjectName& name, SpritePtr sp) {
+  if (!holder) holder = lookUp(name);
+  Image* image = holder ? holder->getComponent<Image>() : nullptr;
+  if (!image) {
+    log::error("ControlFondo: the scene has no picture \"", name.path, "\"");
+    return;
+  }
+  image->setSprite(sp ? std::move(sp) : vacia());
+}
+
+std::string ControlFondo::rutaFondo(const std::string& nombreFondo) {
+  if (nombreFondo.empty() || nombreFondo == "mascara" || nombreFondo == "none") return "";
+  if (nombreFondo == "fondo_0") return "Sprites/fondo/fondo_0";
+  return "Sprites/fondo/" + nombreFondo;
+}
+
+std::string ControlFondo::rutaPiso(const std::string& nombrePiso) {
+  if (nombrePiso.empty() || nombrePiso == "mascara" || nombrePiso == "none") return "";
+  return "Sprites/piso/" + nombrePiso;
+}
+
+SpritePtr ControlFondo::cargarFondoImportado() {
+  const std::filesystem::path& carpeta = media::dataFolder();
+  if (carpeta.empty()) return nullptr;
+  const std::filesystem::path archivo = carpeta / "LoadedFondo.JPG";
+  std::string why;
+  if (auto bytes = media::readWholeFile(archivo, &why))
+    if (auto pixels = media::decodeJpeg(*bytes, &why))
+      return makeSprite("LoadedFondo", std::make_shared<PixelImage>(std::move(*pixels)));
+  log::warn("ControlFondo: the imported background ", archivo.string(), " cannot be read (", why,
+            "); the scene shows none");
+  return nullptr;
+}
+
+void ControlFondo::QuitarFondo() {
+  mostrar(fondo, kFondo, vacia());
+  mostrar(piso, kPiso, vacia());
+}
+
+void ControlFondo::ponerFondo(SpritePtr sp) { mostrar(fondo, kFondo, std::move(sp)); }
+
+void ControlFondo::ponerPiso(std::string nombrePiso) {
+  ponerPisoFondo(std::string(), std::move(nombrePiso));
+}
+
+void ControlFondo::ponerPisoFondo(std::string nombreFondo, std::string nombrePiso) {
+  Resources& resources = engine().resources();
+  auto cargar = [&](const std::string& ruta, const std::string& nombre) -> SpritePtr {
+    if (ruta.empty()) return vacia();
+    if (!resources.exists(ruta)) {
+      log::warn("ControlFondo: no picture \"", ruta, "\" for \"", nombre, "\"; nothing is shown there");
+      return vacia();
+    }
+    return resources.load(ruta);
+  };
+  if (!nombreFondo.empty() && !contiene(nombreFondo, "LoadedFondo")) mostrar(fondo, kFondo, cargar(rutaFondo(nombreFondo), nombreFondo));
+  mostrar(piso, kPiso, cargar(rutaPiso(nombrePiso), nombrePiso));
+}
+
+}  // namespace lf
