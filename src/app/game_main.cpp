@@ -79,8 +79,7 @@ lf::MonkeyOptions monkeyOptions(int steps, std::uint64_t seed, const std::filesy
                     " --data-dir EMPTY-FOLDER --script " + o.replayFile.string();
   o.checks.push_back({"coins", [&store] {
                         std::optional<std::int32_t> coins = store.getInt("Monedas");
-                        return coins && *coins < 0 ? "the stored coins are " + std::to_string(*coins)
-                                                   : std::string();
+                        return coins && *coins < 0 ? "the stored coins are " + std::to_string(*coins) : std::string();
                       }});
   o.checks.push_back({"store",
                       [&store] {
@@ -245,8 +244,7 @@ int main(int argc, char** argv) {
     lf::EngineScriptHost host(loop, store.get());
     loop.frame();
     std::string replayArgs = (sceneName ? " --scene " + *sceneName : std::string()) + " --size " + sizeText;
-    lf::MonkeyOptions options =
-        monkeyOptions(*monkeySteps, seed.value_or(1), data, *store, engine, replayArgs);
+    lf::MonkeyOptions options = monkeyOptions(*monkeySteps, seed.value_or(1), data, *store, engine, replayArgs);
     return lf::runMonkey(loop, host, options, *logged, std::cout, std::cerr);
   }
   if (script) {

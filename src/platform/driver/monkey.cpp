@@ -25,9 +25,19 @@ namespace {
 // scripts, and names that must never become a path, a key or an object name
 // as they stand.
 const char* const kTexts[] = {
-    "Mia", "Ana María", "猫ちゃん", "مرحبا", "Кошка", "🐱✨", "../x", "a/b", "a\\b", "CON", "NUL", "aux.txt",
-    "\u202Eevil", "\u200B", "   ", ".", "..", "Mia.JPG", "personajes", "Monedas", "ojos", "x'; DROP TABLE t;--",
-    "%s%n", "<Personaje>", "&amp;",
+    "Mia",        "Ana María",
+    "猫ちゃん",   "مرحبا",
+    "Кошка",      "🐱✨",
+    "../x",       "a/b",
+    "a\\b",       "CON",
+    "NUL",        "aux.txt",
+    "\u202Eevil", "\u200B",
+    "   ",        ".",
+    "..",         "Mia.JPG",
+    "personajes", "Monedas",
+    "ojos",       "x'; DROP TABLE t;--",
+    "%s%n",       "<Personaje>",
+    "&amp;",
 };
 
 std::string quoted(const std::string& text) {
@@ -276,8 +286,8 @@ int runMonkey(GameLoop& loop, EngineScriptHost& host, const MonkeyOptions& optio
         << monkey.summary() << "\n";
     return 0;
   }
-  err << "lanternfay: random play of seed " << options.seed << " failed at step " << monkey.step() << ": "
-      << failure << "\n";
+  err << "lanternfay: random play of seed " << options.seed << " failed at step " << monkey.step() << ": " << failure
+      << "\n";
   if (!options.replayFile.empty())
     err << "  the steps that lead there: " << options.replayFile.string() << "\n"
         << "  replay them: " << options.replayCommand << "\n";

@@ -33,11 +33,13 @@
 
 namespace lf::script {
 
+// clang-format off
 enum class Op {
   Tap, TapAt, Drag, Type, Key, Wait, Frames, Screenshot, Dump,
   ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock,
   DragAt, Restart
 };
+// clang-format on
 
 struct Command {
   int line = 0;            // 1-based line number in the file

@@ -25,6 +25,7 @@ TEST_P(ScriptParseCommand, ReadsOpAndArguments) {
   EXPECT_EQ(s.commands[0].line, 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Commands, ScriptParseCommand,
     ::testing::Values(
@@ -54,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"advance-clock -60", Op::AdvanceClock, {"-60"}},
         ParseCase{"drag-at 1 2 -3 4.5", Op::DragAt, {"1", "2", "-3", "4.5"}},
         ParseCase{"restart", Op::Restart, {}}));
+// clang-format on
 
 TEST(ScriptParse, NumbersAreRead) {
   Script s = parse("wait 1.25\nframes 7\ntap-at -3 4.5\ndrag-at 1 2 -3 4.5");
@@ -105,6 +107,7 @@ TEST_P(ScriptParseError, NamesLineAndProblem) {
   EXPECT_NE(s.errors[0].message.find(c.fragment), std::string::npos) << s.errors[0].message;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, ScriptParseError,
     ::testing::Values(ErrorCase{"tap A\nclick B", 2, "unknown command 'click'"},
@@ -128,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"clock 2024-01-01", 1, "takes 2 arguments"},
                       ErrorCase{"advance-clock soon", 1, "number of seconds"},
                       ErrorCase{"# expect-log:\ntap A", 1, "expect-log needs a text"}));
+// clang-format on
 
 TEST(ScriptParse, EveryBadLineIsReported) {
   Script s = parse("bogus\ntap A\nwait x\n");
