@@ -56,7 +56,7 @@ struct DamageCase {
   bool gameRuns;                        // false: the game must refuse to start
   std::vector<std::string> told;        // texts the game's output and log must hold
   std::vector<std::string> errorLines;  // texts of the error lines the damage causes
-  const char* untouchedFile;      // a file under the data folder left byte for byte (or null)
+  const char* untouchedFile;            // a file under the data folder left byte for byte (or null)
 };
 
 TEST(DamagedData, EachDamageIsToldByNameAndNothingElseIsLost) {
@@ -68,13 +68,19 @@ TEST(DamagedData, EachDamageIsToldByNameAndNothingElseIsLost) {
          fs::resize_file(file, fs::file_size(file) / 2 + 100);
          return std::vector<std::string>{};
        },
-       false, {kStoreFileName}, {}, kStoreFileName},
+       false,
+       {kStoreFileName},
+       {},
+       kStoreFileName},
       {"a value that is not its XML shape",
        [&](const fs::path& data) {
          SqliteStore(data / kStoreFileName).setText("ESTA_BLECER_IDIOMA", kXmlDeclaration + "<int>many</int>");
          return std::vector<std::string>{};
        },
-       true, {"ESTA_BLECER_IDIOMA"}, {}, nullptr},
+       true,
+       {"ESTA_BLECER_IDIOMA"},
+       {},
+       nullptr},
       {"a language table cut short",
        [&](const fs::path& data) {
          SqliteStore(data / kStoreFileName).setText("ESTA_BLECER_IDIOMA", kXmlDeclaration + "<int>1</int>");
@@ -83,7 +89,10 @@ TEST(DamagedData, EachDamageIsToldByNameAndNothingElseIsLost) {
                                     {{"lang/es.json", spanish.substr(0, spanish.size() / 3)}});
          return std::vector<std::string>{"--assets", root.string()};
        },
-       true, {"es.json"}, {"is not a language file", "English is shown"}, nullptr},
+       true,
+       {"es.json"},
+       {"is not a language file", "English is shown"},
+       nullptr},
       {"a scene file with an unknown field",
        [&](const fs::path& data) {
          std::string scene = readFile(fs::path(LF_TEST_GAME).parent_path() / "assets/scenes/main.json");
@@ -93,16 +102,24 @@ TEST(DamagedData, EachDamageIsToldByNameAndNothingElseIsLost) {
              assetsWith(data.parent_path() / (data.filename().string() + "-assets"), {{"scenes/main.json", scene}});
          return std::vector<std::string>{"--assets", root.string()};
        },
-       true, {"scenes/main.json"}, {"unknown setting \"colour\""}, nullptr},
+       true,
+       {"scenes/main.json"},
+       {"unknown setting \"colour\""},
+       nullptr},
       {"a settings file of garbage",
        [&](const fs::path& data) {
          fs::path config = data.parent_path() / (data.filename().string() + "-config");
          fs::create_directories(config / "lanternfay");
-         writeFile(config / "lanternfay" / "settings.ini", std::string("\x7f" "ELF\0\0\xff[[[ =\n", 13));
+         writeFile(config / "lanternfay" / "settings.ini", std::string("\x7f"
+                                                                       "ELF\0\0\xff[[[ =\n",
+                                                                       13));
          ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
          return std::vector<std::string>{};
        },
-       true, {"settings.ini", "not a text file"}, {}, nullptr},
+       true,
+       {"settings.ini", "not a text file"},
+       {},
+       nullptr},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -18,9 +18,8 @@ std::size_t sequenceLength(unsigned char lead) {
 // Left-to-right and right-to-left marks, embeddings, overrides and isolates:
 // shown in a file list they turn the rest of the name around.
 bool isBidiControl(std::string_view sequence) {
-  static constexpr std::string_view kControls[] = {
-      "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069",
-      "\u061C"};
+  static constexpr std::string_view kControls[] = {"\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D",
+                                                   "\u202E", "\u2066", "\u2067", "\u2068", "\u2069", "\u061C"};
   for (std::string_view c : kControls)
     if (sequence == c) return true;
   return false;

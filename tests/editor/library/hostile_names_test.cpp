@@ -88,7 +88,7 @@ TEST(HostileNames, EveryNameIsAPlainStoreKey) {
 TEST(HostileNames, DamagedCopiesGetPlainFileNames) {
   std::vector<std::string> names;
   for (const Hostile& h : hostileNames()) names.push_back(h.name);
-  names.push_back(std::string(200, 'b') + "\u00e9");  // cut inside the last character
+  names.push_back(std::string(200, 'b') + "\u00e9");          // cut inside the last character
   names.push_back(std::string("\xC3", 1) + "x\x85\xC2\x85");  // broken UTF-8 and a C1 control
   names.push_back("");
   for (const std::string& name : names) {
