@@ -24,6 +24,7 @@
 #include "platform/driver/script.h"
 #include "platform/driver/script_runner.h"
 #include "platform/scenedata/scene_loader.h"
+#include "platform/services/durable_file.h"
 #include "platform/services/log.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/folder_lock.h"
@@ -175,6 +176,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     lf::log::openFile(data);
+    // Files a killed run was writing: the files themselves are whole (the
+    // old or the new one), their temporaries go.
+    int stale = lf::removeStaleTemporaries(data) + lf::removeStaleTemporaries(data / "damaged");
+    if (stale > 0) lf::log::info("removed ", stale, " temporary file(s) a stopped run was writing");
     store = std::make_unique<lf::SqliteStore>(lf::storeFile(data));
   } catch (const std::exception& e) {
     std::cerr << "lanternfay: " << e.what() << "\n";
