@@ -40,7 +40,8 @@ void frame(cairo_t* cr) {
 
 ARTGEN_FAMILY(world_scene_tools) {
   registry.add("Sprites/ui/recuadro", [] {
-    artgen::Picture p = artgen::render("recuadro", artgen::world::kFrame, artgen::world::kFrame, 1, artgen::world::frame);
+    artgen::Picture p =
+        artgen::render("recuadro", artgen::world::kFrame, artgen::world::kFrame, 1, artgen::world::frame);
     p.border = {artgen::world::kBorder, artgen::world::kBorder, artgen::world::kBorder, artgen::world::kBorder};
     return std::vector{std::move(p)};
   });

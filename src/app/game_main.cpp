@@ -25,6 +25,7 @@
 #include "platform/driver/script_runner.h"
 #include "platform/scenedata/scene_loader.h"
 #include "platform/services/durable_file.h"
+#include "platform/sdl/png_io.h"
 #include "platform/services/log.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/folder_lock.h"
@@ -34,9 +35,11 @@
 #include "data/cli/store_check.h"
 #include "data/manager/manejador_datos.h"
 #include "media/screen.h"
-#include "platform/config/settings.h"
 #include "platform/desktop/desktop_devices.h"
+#include "platform/desktop/gif_recorder.h"
+#include "platform/services/test_devices.h"
 #include "shell/aviso_guardado.h"
+#include "shell/links.h"
 #include "shell/registro_shell.h"
 
 namespace {
@@ -192,6 +195,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<lf::ManejadorDatos> datos = lf::prepareGameData(*store, assets);
   datos->setDataFolder(data);
   lf::avisarFallosDeGuardado(*datos);
+  // A play-through plays a returning player unless it asks for the first run.
+  if (script && !script->firstRun && datos->mostrarTutorial()) datos->noMostrarTutorial();
 
   lf::FrontendOptions frontendOptions{size, fullscreen, assets};
   lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless, scriptFile.has_value());
@@ -202,7 +207,7 @@ int main(int argc, char** argv) {
   // their data folder.
   if (frontend.drawsPixels() && !script) {
     lf::desktop::DesktopOptions desktop;
-    desktop.storeAddress = lf::Settings::current().text("links.review", "");
+    desktop.storeAddress = lf::linkAddress(lf::links::kReview);
     desktop.setClipboard = [&frontend](const std::string& text) { frontend.setClipboardText(text); };
     desktop.toast = [](const std::string& text) { lf::log::info(text); };
     lf::desktop::installDesktopDevices(desktop);
@@ -232,7 +237,31 @@ int main(int argc, char** argv) {
                                                                     float(p.width), float(p.height)});
                               }});
 
+  // The screen recorder keeps the canvas area of the window. Scripted runs
+  // record too, their pictures going to the test gallery's folder inside
+  // the data folder.
+  if (frontend.drawsPixels()) {
+    auto recordArea = [&frontend, canvasArea]() -> std::optional<lf::desktop::FrameArea> {
+      auto a = canvasArea();
+      return lf::desktop::FrameArea{a[0], frontend.windowSize().height - a[1] - a[3], a[2], a[3]};
+    };
+    lf::devices().setScreenRecorder(std::make_unique<lf::desktop::GifScreenRecorder>("lanternfay", recordArea));
+    if (auto* gallery = dynamic_cast<lf::TestGallery*>(&lf::devices().gallery())) gallery->folder = data / "gallery";
+  }
+
   engine.resources().setRoot(assets);
+  // The few pictures whose pixels the game reads (the colour picker's
+  // gradient) are decoded from their atlas, windowed or headless.
+  engine.resources().setPixelLoader(
+      [](const std::string& file, std::string& error) -> std::shared_ptr<const lf::PixelImage> {
+        lf::sdl::RgbaImage png = lf::sdl::readPng(file, &error);
+        if (png.empty()) return nullptr;
+        auto out = std::make_shared<lf::PixelImage>();
+        out->width = png.width;
+        out->height = png.height;
+        out->rgba = std::move(png.pixels);
+        return out;
+      });
   lf::scenes::registerScenes(engine, loader);
 
   bool started = sceneName ? engine.scenes().has(*sceneName) && engine.scenes().loadNow(*sceneName)

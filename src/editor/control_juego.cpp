@@ -90,7 +90,8 @@ void ControlJuego::CargarPersonajeMulti(std::string per) {
   if (SceneController* s = escena("CargarPersonajeMulti")) s->CargarPersonajeMulti(std::move(per));
 }
 void ControlJuego::ActualizarEscenaPersonajes(std::string nombre, std::string tipo) {
-  if (SceneController* s = escena("ActualizarEscenaPersonajes")) s->ActualizarEscenaPersonajes(std::move(nombre), std::move(tipo));
+  if (SceneController* s = escena("ActualizarEscenaPersonajes"))
+    s->ActualizarEscenaPersonajes(std::move(nombre), std::move(tipo));
 }
 void ControlJuego::CrearDragables(std::string categoria) {
   if (SceneController* s = escena("CrearDragables")) s->CrearDragables(std::move(categoria));

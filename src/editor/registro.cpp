@@ -9,6 +9,7 @@
 #include "editor/vista_previa.h"
 #include "platform/core/composed_group.h"
 #include "platform/scenedata/component_kinds.h"
+#include "tools/colour/part_lookup.h"
 #include "tools/item_panel_names.h"
 
 namespace lf {
@@ -22,6 +23,11 @@ void registerEditorBehaviours() {
   registerBehaviour<VistaPreviaEditor>();
   registerPanelsBehaviours();
   registerSceneBehaviours();
+  // The colour tools find the edited character's layers through the layer registry.
+  tools::setPartFinder([](std::string_view name) -> GameObject* {
+    moverCapa* layers = moverCapa::Instance();
+    return layers ? layers->obtenerItem(name) : nullptr;
+  });
   // Each character is drawn as one composed picture; scene data marks its root.
   if (!scenedata::findComponentKind("ComposedGroup"))
     scenedata::registerComponentKind(scenedata::KindBuilder<ComposedGroup>("ComposedGroup").done());

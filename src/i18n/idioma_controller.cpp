@@ -30,7 +30,8 @@ void IdiomaController::describe(TypeBuilder<IdiomaController>& t) {
       .field("textoTermsorService", &IdiomaController::textoTermsorService)
       .field("textosBotonesMain", &IdiomaController::textosBotonesMain)
       .field("textosTienda", &IdiomaController::textosTienda)
-      .required("idiomaDropDown", &IdiomaController::idiomaDropDown);
+      .required("idiomaDropDown", &IdiomaController::idiomaDropDown)
+      .field("otrosIdiomaDropDown", &IdiomaController::otrosIdiomaDropDown);
   t.operation("cambiarIdioma", &IdiomaController::cambiarIdioma).operation("setIdioma", &IdiomaController::setIdioma);
 }
 
@@ -48,7 +49,11 @@ void IdiomaController::awake() {
 }
 
 void IdiomaController::start() {
-  if (Dropdown* dropdown = idiomaDropDown.get()) {
+  std::vector<Ref<Dropdown>> lists = otrosIdiomaDropDown;
+  lists.insert(lists.begin(), idiomaDropDown);
+  for (const Ref<Dropdown>& list : lists) {
+    Dropdown* dropdown = list.get();
+    if (!dropdown) continue;
     if (dropdown->options.empty()) {
       for (const auto& language : languages()) dropdown->options.push_back({std::string(language.name), nullptr});
     }
@@ -64,6 +69,11 @@ void IdiomaController::cambiarIdioma(int idioma) {
   }
   ManejadorDatos::Instance().establecerIDIOMA(idioma);
   idiomaActual = IDIOMA(idioma);
+  // Every list shows the language picked in any of them.
+  for (const Ref<Dropdown>& list : otrosIdiomaDropDown)
+    if (Dropdown* dropdown = list.get(); dropdown && dropdown->value != idioma) dropdown->setValue(idioma, false);
+  if (Dropdown* dropdown = idiomaDropDown.get(); dropdown && dropdown->value != idioma)
+    dropdown->setValue(idioma, false);
   applyLabels();
 }
 

@@ -30,6 +30,8 @@ class IdiomaController : public SingleInstance<IdiomaController> {
   std::vector<Ref<Text>> textosTienda;         // DATOS_TIENDA from entry 1 on
   IDIOMA idiomaActual;
   Ref<Dropdown> idiomaDropDown;
+  // More language lists (the settings panel's), kept showing the same language.
+  std::vector<Ref<Dropdown>> otrosIdiomaDropDown;
   // Told after every label took the language in use, so panels that write
   // their own texts (the tutorial) can follow a language switch.
   Signal<> languageApplied;

@@ -7,6 +7,7 @@
 #include "i18n/idioma_controller.h"
 #include "media/jpeg.h"
 #include "media/picture_files.h"
+#include "media/record.h"
 #include "media/screen.h"
 #include "platform/core/resources.h"
 #include "platform/services/durable_file.h"
@@ -193,6 +194,9 @@ void PNGUploader::borrarIcono(const std::string& personaje) {
   if (ec) log::warn("PNGUploader: cannot remove ", file->string(), ": ", ec.message());
 }
 
-void registerMediaBehaviours() { registerBehaviour<PNGUploader>(); }
+void registerMediaBehaviours() {
+  registerBehaviour<PNGUploader>();
+  registerBehaviour<Record>();
+}
 
 }  // namespace lf

@@ -7,8 +7,12 @@
 #include "platform/config/settings.h"
 #include "shell/aviso_guardado.h"
 #include "shell/back_key_controller.h"
+#include "shell/manejador_url.h"
+#include "shell/primera_vez.h"
+#include "shell/review_script.h"
 #include "shell/scene_widgets.h"
 #include "shell/shell_controllers.h"
+#include "shell/tutorial.h"
 #include "shell/ui_manager_dress_up.h"
 
 namespace lf {
@@ -27,6 +31,10 @@ void registerShellBehaviours() {
   registerBehaviour<DestroyAnimation>();
   registerBehaviour<TextoIdioma>();
   registerBehaviour<AvisoGuardado>();
+  registerBehaviour<primeraVez>();
+  registerBehaviour<tutorial>();
+  registerBehaviour<ReviewScript>();
+  registerBehaviour<ManejadorURL>();
 }
 
 std::unique_ptr<ManejadorDatos> prepareGameData(SaveStore& store, const std::filesystem::path& assets) {

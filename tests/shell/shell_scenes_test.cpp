@@ -38,6 +38,8 @@ class ShellScenesTest : public ::testing::Test {
   void SetUp() override {
     log::setStderr(false);
     datos = prepareGameData(store, kAssets);
+    // A returning player: the first-run walk-through has its own tests.
+    datos->noMostrarTutorial();
     auto backend = std::make_unique<SilentAudioBackend>();
     audio = backend.get();
     engine.setAudio(std::move(backend));
@@ -295,7 +297,8 @@ TEST_F(ShellScenesTest, TheEditorToolButtonsOpenTheirMenuAndPanels) {
 
 // The tool panels name their tool in the player's language, beside the
 // "not yet" clock until the tool is there (the position tool has its mirror
-// and reset buttons); no English-only sentence is left in them.
+// and reset buttons, the colour tool its title); no English-only sentence is
+// left in them.
 TEST_F(ShellScenesTest, TheToolPanelsNameTheirToolInThePlayersLanguage) {
   startGame();
   IdiomaController::instance()->cambiarIdioma(ARABE);
@@ -304,8 +307,7 @@ TEST_F(ShellScenesTest, TheToolPanelsNameTheirToolInThePlayersLanguage) {
   run(0.6f);
   press("BotonPersonajeNuevo");
   run(0.3f);
-  for (auto [panel, indice] : {std::pair{"PanelColor", 4}, std::pair{"PanelLayers", 2}, std::pair{"PanelOpacidad", 3},
-                               std::pair{"PanelPos", 1}}) {
+  for (auto [panel, indice] : {std::pair{"PanelLayers", 2}, std::pair{"PanelPos", 1}}) {
     GameObject* texto = object(panel)->findChild("Texto");
     ASSERT_TRUE(texto) << panel;
     EXPECT_EQ(texto->getComponent<Text>()->text, ar.DATOS_DE_LAYOUT_EDITOR[std::size_t(indice)]) << panel;
@@ -314,6 +316,10 @@ TEST_F(ShellScenesTest, TheToolPanelsNameTheirToolInThePlayersLanguage) {
     else
       EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
   }
+  GameObject* titulo = object("PanelColor")->findChild("Titulo");
+  ASSERT_TRUE(titulo);
+  EXPECT_EQ(titulo->getComponent<Text>()->text, ar.DATOS_DE_LAYOUT_EDITOR[4]);
+  EXPECT_FALSE(object("PanelColor")->findChild("Pronto"));
 }
 
 // The scene's own background and floor are the objects the editor finds by

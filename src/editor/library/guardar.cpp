@@ -3,12 +3,12 @@
 #include <exception>
 
 #include "data/manager/manejador_datos.h"
+#include "data/names/nombres.h"
 #include "editor/control_juego.h"
-#include "editor/position/position_controller.h"
-#include "editor/position/zoom_personaje.h"
 #include "editor/library/comun.h"
 #include "editor/library/library_names.h"
-#include "data/names/nombres.h"
+#include "editor/position/position_controller.h"
+#include "editor/position/zoom_personaje.h"
 #include "media/png_uploader.h"
 #include "platform/services/log.h"
 

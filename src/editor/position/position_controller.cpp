@@ -146,7 +146,7 @@ void PositionController::ponerLibreCategoria(const std::string& categoria) {
     r.sizeDelta = {caja.tam.x * kMarco, caja.tam.y * kMarco};
     // Centred on the visible picture, which is where a finger takes it.
     Rect pr = localRect(*p);
-    r.anchoredPosition = {caja.centro.x - (pr.x + pr.width / 2), caja.centro.y - (pr.y + pr.height / 2)};
+    setAnchoredPosition(*marco, {caja.centro.x - (pr.x + pr.width / 2), caja.centro.y - (pr.y + pr.height / 2)});
     marco->setActive(true);
     marco->markChanged();
   }
@@ -160,7 +160,8 @@ void PositionController::ponerLibreCategoria(const std::string& categoria) {
   if (acciones) acciones->setActive(true);
 }
 
-void PositionController::quitarLibreCategoria(const std::string& categoria) {
+void PositionController::quitarLibreCategoria(const std::string& cual) {
+  const std::string categoria = cual;  // may be panelActivo itself
   panelActivo.clear();
   if (GameObject* p = parte(categoria)) {
     if (auto* d = p->getComponent<DragScriptEditor>()) engine().destroy(d);

@@ -3,6 +3,7 @@
 #include "editor/library/comun.h"
 #include "i18n/idioma_controller.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/layout.h"
 
 namespace lf {
 
@@ -68,15 +69,14 @@ void ZoomPersonaje::ponerCuerpo(bool cuerpo) {
   cara_ = !cuerpo;
   esCuerpo = !cuerpo;
   GameObject& p = *Personaje;
-  RectTransform& r = p.ensureRect();
   if (cuerpo) {
     p.setLocalScale(escalaReposo_);
-    r.anchoredPosition = reposo_;
+    setAnchoredPosition(p, reposo_);
   } else {
     // Enlarged about the face, which stays where the full body shows it.
     const float f = kEscalaCara / ScalaCuerpo;
     p.setLocalScale({escalaReposo_.x * f, escalaReposo_.y * f, escalaReposo_.z});
-    r.anchoredPosition = {reposo_.x, reposo_.y - (f - 1) * escalaReposo_.y * kAlturaCara};
+    setAnchoredPosition(p, {reposo_.x, reposo_.y - (f - 1) * escalaReposo_.y * kAlturaCara});
   }
   p.markChanged();
   escribirEtiqueta();

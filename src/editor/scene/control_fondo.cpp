@@ -83,9 +83,7 @@ void ControlFondo::QuitarFondo() {
 
 void ControlFondo::ponerFondo(SpritePtr sp) { mostrar(fondo, kFondo, std::move(sp)); }
 
-void ControlFondo::ponerPiso(std::string nombrePiso) {
-  ponerPisoFondo(std::string(), std::move(nombrePiso));
-}
+void ControlFondo::ponerPiso(std::string nombrePiso) { ponerPisoFondo(std::string(), std::move(nombrePiso)); }
 
 void ControlFondo::ponerPisoFondo(std::string nombreFondo, std::string nombrePiso) {
   Resources& resources = engine().resources();
@@ -97,7 +95,8 @@ void ControlFondo::ponerPisoFondo(std::string nombreFondo, std::string nombrePis
     }
     return resources.load(ruta);
   };
-  if (!nombreFondo.empty() && !contiene(nombreFondo, "LoadedFondo")) mostrar(fondo, kFondo, cargar(rutaFondo(nombreFondo), nombreFondo));
+  if (!nombreFondo.empty() && !contiene(nombreFondo, "LoadedFondo"))
+    mostrar(fondo, kFondo, cargar(rutaFondo(nombreFondo), nombreFondo));
   mostrar(piso, kPiso, cargar(rutaPiso(nombrePiso), nombrePiso));
 }
 

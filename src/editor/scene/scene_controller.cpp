@@ -148,7 +148,8 @@ void SceneController::cargarEscenaPersonajes() {
     try {
       if (ManejadorDatos* d = datos()) guardado = d->Cargar(nombre);
     } catch (const std::exception& e) {
-      log::warn("SceneController: the saved \"", nombre, "\" cannot be read (", e.what(), "); it is left out of the scene");
+      log::warn("SceneController: the saved \"", nombre, "\" cannot be read (", e.what(),
+                "); it is left out of the scene");
       continue;
     }
     if (!guardado) {
@@ -292,6 +293,13 @@ void SceneController::guardarPiso(std::string nombre) {
   } catch (const std::exception& e) {
     log::error("SceneController: the floor could not be stored: ", e.what());
   }
+}
+
+void SceneController::ponerFondoPiso(const std::string& familia, const std::string& nombre) {
+  const bool ninguno = nombre.find("none") != std::string::npos;
+  if (ControlJuego* cj = ControlJuego::instance()) cj->ponerItem(familia, ninguno ? "mascara" : nombre, false);
+  if (familia == "fondo") guardarFondo(ninguno ? std::string() : nombre);
+  else guardarPiso(ninguno ? std::string("mascara") : nombre);
 }
 
 void SceneController::guardarEscena() {

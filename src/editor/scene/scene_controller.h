@@ -69,6 +69,12 @@ class SceneController : public SingleInstance<SceneController> {
   void ActualizarEscenaPersonajes(std::string nombre, std::string tipo);
   // Drops a sticker of the pressed item of `categoria`.
   void CrearDragables(std::string categoria);
+  // Drops a sticker of item `nombre` ("sticker_3", "animalCompra_5",
+  // "texto_2" for a text box) and stores it; the new sticker, or null.
+  GameObject* soltarSticker(const std::string& categoria, const std::string& nombre);
+  // Shows and stores item `nombre` as the background or floor
+  // (`familia` "fondo" or "piso"; a name holding "none" takes it away).
+  void ponerFondoPiso(const std::string& familia, const std::string& nombre);
   // The sticker list rebuilt from the stickers on screen.
   void agregarObjetoDragrable(bool borrar);
   // The stickers on screen replaced by `objetosDragables` (not stored).

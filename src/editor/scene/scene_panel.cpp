@@ -124,14 +124,15 @@ void ScenePanel::mostrarFamilia(std::string familia) {
     b->onClick.bindings.clear();
     b->onClick.removeAllListeners();
     if (Image* i = imagenDe(&b->gameObject())) i->setSprite(o.imagen);
+    const std::string nombre = o.nombre;
     if (escenario) {
-      b->onClick.addListener([this, familia] {
-        if (ControlJuego* cj = ControlJuego::instance()) cj->CambiarItem(familia);
+      b->onClick.addListener([this, familia, nombre] {
+        if (SceneController* s = SceneController::Instance()) s->ponerFondoPiso(familia, nombre);
         marcarElegido();
       });
     } else {
-      b->onClick.addListener([familia] {
-        if (SceneController* s = SceneController::Instance()) s->CrearDragables(familia);
+      b->onClick.addListener([familia, nombre] {
+        if (SceneController* s = SceneController::Instance()) s->soltarSticker(familia, nombre);
       });
     }
   }
@@ -139,7 +140,8 @@ void ScenePanel::mostrarFamilia(std::string familia) {
   // The tab of the family shown stands out.
   if (GameObject* fila = pestanas.get())
     for (GameObject* tab : fila->children())
-      if (Image* i = imagenDe(tab)) i->setColor(tab->name() == "Pestana_" + familia ? kCeldaElegida : Color{1, 1, 1, 1});
+      if (Image* i = imagenDe(tab))
+        i->setColor(tab->name() == "Pestana_" + familia ? kCeldaElegida : Color{1, 1, 1, 1});
   marcarElegido();
 }
 

@@ -94,18 +94,23 @@ void SceneController::CrearDragables(std::string categoria) {
     log::warn("CrearDragables: nothing was pressed for \"", categoria, "\"");
     return;
   }
-  const std::string nombre = pulsado->name();
+  soltarSticker(categoria, pulsado->name());
+}
+
+GameObject* SceneController::soltarSticker(const std::string& categoria, const std::string& nombre) {
+  EventSystem* events = EventSystem::current();
   GameObject* copia = nullptr;
   if (categoria == "texto") {
     std::optional<int> n = numeroDeItem(nombre, "texto_");
     if (!n) {
       log::warn("CrearDragables: \"", nombre, "\" is not a text box");
-      return;
+      return nullptr;
     }
     const std::string cuadro = "texto_" + std::to_string(*n);
     log::info("Resources/Sprites/texto/", cuadro);
+    const Vector3 donde = kNuevoTexto + cascada();
     copia = nuevoTexto(cuadro, "");
-    if (copia) copia->setLocalPosition(kNuevoTexto + cascada());
+    if (copia) copia->setLocalPosition(donde);
     // The box opens for typing at once.
     if (GameObject* campo = copia ? lookUp(scene_names::kTextField, copia) : nullptr)
       if (InputField* f = campo->getComponent<InputField>(); f && events) events->focus(f);
@@ -116,15 +121,16 @@ void SceneController::CrearDragables(std::string categoria) {
     std::vector<SpritePtr> p = n && cj ? cj->obtenerSprite(categoria + sufijo, *n) : std::vector<SpritePtr>{};
     if (p.empty()) {
       log::warn("CrearDragables: \"", nombre, "\" has no picture; no sticker is dropped");
-      return;
+      return nullptr;
     }
     copia = nuevoSticker(p[0], kNuevoSticker + cascada());
   }
   if (!copia) {
     log::error("CrearDragables: no sticker template or sticker layer");
-    return;
+    return nullptr;
   }
   ActualizarEscenaPersonajes(copia->name(), "guardar");
+  return copia;
 }
 
 void SceneController::agregarObjetoDragrable(bool) {
@@ -158,7 +164,8 @@ void SceneController::colocarObjetoDragrable(const std::vector<Sticker>& objetos
   for (GameObject* o : capa->children()) engine().destroy(o);
   sinImagen_.clear();
   for (const Sticker& s : objetosDragables) {
-    if (const auto* letra = std::get_if<ObjetoDragableLetra>(&s); letra && contiene(letra->Name.value_or(""), "TextoDrag")) {
+    if (const auto* letra = std::get_if<ObjetoDragableLetra>(&s);
+        letra && contiene(letra->Name.value_or(""), "TextoDrag")) {
       GameObject* copia = nuevoTexto(letra->TipoCuadro.value_or(""), letra->Texto.value_or(""));
       if (!copia) continue;
       copia->setPosition({letra->X, letra->Y, 0});
@@ -170,7 +177,8 @@ void SceneController::colocarObjetoDragrable(const std::vector<Sticker>& objetos
     const std::string nombre = base.Name.value_or("");
     SpritePtr sp = imagenDeSticker(nombre);
     if (!sp || !nuevoSticker(sp, {base.X, base.Y, -1})) {
-      log::warn("SceneController: the stored sticker \"", nombre, "\" has no picture; it stays stored but is not shown");
+      log::warn("SceneController: the stored sticker \"", nombre,
+                "\" has no picture; it stays stored but is not shown");
       sinImagen_.push_back(s);
     }
   }

@@ -122,13 +122,26 @@ Outcome EngineScriptHost::tapAt(Vector2 canvas) {
 Outcome EngineScriptHost::drag(const std::string& from, const std::string& to) {
   loop_.layout();
   std::string why;
-  GameObject* a = findShown(from, why);
-  if (!a) return Outcome::fail(why);
   GameObject* b = findShown(to, why);
   if (!b) return Outcome::fail(why);
-  Vector2 start = centreOf(*a), end = centreOf(*b);
+  return dragFrom(
+      from, [this, b](Vector2) { return centreOf(*b); }, inQuotes(to));
+}
+
+Outcome EngineScriptHost::dragBy(const std::string& from, Vector2 move) {
+  loop_.layout();
+  return dragFrom(
+      from, [move](Vector2 start) { return start + move; }, "the end of the drag");
+}
+
+Outcome EngineScriptHost::dragFrom(const std::string& from, const std::function<Vector2(Vector2)>& endOf,
+                                   const std::string& toName) {
+  std::string why;
+  GameObject* a = findShown(from, why);
+  if (!a) return Outcome::fail(why);
+  Vector2 start = centreOf(*a), end = endOf(start);
   if (!onScreen(start)) return Outcome::fail(inQuotes(from) + " is off the screen, at " + format(start));
-  if (!onScreen(end)) return Outcome::fail(inQuotes(to) + " is off the screen, at " + format(end));
+  if (!onScreen(end)) return Outcome::fail(toName + " is off the screen, at " + format(end));
   GameObject* hit = loop_.events().pick(start);
   if (!hit || (!hit->isChildOf(a) && !a->isChildOf(hit)))
     return Outcome::fail(inQuotes(from) + " cannot be pressed at " + format(start) +

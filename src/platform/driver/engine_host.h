@@ -5,6 +5,7 @@
 // released, exactly as a mouse would), and expectations read the object
 // tree and the save store.
 
+#include <functional>
 #include <string>
 
 #include "platform/driver/game_loop.h"
@@ -24,6 +25,7 @@ class EngineScriptHost : public script::ScriptHost {
   script::Outcome drag(const std::string& from, const std::string& to) override;
   script::Outcome dragAt(Vector2 from, Vector2 to) override;
   script::Outcome restart() override;
+  script::Outcome dragBy(const std::string& from, Vector2 move) override;
   script::Outcome type(const std::string& text) override;
   script::Outcome key(const std::string& key) override;
   void wait(double seconds) override;
@@ -41,6 +43,9 @@ class EngineScriptHost : public script::ScriptHost {
   int dragSteps = 8;
 
  private:
+  // A drag from `from`'s centre to endOf(start); `toName` names the end in messages.
+  script::Outcome dragFrom(const std::string& from, const std::function<Vector2(Vector2)>& endOf,
+                           const std::string& toName);
   // The shown object of that name (or "a/b" path), or null with `why` set.
   GameObject* findShown(const std::string& name, std::string& why);
   // Where the object sits on the canvas: its rectangle's centre, or a world

@@ -20,6 +20,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
       {"tap", {Op::Tap, 1, false}},
       {"tap-at", {Op::TapAt, 2, false}},
       {"drag", {Op::Drag, 2, false}},
+      {"drag-by", {Op::DragBy, 3, false}},
       {"type", {Op::Type, 1, true}},
       {"key", {Op::Key, 1, false}},
       {"wait", {Op::Wait, 1, false}},
@@ -37,6 +38,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
       {"advance-clock", {Op::AdvanceClock, 1, false}},
       {"drag-at", {Op::DragAt, 4, false}},
       {"restart", {Op::Restart, 0, false}},
+      {"wait-for-text", {Op::WaitForText, 3, true}},
   };
   return table;
 }
@@ -130,6 +132,7 @@ Script parse(std::string_view text) {
     if (line.empty() || line[0] == '#') {
       constexpr std::string_view kSceneHeader = "# scene:";
       constexpr std::string_view kExpectLog = "# expect-log:";
+      if (line == "# first-run") script.firstRun = true;
       if (line.substr(0, kSceneHeader.size()) == kSceneHeader) {
         script.scene = std::string(trim(line.substr(kSceneHeader.size())));
       } else if (line.substr(0, kExpectLog.size()) == kExpectLog) {
@@ -162,11 +165,11 @@ Script parse(std::string_view text) {
            ", found " + std::to_string(command.args.size()));
       continue;
     }
-    if (s.op == Op::Wait || s.op == Op::Frames) {
+    if (s.op == Op::Wait || s.op == Op::Frames || s.op == Op::WaitForText) {
       if (!readNumber(command.args[0], command.number) || command.number < 0 ||
           (s.op == Op::Frames && command.number != std::floor(command.number))) {
         fail("'" + command.args[0] + "' is not a " +
-             (s.op == Op::Wait ? "number of seconds" : "whole number of frames"));
+             (s.op == Op::Frames ? "whole number of frames" : "number of seconds"));
         continue;
       }
     }
@@ -188,10 +191,12 @@ Script parse(std::string_view text) {
         continue;
       }
     }
-    if (s.op == Op::TapAt) {
+    if (s.op == Op::TapAt || s.op == Op::DragBy) {
+      const size_t first = s.op == Op::DragBy ? 1 : 0;
       double x = 0, y = 0;
-      if (!readNumber(command.args[0], x) || !readNumber(command.args[1], y)) {
-        fail("tap-at needs two numbers (canvas units)");
+      if (!readNumber(command.args[first], x) || !readNumber(command.args[first + 1], y)) {
+        fail(s.op == Op::DragBy ? "drag-by needs a name and two numbers (canvas units)"
+                                : "tap-at needs two numbers (canvas units)");
         continue;
       }
       command.x = float(x);

@@ -3,13 +3,17 @@
 // runs so a mistyped line is reported before the game starts.
 //
 //   tap NAME              tap-at X Y            drag NAME TO-NAME
+//   drag-by NAME DX DY
 //   type TEXT             key KEY               wait SECONDS
 //   frames N              screenshot FILE       dump
 //   expect-text NAME TEXT expect-shown NAME     expect-hidden NAME
 //   expect-key KEY TEXT   seed N                clock YYYY-MM-DD HH:MM:SS
 //   advance-clock SECONDS expect-texts-fit      drag-at X Y TO-X TO-Y
-//   restart
+//   wait-for-text SECONDS NAME TEXT             restart
 //
+// wait-for-text: lets the game run until the label shows TEXT (work done
+// outside the game's frames, such as encoding a recording, takes its own
+// time); fails with what it shows after SECONDS of game time.
 // drag-at: a drag between two canvas points. restart: the game asked to
 // quit; it is started again on its main scene with the data it stored (as a
 // player who closed it and opened it again), and the script goes on.
@@ -23,7 +27,10 @@
 // line, or one quoted word ("" for the empty text). Lines starting with #
 // and blank lines are skipped, except "# scene: NAME", which names the scene
 // the script starts in, and "# expect-log: TEXT", which declares that the run
-// logs an error line holding TEXT (any other logged error fails the run).
+// logs an error line holding TEXT (any other logged error fails the run),
+// and "# first-run", which starts the game as the store has it: without it
+// the game starts as for a returning player, its first-run walk-through
+// (settings, terms, tutorial) marked done before the scene loads.
 
 #include <string>
 #include <string_view>
@@ -35,9 +42,9 @@ namespace lf::script {
 
 // clang-format off
 enum class Op {
-  Tap, TapAt, Drag, Type, Key, Wait, Frames, Screenshot, Dump,
+  Tap, TapAt, Drag, DragBy, Type, Key, Wait, Frames, Screenshot, Dump,
   ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock,
-  DragAt, Restart
+  WaitForText, DragAt, Restart
 };
 // clang-format on
 
@@ -47,7 +54,7 @@ struct Command {
   Op op = Op::Dump;
   std::vector<std::string> args;
   double number = 0;       // seconds for wait and advance-clock, count for frames, the seed
-  float x = 0, y = 0;      // tap-at, and where drag-at starts
+  float x = 0, y = 0;      // tap-at; where drag-at starts; drag-by's move
   float toX = 0, toY = 0;  // where drag-at ends
 };
 
@@ -64,6 +71,8 @@ struct Script {
   std::string scene;
   // Error lines the run is expected to log, from "# expect-log: TEXT" lines.
   std::vector<std::string> expectedLog;
+  // From a line "# first-run": the walk-through of a first start is not skipped.
+  bool firstRun = false;
 };
 
 Script parse(std::string_view text);

@@ -47,6 +47,7 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
     case Op::Drag: return host.drag(c.args[0], c.args[1]);
     case Op::DragAt: return host.dragAt({c.x, c.y}, {c.toX, c.toY});
     case Op::Restart: return host.restart();
+    case Op::DragBy: return host.dragBy(c.args[0], {c.x, c.y});
     case Op::Type: return host.type(c.args[0]);
     case Op::Key: return host.key(c.args[0]);
     case Op::Wait: host.wait(c.number); return Outcome::pass();
@@ -66,6 +67,14 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
     case Op::ExpectShown: return host.expectShown(c.args[0], true);
     case Op::ExpectHidden: return host.expectShown(c.args[0], false);
     case Op::ExpectKey: return host.expectKey(c.args[0], c.args[1]);
+    case Op::WaitForText: {
+      constexpr double kPoll = 0.05;
+      for (double waited = 0;; waited += kPoll) {
+        Outcome seen = host.expectText(c.args[1], c.args[2]);
+        if (seen.ok || waited >= c.number) return seen;
+        host.wait(kPoll);
+      }
+    }
     case Op::Seed:
     case Op::Clock:
     case Op::AdvanceClock: break;  // run by the runner itself

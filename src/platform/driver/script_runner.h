@@ -38,6 +38,12 @@ class ScriptHost {
   }
   // The game asked to quit: start it again on its main scene.
   virtual Outcome restart() { return Outcome::fail("this run cannot restart the game"); }
+  // A drag from the object's centre by `move` canvas units (y up).
+  virtual Outcome dragBy(const std::string& from, Vector2 move) {
+    (void)from;
+    (void)move;
+    return Outcome::fail("drag-by is not supported here");
+  }
   virtual Outcome type(const std::string& text) = 0;
   virtual Outcome key(const std::string& key) = 0;
   virtual void wait(double seconds) = 0;

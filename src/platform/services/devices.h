@@ -143,35 +143,45 @@ class RewardedAds {
 };
 
 struct RecordingOptions {
-  int framesPerSecond = 12;
-  // Recording stops by itself after this long.
-  float maxSeconds = 5;
-  // Frames wider than this are scaled down by the encoder.
-  int maxWidth = 480;
+  int framesPerSecond = 10;
+  // The recorder keeps the last this many seconds (older frames drop out).
+  float bufferSeconds = 4;
+  // Kept frames wider than this are scaled down (the height follows).
+  int maxWidth = 360;
 };
 
-struct RecordingResult {
-  bool ok = false;
-  std::filesystem::path file;
-  int frames = 0;
-  float seconds = 0;
-  std::string error;
+// What a save tells, on the main thread and in this order: processingDone
+// (the frames are handed to the encoder), progress (0 to 1, several times),
+// then saved (the picture's path) or failed (why; nothing was written).
+struct RecordingEvents {
+  std::function<void()> processingDone;
+  std::function<void(int job, float fraction)> progress;
+  std::function<void(int job, const std::filesystem::path& file)> saved;
+  std::function<void(int job, const std::string& error)> failed;
 };
 
 class ScreenRecorder {
  public:
   virtual ~ScreenRecorder() = default;
-  // Begin a recording (dropping any frames of the last one). False when one runs.
-  virtual bool start(const RecordingOptions& options) = 0;
+  void setOptions(const RecordingOptions& options) { options_ = options; }
+  const RecordingOptions& options() const { return options_; }
+  // Start or resume recording into the buffer of the last seconds.
+  virtual void record() = 0;
+  virtual void pause() = 0;
   virtual bool isRecording() const = 0;
   // Called by the window after each drawn frame while recording, with the
   // frame's pixels and its time in seconds; the recorder keeps the frames
-  // its rate needs and stops when the time is up.
+  // its rate needs.
   virtual void addFrame(const PixelImage& frame, double seconds) = 0;
-  virtual void stop() = 0;
   virtual int frameCount() const = 0;
-  // Encode the kept frames as an animated picture (GIF) at `file`.
-  virtual void save(std::filesystem::path file, std::function<void(RecordingResult)> done) = 0;
+  // Stops recording and saves the kept frames as an animated picture (GIF)
+  // under a name of its own into the gallery's album. Returns the job's
+  // number; 0 while another save runs (the events are then never called).
+  virtual int save(RecordingEvents events) = 0;
+  virtual bool isSaving() const = 0;
+
+ protected:
+  RecordingOptions options_;
 };
 
 class StoreReview {

@@ -113,47 +113,51 @@ void TestRewardedAds::show() {
   postClosed();
 }
 
-bool TestScreenRecorder::start(const RecordingOptions& options) {
-  if (recording_) return false;
-  options_ = options;
-  if (options_.framesPerSecond <= 0) options_.framesPerSecond = 12;
-  frames_.clear();
+void TestScreenRecorder::record() {
+  if (recording_) return;
+  ring_.setOptions(options_);
+  ring_.resume();
   recording_ = true;
-  firstTime_ = lastKept_ = -1;
-  return true;
 }
 
 void TestScreenRecorder::addFrame(const PixelImage& frame, double seconds) {
-  if (!recording_) return;
-  if (firstTime_ < 0) firstTime_ = seconds;
-  if (seconds - firstTime_ >= options_.maxSeconds) {
-    recording_ = false;
-    return;
-  }
-  const double interval = 1.0 / options_.framesPerSecond;
-  // Small tolerance: frames that come a hair early still count.
-  if (lastKept_ >= 0 && seconds - lastKept_ < interval - 1e-6) return;
-  lastKept_ = lastKept_ < 0 ? seconds : lastKept_ + interval * std::floor((seconds - lastKept_) / interval + 1e-6);
-  frames_.push_back(frame);
+  if (recording_) ring_.offer(frame, seconds);
 }
 
-void TestScreenRecorder::save(std::filesystem::path file, std::function<void(RecordingResult)> done) {
-  RecordingResult result;
-  result.file = file;
-  result.frames = frameCount();
-  result.seconds = float(result.frames) / float(options_.framesPerSecond);
-  if (recording_) {
-    result.error = "still recording";
-  } else if (frames_.empty()) {
-    result.error = "nothing was recorded";
-  } else if (failNextSave) {
-    result.error = *failNextSave;
-    failNextSave.reset();
-  } else {
-    result.ok = true;
-    saves.push_back(std::move(file));
+int TestScreenRecorder::save(RecordingEvents events) {
+  if (isSaving()) return 0;
+  recording_ = false;
+  const int job = ++jobs_;
+  const int frames = frameCount();
+  ring_.clear();
+  std::optional<std::string> error = failNextSave;
+  failNextSave.reset();
+  if (!error && frames == 0) error = "nothing was recorded";
+  std::filesystem::path file = "recording-" + std::to_string(job) + ".gif";
+  if (!error) {
+    saves.push_back(file);
+    savedFrames.push_back(frames);
   }
-  reply(std::move(done), result);
+  auto answer = [events = std::move(events), job, file, error] {
+    if (events.processingDone) events.processingDone();
+    if (error) {
+      if (events.failed) events.failed(job, *error);
+      return;
+    }
+    if (events.progress) {
+      events.progress(job, 0.5f);
+      events.progress(job, 1.0f);
+    }
+    if (events.saved) events.saved(job, file);
+  };
+  if (holdSaves) held_.push_back(std::move(answer));
+  else mainThread().post(std::move(answer));
+  return job;
+}
+
+void TestScreenRecorder::finishSaves() {
+  for (auto& answer : held_) mainThread().post(std::move(answer));
+  held_.clear();
 }
 
 void TestStoreReview::requestReview(std::function<void(bool)> done) {

@@ -4,12 +4,14 @@
 // setting the test chooses. Answers are posted to the main thread like the
 // real ones, so they arrive on the next frame (or mainThread().runPending()).
 
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/services/devices.h"
+#include "platform/services/frame_ring.h"
 
 namespace lf {
 
@@ -95,24 +97,29 @@ class TestScreenRecorder : public ScreenRecorder {
  public:
   // The next save fails with this error.
   std::optional<std::string> failNextSave;
-  // Files "written" (nothing is encoded).
+  // Names of the files "written" (nothing is encoded), one per save.
   std::vector<std::filesystem::path> saves;
+  // The number of frames each save was given.
+  std::vector<int> savedFrames;
+  // While set, a save stays under way (its answers wait) until finishSaves().
+  bool holdSaves = false;
+  void finishSaves();
 
-  bool start(const RecordingOptions& options) override;
+  void record() override;
+  void pause() override { recording_ = false; }
   bool isRecording() const override { return recording_; }
   void addFrame(const PixelImage& frame, double seconds) override;
-  void stop() override { recording_ = false; }
-  int frameCount() const override { return int(frames_.size()); }
-  void save(std::filesystem::path file, std::function<void(RecordingResult)> done) override;
+  int frameCount() const override { return int(ring_.size()); }
+  int save(RecordingEvents events) override;
+  bool isSaving() const override { return !held_.empty(); }
 
-  const std::vector<PixelImage>& frames() const { return frames_; }
+  const std::deque<PixelImage>& frames() const { return ring_.frames(); }
 
  private:
-  RecordingOptions options_;
+  std::vector<std::function<void()>> held_;
   bool recording_ = false;
-  double firstTime_ = 0;
-  double lastKept_ = 0;
-  std::vector<PixelImage> frames_;
+  int jobs_ = 0;
+  FrameRing ring_;
 };
 
 class TestStoreReview : public StoreReview {

@@ -28,6 +28,8 @@ BubblesScene::BubblesScene(std::uint64_t seed, WindowSize size, bool window)
       loader({kAssets, [size] { return size.ratio(); }}) {
   log::setStderr(false);
   datos = prepareGameData(store, kAssets);
+  // A returning player: the first-run walk-through has its own tests.
+  datos->noMostrarTutorial();
   engine().resources().setRoot(kAssets);
   scenes::registerTypes();
   scenes::registerScenes(engine(), loader);

@@ -270,13 +270,15 @@ TEST_F(FrontendTest, RecordingGetsEveryFrameEvenWhenNothingChanges) {
   draw();
   RecordingOptions options;
   options.framesPerSecond = 1000;
-  ASSERT_TRUE(recorder->start(options));
+  options.maxWidth = 0;
+  recorder->setOptions(options);
+  recorder->record();
   for (int i = 0; i < 3; ++i) {
     engine().frame(0.05f);
     frontend().present(engine());
     EXPECT_TRUE(frontend().drewLastFrame()) << i;
   }
-  recorder->stop();
+  recorder->pause();
   ASSERT_GE(recorder->frameCount(), 2);
   const PixelImage& frame = recorder->frames().back();
   EXPECT_EQ(frame.width, frontend().windowSize().width);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/devices.h"
+#include "platform/services/frame_ring.h"
 #include "platform/services/log.h"
 #include "platform/services/main_thread.h"
 #include "platform/services/test_devices.h"
@@ -188,36 +189,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, Addresses,
                                            AddressCase{"https://a\n--flag", false},
                                            AddressCase{"", false}, AddressCase{"example.org", false}));
 
-TEST_F(Devices_, ScreenRecorderKeepsFramesAtItsRateUntilTimeIsUp) {
+TEST_F(Devices_, ScreenRecorderKeepsTheLastSecondsAtItsRate) {
   TestScreenRecorder rec;
   RecordingOptions options;
   options.framesPerSecond = 10;
-  options.maxSeconds = 1;
-  ASSERT_TRUE(rec.start(options));
-  EXPECT_FALSE(rec.start(options)) << "one recording at a time";
-  PixelImage frame{2, 2, std::vector<std::uint8_t>(16, 7)};
-  // 60 frames a second for two seconds: ten kept, then it stops by itself.
-  for (int i = 0; i < 120; ++i) rec.addFrame(frame, 3.0 + i / 60.0);
-  EXPECT_FALSE(rec.isRecording());
-  EXPECT_EQ(rec.frameCount(), 10);
+  options.bufferSeconds = 1;
+  options.maxWidth = 4;
+  rec.setOptions(options);
+  rec.record();
+  PixelImage frame{8, 2, std::vector<std::uint8_t>(64, 7)};
+  // 60 frames a second for two seconds: one in six is kept, and the ring
+  // holds the last second of them, scaled to the recorder's width.
+  for (int i = 0; i < 120; ++i) {
+    frame.rgba[0] = std::uint8_t(i);
+    rec.addFrame(frame, 3.0 + i / 60.0);
+  }
+  EXPECT_TRUE(rec.isRecording());
+  ASSERT_EQ(rec.frameCount(), 10);
+  EXPECT_EQ(rec.frames().front().width, 4);
+  EXPECT_EQ(rec.frames().front().height, 1);
+  rec.pause();
+  rec.addFrame(frame, 6.0);
+  EXPECT_EQ(rec.frameCount(), 10) << "a paused recorder keeps nothing";
 
-  RecordingResult result;
-  rec.save("out/animation.gif", [&](RecordingResult r) { result = r; });
+  std::vector<std::string> events;
+  RecordingEvents told;
+  told.processingDone = [&] { events.push_back("processed"); };
+  told.progress = [&](int job, float f) { events.push_back(std::to_string(job) + " " + std::to_string(int(f * 100))); };
+  told.saved = [&](int job, const fs::path& file) {
+    events.push_back(std::to_string(job) + " saved " + file.string());
+  };
+  told.failed = [&](int job, const std::string& why) { events.push_back(std::to_string(job) + " failed " + why); };
+  EXPECT_EQ(rec.save(told), 1);
+  EXPECT_TRUE(events.empty()) << "answers come on the next frame";
   mainThread().runPending();
-  EXPECT_TRUE(result.ok);
-  EXPECT_EQ(result.frames, 10);
-  EXPECT_FLOAT_EQ(result.seconds, 1.0f);
+  EXPECT_EQ(events, (std::vector<std::string>{"processed", "1 50", "1 100", "1 saved recording-1.gif"}));
+  EXPECT_EQ(rec.savedFrames, std::vector<int>{10});
 
-  // Saving with nothing recorded, or while recording, fails with a reason.
-  ASSERT_TRUE(rec.start(options));
-  rec.save("x.gif", [&](RecordingResult r) { result = r; });
+  // Nothing recorded since, or a save told to fail: processed, then failed.
+  events.clear();
+  EXPECT_EQ(rec.save(told), 2);
+  rec.record();
+  rec.addFrame(frame, 7.0);
+  rec.failNextSave = "disk full";
+  EXPECT_EQ(rec.save(told), 3);
   mainThread().runPending();
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error, "still recording");
-  rec.stop();
-  rec.save("x.gif", [&](RecordingResult r) { result = r; });
-  mainThread().runPending();
-  EXPECT_EQ(result.error, "nothing was recorded");
+  EXPECT_EQ(events, (std::vector<std::string>{"processed", "2 failed nothing was recorded", "processed",
+                                              "3 failed disk full"}));
+  EXPECT_EQ(rec.saves.size(), 1u);
+}
+
+TEST(FrameRing, ScalingAveragesWholeBoxes) {
+  // Two columns of 0 and 200 become one of 100; a frame narrow enough stays.
+  PixelImage frame{4, 2, {}};
+  for (int i = 0; i < 8; ++i)
+    for (int c = 0; c < 4; ++c) frame.rgba.push_back(std::uint8_t(i % 2 ? 200 : 0));
+  PixelImage half = scaledToWidth(frame, 2);
+  ASSERT_EQ(half.width, 2);
+  ASSERT_EQ(half.height, 1);
+  for (std::uint8_t v : half.rgba) EXPECT_EQ(v, 100);
+  EXPECT_EQ(scaledToWidth(frame, 4).rgba, frame.rgba);
 }
 
 TEST_F(Devices_, PickerShareReviewPermissionAndVibrationAnswerLater) {

@@ -1,0 +1,21 @@
+# After colour_parts the player's own colours are the picked one and opaque
+# red (F00); after colour_restart only the red one is left.
+execute_process(COMMAND ${SAVE} --data-dir ${DATA} get Colores_addded_new
+                OUTPUT_VARIABLE stored RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "lanternfay-save get Colores_addded_new failed (${rc})")
+endif()
+string(REGEX MATCHALL "<Color>" entries "${stored}")
+list(LENGTH entries count)
+set(red "<r>1</r>[ \n\r\t]*<g>0</g>[ \n\r\t]*<b>0</b>[ \n\r\t]*<a>1</a>")
+if(RUN STREQUAL "colour_parts")
+  set(want 2)
+else()
+  set(want 1)
+endif()
+if(NOT count EQUAL want)
+  message(FATAL_ERROR "after ${RUN}: ${count} own colour(s) stored, not ${want}:\n${stored}")
+endif()
+if(NOT stored MATCHES "${red}")
+  message(FATAL_ERROR "after ${RUN}: opaque red is not among the own colours:\n${stored}")
+endif()

@@ -1,0 +1,18 @@
+# After the recording play-through: exactly one GIF in the gallery album of
+# the data folder, whole (a GIF89a header and the trailer byte at its end).
+file(GLOB gifs ${DATA}/gallery/lanternfay/*.gif)
+list(LENGTH gifs count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "want one GIF in ${DATA}/gallery/lanternfay, found ${count}: ${gifs}")
+endif()
+file(READ ${gifs} head LIMIT 6 HEX)
+if(NOT head STREQUAL "474946383961")
+  message(FATAL_ERROR "${gifs} does not start as a GIF89a picture")
+endif()
+file(SIZE ${gifs} size)
+math(EXPR last "${size} - 1")
+file(READ ${gifs} tail OFFSET ${last} HEX)
+if(NOT tail STREQUAL "3b")
+  message(FATAL_ERROR "${gifs} does not end with the GIF trailer")
+endif()
+message("recorded ${gifs} (${size} bytes)")

@@ -1,0 +1,216 @@
+// The colour tools on a hand-built character: which picture a swatch and the
+// opacity slider change for each kind of part and layer, the layer toggles
+// moving back to the first layer, and nothing without an open part panel.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/services/log.h"
+#include "tools/colour/color_controller.h"
+#include "tools/colour/opacidad.h"
+#include "tools/colour/part_colouring.h"
+#include "tools/colour/part_lookup.h"
+#include "tools/colour/seleccionador_capa.h"
+#include "tools/registro_tools.h"
+
+namespace lf {
+namespace {
+
+const Color kBefore{1, 1, 1, 1};
+const Color kPaint = Color::fromBytes(237, 20, 95, 200);
+
+class ColouringTest : public ::testing::Test {
+ protected:
+  Engine engine;
+  log::Capture log;
+  GameObject* character = nullptr;
+  GameObject* panel = nullptr;
+  SeleccionadorCapa* layers = nullptr;
+  colorController* swatch = nullptr;
+  Opacidad* opacity = nullptr;
+  SpritePtr picture = std::make_shared<Sprite>(Sprite{"picture"});
+  SpritePtr mascara = std::make_shared<Sprite>(Sprite{"mascara"});
+
+  void SetUp() override {
+    log::setStderr(false);
+    registerToolsBehaviours();
+    Engine::BuildScope scope(engine);
+    character = engine.createObject("Personaje");
+    for (const char* l : {"cuerpo", "manos", "sueter", "orejas", "cabelloFrente", "cabelloAtras", "falda", "ojos"})
+      layer(l, character);
+    layer("cuerpo_1", part("cuerpo"));
+    layer("sueter_0", part("sueter"));
+    layer("manos_0", part("manos"));
+    layer("manos_1", part("manos"));
+    // The editor's layer registry: "_0" names are children of their part.
+    tools::setPartFinder([this](std::string_view name) -> GameObject* {
+      std::string n(name);
+      if (n.size() > 2 && n.ends_with("_0")) {
+        GameObject* p = character->findChild(n.substr(0, n.size() - 2));
+        return p ? p->findChild(n) : nullptr;
+      }
+      return character->findChild(n);
+    });
+    GameObject* toggles = engine.createObject("CapasColor");
+    auto* group = toggles->addComponent<ToggleGroup>();
+    layers = engine.createObject("Capas")->addComponent<SeleccionadorCapa>();
+    layers->btn1 = toggle("Capa1", toggles, group, true);
+    layers->btn2 = toggle("Capa2", toggles, group, false);
+    GameObject* s = engine.createObject("Muestra");
+    s->addComponent<Image>()->color = kPaint;
+    swatch = s->addComponent<colorController>();
+    opacity = engine.createObject("PanelOpacidad")->addComponent<Opacidad>();
+    opacity->slider_Opacidad = engine.createObject("Slider")->addComponent<Slider>();
+  }
+  void TearDown() override { tools::setPartFinder({}); }
+
+  GameObject* layer(const char* name, GameObject* parent) {
+    GameObject* o = engine.createObject(name, parent);
+    Image* i = o->addComponent<Image>();
+    i->sprite = picture;
+    i->color = kBefore;
+    return o;
+  }
+  Toggle* toggle(const char* name, GameObject* parent, ToggleGroup* group, bool on) {
+    Toggle* t = engine.createObject(name, parent)->addComponent<Toggle>();
+    t->group = group;
+    t->isOn = on;
+    return t;
+  }
+  GameObject* part(const std::string& path) { return character->findChild(path); }
+  Image* image(const std::string& path) { return part(path)->getComponent<Image>(); }
+  void empty(const std::string& path) { image(path)->sprite = mascara; }
+  void open(const std::string& category, int layerNumber) {
+    if (!panel) {
+      panel = engine.createObject("PANEL");
+      panel->setTag("panel");
+    }
+    panel->setName("PANEL" + category);
+    (layerNumber == 0 ? layers->btn1 : layers->btn2)->setIsOn(true);
+  }
+  // The layers (paths under the character) whose colour changed.
+  std::vector<std::string> changed() {
+    std::vector<std::string> out;
+    for (GameObject* o : character->subtree())
+      if (Image* i = o->getComponent<Image>(); i && !(i->color == kBefore)) {
+        std::string path = o->name();
+        if (o->parent() != character) path = o->parent()->name() + "/" + path;
+        out.push_back(path);
+      }
+    return out;
+  }
+};
+
+struct ColourCase {
+  const char* name;
+  const char* category;
+  int layer;
+  std::vector<const char*> emptyLayers;
+  std::vector<std::string> coloured;
+  bool backToFirst;
+};
+
+class ColourTargets : public ColouringTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(ColourTargets, ASwatchColoursTheChosenLayer) {
+  const ColourCase& c = GetParam();
+  engine.frame(0.02f);
+  for (const char* e : c.emptyLayers) empty(e);
+  open(c.category, c.layer);
+  swatch->AplicarColor();
+  EXPECT_EQ(changed(), c.coloured);
+  for (const std::string& path : c.coloured) EXPECT_EQ(image(path)->color, kPaint) << "alpha included";
+  EXPECT_EQ(layers->obtenerNum(), c.backToFirst ? 0 : c.layer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, ColourTargets,
+    ::testing::Values(ColourCase{"skin", "cuerpo", 0, {}, {"cuerpo", "manos", "sueter", "orejas"}, false},
+                      ColourCase{"bodyAlone", "cuerpo", 1, {}, {"cuerpo"}, false},
+                      ColourCase{
+                          "noBodyIsSkin", "cuerpo", 1, {"cuerpo"}, {"cuerpo", "manos", "sueter", "orejas"}, true},
+                      ColourCase{"singleLayer", "cabelloFrente", 1, {}, {"cabelloFrente"}, true},
+                      // A part drawn in one picture has no "_0" child: its own picture takes the colour.
+                      ColourCase{"noFirstChild", "orejas", 0, {}, {"orejas"}, false},
+                      ColourCase{"sweaterFirst", "sueter", 0, {}, {"sueter/sueter_0"}, false},
+                      ColourCase{"sweaterSecond", "sueter", 1, {}, {"sueter"}, false},
+                      ColourCase{"sweaterNoSecond", "sueter", 1, {"sueter"}, {"sueter/sueter_0"}, true},
+                      ColourCase{"handsSecond", "manos", 1, {}, {"manos/manos_1"}, false},
+                      ColourCase{"handsFirst", "manos", 0, {}, {"manos/manos_0"}, false},
+                      ColourCase{"handsEmptySecond", "manos", 1, {"manos/manos_1"}, {"manos/manos_0"}, true},
+                      ColourCase{"handsBothEmpty", "manos", 1, {"manos/manos_1", "manos/manos_0"}, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ColouringTest, NothingChangesWithoutAnOpenPartPanel) {
+  engine.frame(0.02f);
+  swatch->AplicarColor();
+  opacity->slider_Opacidad->setValue(0.3f, false);
+  opacity->cambiarOpacidad();
+  EXPECT_TRUE(changed().empty());
+  EXPECT_EQ(opacity->activeImg.get(), nullptr);
+}
+
+TEST_F(ColouringTest, HandsWithoutSubLayersColourTheirOwnPicture) {
+  engine.frame(0.02f);
+  engine.destroy(part("manos/manos_0"));
+  engine.destroy(part("manos/manos_1"));
+  engine.flushDestroyed();
+  open("manos", 1);
+  swatch->AplicarColor();
+  EXPECT_EQ(changed(), std::vector<std::string>{"manos"});
+  EXPECT_EQ(layers->obtenerNum(), 0);
+}
+
+struct OpacityCase {
+  const char* name;
+  const char* category;
+  int layer;
+  std::vector<const char*> emptyLayers;
+  const char* target;
+  bool backToFirst;
+};
+
+class OpacityTargets : public ColouringTest, public ::testing::WithParamInterface<OpacityCase> {};
+
+TEST_P(OpacityTargets, TheSliderSetsTheChosenLayersAlphaOnly) {
+  const OpacityCase& c = GetParam();
+  engine.frame(0.02f);
+  for (const char* e : c.emptyLayers) empty(e);
+  image(c.target)->color = Color::fromBytes(10, 20, 30);
+  open(c.category, c.layer);
+  opacity->slider_Opacidad->setValue(0.25f, false);
+  opacity->cambiarOpacidad();
+  EXPECT_EQ(image(c.target)->color, (Color{10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 0.25f}));
+  EXPECT_EQ(opacity->activeImg.get(), image(c.target));
+  EXPECT_EQ(layers->obtenerNum(), c.backToFirst ? 0 : c.layer);
+  opacity->slider_Opacidad->setValue(1, false);
+  opacity->leerOpacidad();
+  EXPECT_FLOAT_EQ(opacity->slider_Opacidad->value, 0.25f) << "the slider shows the layer's opacity";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, OpacityTargets,
+    ::testing::Values(OpacityCase{"bodyIsOneLayer", "cuerpo", 1, {}, "cuerpo", false},
+                      // "cabelloAtras" has no "_0" sub-layer: its own picture.
+                      OpacityCase{"specialWithoutSub", "cabelloAtras", 1, {}, "cabelloAtras", false},
+                      OpacityCase{"handsFirstIsSecondPicture", "manos", 0, {}, "manos/manos_1", false},
+                      OpacityCase{"handsSecond", "manos", 1, {}, "manos", false},
+                      OpacityCase{"otherFirst", "sueter", 0, {}, "sueter/sueter_0", false},
+                      OpacityCase{"otherEmptySecond", "sueter", 1, {"sueter"}, "sueter/sueter_0", true},
+                      OpacityCase{"skirtWithoutSub", "falda", 0, {}, "falda", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeleccionadorCapaInstance, WithoutOneInTheSceneABareOneReadsTheFirstLayer) {
+  Engine engine;
+  log::setStderr(false);
+  registerToolsBehaviours();
+  SeleccionadorCapa& bare = SeleccionadorCapa::Instance();
+  EXPECT_EQ(bare.obtenerNum(), 0);
+  bare.seleccionarSegundaCapa();  // no toggles: nothing happens
+  EXPECT_EQ(bare.obtenerNum(), 0);
+  EXPECT_EQ(&SeleccionadorCapa::Instance(), &bare);
+}
+
+}  // namespace
+}  // namespace lf
