@@ -59,8 +59,8 @@ TEST(GameUnderKills, TheDataFolderIsWholeAfterEveryKill) {
       ++pictures;
       std::string bytes = readFile(entry.path());
       std::string error;
-      EXPECT_TRUE(media::decodeJpeg(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-                                    &error))
+      EXPECT_TRUE(
+          media::decodeJpeg(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &error))
           << entry.path() << ": " << error;
     }
   }

@@ -83,7 +83,7 @@ TEST(DurableFile, TheSweepRemovesOnlyDeadWritersTemporaries) {
   const std::string dead = "999999999";  // above any process number (at most 2^22)
   const std::string alive = std::to_string(::getpid());
   const std::vector<std::string> stale = {".Mia.JPG.tmp" + dead + "-3", ".prefs.json.tmp" + dead + "-1"};
-  const std::vector<std::string> kept = {"Mia.JPG", ".Zoe.JPG.tmp" + alive + "-2", ".notes.tmp", ".x.tmp12-",
+  const std::vector<std::string> kept = {"Mia.JPG",     ".Zoe.JPG.tmp" + alive + "-2", ".notes.tmp", ".x.tmp12-",
                                          ".y.tmpabc-1", "z.tmp" + dead + "-1"};
   for (const auto& n : stale) std::ofstream(dir / n) << "half";
   for (const auto& n : kept) std::ofstream(dir / n) << "keep";
