@@ -11,6 +11,9 @@
 //   Scene/Layers        the renderer drawing every layer each frame (batched)
 //   Scene/OneChanging   the composed scene with one character changing
 //                       every frame (its picture is composed again)
+//   Scene/OneLayerSet   the composed scene with one layer of one character
+//                       changing every frame (a colour or opacity being set:
+//                       the layers around it stay composed)
 // Each reports frames per second ("fps") of real time, since a GPU renderer
 // draws while the processor waits.
 
@@ -154,14 +157,16 @@ std::unique_ptr<Scene> makeScene(bool composed) {
   return scene;
 }
 
-void drawFrames(benchmark::State& state, Scene& scene, bool changeOne) {
+enum class Change { None, OneCharacterEachFrame, OneLayer };
+
+void drawFrames(benchmark::State& state, Scene& scene, Change change) {
   SdlFrontend& f = *window().frontend;
   f.invalidate();
   f.present(*scene.engine);  // the first frame composes every character
   int frame = 0;
   for (auto _ : state) {
-    if (changeOne) {
-      GameObject* c = scene.characters[frame % kCharacters];
+    if (change != Change::None) {
+      GameObject* c = scene.characters[change == Change::OneLayer ? 0 : frame % kCharacters];
       Image* layer = c->child(3)->getComponent<Image>();
       layer->setColor({1, float(frame % 7) / 7, 1, 1});
       scene.engine->refreshRevisions();
@@ -173,6 +178,7 @@ void drawFrames(benchmark::State& state, Scene& scene, bool changeOne) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["drawCalls"] = f.stats().drawCalls;
   state.counters["rebuilt"] = f.stats().composedRebuilt;
+  state.counters["split"] = f.stats().composedSplit;
 }
 
 void BM_Baseline_OneGeometryCall(benchmark::State& state) {
@@ -217,7 +223,7 @@ void BM_Baseline_OneGeometryCall(benchmark::State& state) {
 void BM_Scene_Composed(benchmark::State& state) {
   if (!window().frontend) return state.SkipWithError("no window");
   auto scene = makeScene(true);
-  drawFrames(state, *scene, false);
+  drawFrames(state, *scene, Change::None);
 }
 
 void BM_Scene_ComposedShared(benchmark::State& state) {
@@ -226,20 +232,26 @@ void BM_Scene_ComposedShared(benchmark::State& state) {
   bool before = renderer.sharesComposedTextures();
   renderer.setShareComposedTextures(true);
   auto scene = makeScene(true);
-  drawFrames(state, *scene, false);
+  drawFrames(state, *scene, Change::None);
   renderer.setShareComposedTextures(before);
 }
 
 void BM_Scene_Layers(benchmark::State& state) {
   if (!window().frontend) return state.SkipWithError("no window");
   auto scene = makeScene(false);
-  drawFrames(state, *scene, false);
+  drawFrames(state, *scene, Change::None);
 }
 
 void BM_Scene_OneChanging(benchmark::State& state) {
   if (!window().frontend) return state.SkipWithError("no window");
   auto scene = makeScene(true);
-  drawFrames(state, *scene, true);
+  drawFrames(state, *scene, Change::OneCharacterEachFrame);
+}
+
+void BM_Scene_OneLayerSet(benchmark::State& state) {
+  if (!window().frontend) return state.SkipWithError("no window");
+  auto scene = makeScene(true);
+  drawFrames(state, *scene, Change::OneLayer);
 }
 
 BENCHMARK(BM_Baseline_OneGeometryCall)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -247,6 +259,7 @@ BENCHMARK(BM_Scene_Composed)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Scene_ComposedShared)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Scene_Layers)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Scene_OneChanging)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Scene_OneLayerSet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

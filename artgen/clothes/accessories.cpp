@@ -378,11 +378,19 @@ void handle(cairo_t* cr, double x0, double x1, double top, double bottom, Rgb c)
   s::cord(cr, c, 8, 15);
 }
 
-void strap(cairo_t* cr, double x, double y, Rgb c) {
+// A strap from the right shoulder to (x, y); `unscaled` is the drawing's
+// transform before the bag was grown, so the strap starts at the shoulder
+// whatever the bag's size.
+void strap(cairo_t* cr, double x, double y, Rgb c, const cairo_matrix_t& unscaled) {
+  cairo_user_to_device(cr, &x, &y);
+  cairo_save(cr);
+  cairo_set_matrix(cr, &unscaled);
+  cairo_device_to_user(cr, &x, &y);
   cairo_new_path(cr);
   cairo_move_to(cr, anatomy::mirrorX(a::kShoulderLeft.x) - 26, a::kShoulderY - 4);
   cairo_curve_to(cr, 540, 720, 420, 820, x, y);
   s::cord(cr, c, 8, 15);
+  cairo_restore(cr);
 }
 
 void drawBag(cairo_t* cr, const Item& it) {
@@ -396,6 +404,16 @@ void drawBag(cairo_t* cr, const Item& it) {
   // The left hand hangs at (340, 915): hand-held bags hang from it.
   const double hx = a::kHandLeft.x, hy = a::kHandLeft.y;
   double ax = hx + 50, ay = hy + 50;  // where a bag charm hangs from
+  // The second round of the pack comes as minis and roomy big bags, grown
+  // about the hand that holds them.
+  const bool second = it.variant >= 12;
+  const double size = !second ? 1.0 : it.variant % 2 ? 1.22 : 0.72;
+  cairo_matrix_t unscaled;
+  cairo_get_matrix(cr, &unscaled);
+  cairo_save(cr);
+  cairo_translate(cr, hx, hy);
+  cairo_scale(cr, size, size);
+  cairo_translate(cr, -hx, -hy);
   switch (kind) {
     case BagKind::Handbag: {
       handle(cr, hx - 34, hx + 34, hy - 30, hy + 40, sc);
@@ -405,7 +423,7 @@ void drawBag(cairo_t* cr, const Item& it) {
       break;
     }
     case BagKind::Crossbody: {
-      strap(cr, 400, 880, sc);
+      strap(cr, 400, 880, sc, unscaled);
       piece(cr, [&](cairo_t* k) { s::roundedRect(k, 320, 860, 120, 96, 26); }, f, 10);
       flat(cr, [&](cairo_t* k) { smoothPath(k, {corner(320, 880), corner(440, 880), {380, 930}}); }, s::darker(m, 0.1));
       heartCharm(cr, 380, 918, 24, ac);
@@ -466,7 +484,7 @@ void drawBag(cairo_t* cr, const Item& it) {
       break;
     }
     case BagKind::Star: {
-      strap(cr, 390, 870, sc);
+      strap(cr, 390, 870, sc, unscaled);
       const Shape st = [&](cairo_t* k) { s::star(k, 380, 910, 80, 40, 5, 0); };
       piece(cr, st, f, 10);
       s::sparkle(cr, 360, 890, 8);
@@ -531,8 +549,10 @@ void drawBag(cairo_t* cr, const Item& it) {
       break;
     }
   }
-  if (it.variant >= 12) {
-    // The second round of the pack: the same shapes with a charm on a little chain.
+  cairo_restore(cr);
+  if (second) {
+    // ... each with a charm on a little chain.
+    ax = hx + (ax - hx) * size, ay = hy + (ay - hy) * size;
     cairo_new_path(cr);
     cairo_move_to(cr, ax, ay);
     cairo_line_to(cr, ax + 6, ay + 34);

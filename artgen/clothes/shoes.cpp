@@ -159,13 +159,7 @@ void shaftPath(cairo_t* cr, double topY, double ease, Top top) {
   };
   std::vector<Pt> p;
   for (double y = topY + 40; y < ankle - 20; y += top == Top::Slouch ? 26 : 50) p.push_back({outer(y), y});
-  p.push_back({432 - ease, ankle});
-  p.push_back({404 - ease, 1364});
-  p.push_back({404 - ease, 1396});
-  p.push_back({446, 1400 + ease * 0.3});
-  p.push_back({490 + ease * 0.6, 1394});
-  p.push_back({490 + ease * 0.6, 1362});
-  p.push_back({482 + ease * 0.6, ankle});
+  addSockFoot(p, ease);
   for (double y = ankle - 50; y > topY + 40; y -= top == Top::Slouch ? 26 : 50) p.push_back({inner(y), y});
   const std::vector<Pt> edge = topEdge(inner(topY), outer(topY), topY, top);
   p.insert(p.end(), edge.begin(), edge.end());

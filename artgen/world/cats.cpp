@@ -1,12 +1,15 @@
 // The merge board's cats "Sprites/animal/animalCompra_n" and their sheet
 // "Sprites/animal/animalCompra" (level = position in the sheet). Level 0 is a
-// plain kitten; every level changes the fur and adds to the finery, in five
-// tiers: kittens, dressed-up cats, magical cats, winged cats, royal cats.
+// plain kitten; every level changes the fur and brings finery of its own, in
+// five tiers: kittens, dressed-up cats, magical cats, winged cats, royal cats.
+// Within a tier each level holds or wears a keepsake the level before did not
+// (and kittens a new headpiece), so a merge always shows something new.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/art.h"
+#include "world/cat_finery.h"
 #include "world/cats.h"
 #include "world/paint.h"
 #include "world/thumbnails.h"
@@ -202,19 +205,6 @@ void face(cairo_t* cr) {
   }
 }
 
-void bowAt(cairo_t* cr, double cx, double cy, double s, Rgb c) {
-  for (double side : {-1.0, 1.0}) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx, cy);
-    cairo_curve_to(cr, cx + side * s * 0.4, cy - s * 0.55, cx + side * s, cy - s * 0.45, cx + side * s * 0.9, cy);
-    cairo_curve_to(cr, cx + side * s, cy + s * 0.45, cx + side * s * 0.4, cy + s * 0.55, cx, cy);
-    cairo_close_path(cr);
-    fillOutline(cr, c, 4);
-  }
-  circlePath(cr, cx, cy, s * 0.2);
-  fillOutline(cr, lighter(c, 0.3), 4);
-}
-
 void collar(cairo_t* cr, Rgb band, bool bell, bool gem) {
   cairo_new_path(cr);
   cairo_move_to(cr, 130, 240);
@@ -273,7 +263,7 @@ void topHat(cairo_t* cr, Rgb c) {
   fillOutline(cr, c, L);
   cairo_rectangle(cr, 152, 62, 96, 14);
   fillOutline(cr, ui::pink, 4);
-  bowAt(cr, 236, 69, 16, ui::pinkDeep);
+  catBow(cr, 236, 69, 16, ui::pinkDeep);
 }
 
 void beret(cairo_t* cr, Rgb c) {
@@ -411,6 +401,26 @@ void sparkles(cairo_t* cr, int level) {
   }
 }
 
+// The keepsake of a level: none for the first kitten, then the ten in turn,
+// each tier starting three further on.
+CatKeepsake keepsakeOf(int level) {
+  static const CatKeepsake kInTurn[10] = {
+      CatKeepsake::Heart, CatKeepsake::Fish,     CatKeepsake::Yarn,    CatKeepsake::Balloon, CatKeepsake::BowTie,
+      CatKeepsake::Scarf, CatKeepsake::Lollipop, CatKeepsake::Glasses, CatKeepsake::Wand,    CatKeepsake::Bouquet};
+  if (level == 0) return CatKeepsake::None;
+  const int tier = level / 10, k = level % 10;
+  return kInTurn[(tier == 0 ? k - 1 : k + 3 * tier) % 10];
+}
+
+// Kittens try on a new headpiece as they grow; later tiers wear their own hats.
+CatHeadwear kittenHeadwear(int k) {
+  static const CatHeadwear kByLevel[10] = {CatHeadwear::None,    CatHeadwear::None,     CatHeadwear::EarBow,
+                                           CatHeadwear::EarBow,  CatHeadwear::Sprout,   CatHeadwear::FlowerClip,
+                                           CatHeadwear::Beanie,  CatHeadwear::PartyHat, CatHeadwear::SailorHat,
+                                           CatHeadwear::StarClip};
+  return kByLevel[k];
+}
+
 }  // namespace
 
 void drawCat(cairo_t* cr, int level) {
@@ -438,9 +448,13 @@ void drawCat(cairo_t* cr, int level) {
   if (tier >= 2 && level % 3 != 0) cape(cr, tier == 4 ? hex(0xc0384f) : accent, ui::white);
 
   double side = level % 2 ? -1 : 1;
+  const CatKeepsake keepsake = keepsakeOf(level);
+  // Keepsakes a little apart from the cat take the accent of the next level, so they stand out from the finery.
+  const Rgb keepsakeColour = accents[(level + 2) % 5];
+  drawCatKeepsakeBehind(cr, keepsake, side, keepsakeColour);
   shaded(cr, [&] { tailPath(cr, side); }, fur);
   // From the middle of every tier on, a bow on the tail as well.
-  if (level % 10 >= 6) bowAt(cr, 200 + side * 178, 246, 22, accent);
+  if (level % 10 >= 6) catBow(cr, 200 + side * 178, 246, 22, accent);
   shaded(cr, [&] { bodyPath(cr); }, fur);
   markings(cr, fur, [&] { bodyPath(cr); }, false);
   bodyPath(cr);
@@ -474,19 +488,15 @@ void drawCat(cairo_t* cr, int level) {
   eyes(cr, iris, level);
   face(cr);
 
-  // Finery by level: a bow from level 2, a collar from level 5, then hats and crowns.
+  // Finery by level: kittens' headpieces and a collar from level 3, then each tier's hats and crowns.
   int k = level % 10;
   if (tier == 0) {
-    if (k == 1) {
-      heartPath(cr, 200, 300, 30);
-      fillOutline(cr, accent, 4);
-    }
-    if (k >= 2) bowAt(cr, 200 + side * 88, 100, 26 + k * 1.5, accent);
-    if (k >= 5) collar(cr, accent, k >= 7, false);
+    if (k >= 3) collar(cr, accent, k >= 7, false);
+    drawCatHeadwear(cr, kittenHeadwear(k), side, accent);
   } else if (tier == 1) {
     collar(cr, accent, true, k >= 5);
     if (k % 2 == 0) flowerCrown(cr, accent);
-    else bowAt(cr, 200 + side * 86, 96, 38, accent);
+    else catBow(cr, 200 + side * 86, 96, 38, accent);
   } else if (tier == 2) {
     collar(cr, lighter(accent, 0.2), false, true);
     switch (k % 3) {
@@ -502,6 +512,7 @@ void drawCat(cairo_t* cr, int level) {
     collar(cr, hex(0xc0384f), true, true);
     crown(cr, 0.9 + 0.04 * k, k % 2 ? hex(0xf06aa6) : hex(0x63b8f7));
   }
+  drawCatKeepsakeInFront(cr, keepsake, side, keepsakeColour);
   cairo_restore(cr);
   sparkles(cr, level);
 }

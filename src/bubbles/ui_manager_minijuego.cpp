@@ -7,6 +7,7 @@
 #include "bubbles/progress_bar_rewards_desbloqueados.h"
 #include "bubbles/spawner.h"
 #include "data/manager/manejador_datos.h"
+#include "i18n/idioma_controller.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -81,6 +82,7 @@ void UIManagerMinijuego::start() {
   mostrarMundoEnMenu();
 
   _idiomaActual = IDIOMA(datos.obtenerIdioma());
+  applyLayoutDirection(engine(), _idiomaActual);
   const auto& textos = _idiomaActual.DATOS_MINIJUEGO_BURBUJAS;
   if (_botonesTxt.size() > 3 && _botonesTxt[3]) _botonesTxt[3]->setText(textos[0]);
   for (std::size_t k = 0; k + 1 < _botonesTxt.size() && k < textos.size(); ++k)

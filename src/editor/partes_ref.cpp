@@ -7,6 +7,7 @@ void PartesRef::describe(TypeBuilder<PartesRef>& t) {
   t.field("ManosSimples", &PartesRef::ManosSimples);
   t.field("ManosMedias", &PartesRef::ManosMedias);
   t.field("adImage", &PartesRef::adImage);
+  t.field("nonePicture", &PartesRef::nonePicture);
 }
 
 }  // namespace lf

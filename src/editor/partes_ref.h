@@ -24,6 +24,8 @@ class PartesRef : public Behaviour {
   SpritePtr ManosMedias;
   // Drawn over a locked item's button.
   SpritePtr adImage;
+  // The entry of an item panel that takes the part off.
+  SpritePtr nonePicture;
 
   void awake() override { current_ = this; }
   void onDestroy() override {

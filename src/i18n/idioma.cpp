@@ -54,6 +54,7 @@ auto slotsOf(Record& r) {
       {"DATOS_MINIJUEGO_MERGE", r.DATOS_MINIJUEGO_MERGE},
       {"DATOS_REVIEW", r.DATOS_REVIEW},
       {"DATOS_GUARDADO", r.DATOS_GUARDADO},
+      {"DATOS_BIBLIOTECA", r.DATOS_BIBLIOTECA},
   };
 }
 

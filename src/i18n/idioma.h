@@ -69,6 +69,9 @@ class IDIOMA {
   // A write the save store refused: the message's start, then the causes
   // (full disk, read-only folder, store in use).
   std::array<std::string, 4> DATOS_GUARDADO;
+  // The character library: the name field's hint, the list's title, the
+  // new-character and example cards.
+  std::array<std::string, 4> DATOS_BIBLIOTECA;
 
   // A table by its name, for code and tests that go by name; empty if unknown.
   std::span<const std::string> table(std::string_view name) const;

@@ -46,6 +46,7 @@ IdiomaController* IdiomaController::instance() {
 void IdiomaController::awake() {
   if (!claimInstance()) return;
   idiomaActual = IDIOMA(shownLanguage(ManejadorDatos::Instance().obtenerIdioma()));
+  applyLayoutDirection(engine(), idiomaActual);
 }
 
 void IdiomaController::start() {
@@ -69,6 +70,7 @@ void IdiomaController::cambiarIdioma(int idioma) {
   }
   ManejadorDatos::Instance().establecerIDIOMA(idioma);
   idiomaActual = IDIOMA(idioma);
+  applyLayoutDirection(engine(), idiomaActual);
   // Every list shows the language picked in any of them.
   for (const Ref<Dropdown>& list : otrosIdiomaDropDown)
     if (Dropdown* dropdown = list.get(); dropdown && dropdown->value != idioma) dropdown->setValue(idioma, false);
@@ -84,6 +86,11 @@ void IdiomaController::applyLabels() {
   write(textosTienda, idiomaActual.DATOS_TIENDA, 1);
   write(textoTermsorService, idiomaActual.TERMS_OF_SERVICE);
   languageApplied.emit();
+}
+
+void applyLayoutDirection(Engine& engine, const IDIOMA& record) {
+  int shown = shownLanguage(record.idioma);
+  engine.setLayoutMirrored(languages()[shown].rightToLeft);
 }
 
 void registerI18nBehaviours() { registerBehaviour<IdiomaController>(); }

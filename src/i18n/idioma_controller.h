@@ -48,6 +48,10 @@ class IdiomaController : public SingleInstance<IdiomaController> {
   void applyLabels();
 };
 
+// Mirrors the interface for a right-to-left language (Arabic) and puts it
+// back for the others; every scene that shows a record's texts calls it.
+void applyLayoutDirection(Engine& engine, const IDIOMA& record);
+
 void registerI18nBehaviours();
 
 }  // namespace lf

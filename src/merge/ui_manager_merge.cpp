@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/manager/manejador_datos.h"
+#include "i18n/idioma_controller.h"
 #include "merge/game_manager_merge.h"
 #include "platform/services/log.h"
 
@@ -38,6 +39,7 @@ void UIManagerMerge::awake() { claimInstance(); }
 
 void UIManagerMerge::start() {
   idiomaActual = IDIOMA(ManejadorDatos::Instance().obtenerIdioma());
+  applyLayoutDirection(engine(), idiomaActual);
   if (Text* title = _cats.get()) title->setText(idiomaActual.DATOS_MINIJUEGO_MERGE[0]);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,25 +27,30 @@ struct Measure {
   double sameBelow = 0.08;  // outlines differing in less than this share are one silhouette
 };
 
+// The covered cells of an item, as sorted cell numbers (row by row).
 struct Mask {
-  int columns = 0, rows = 0;
-  std::vector<bool> cells;
+  std::vector<int> cells;
 };
 
 // The cells of the art box an item's pictures cover; aligned, the covered
 // cells are moved so their bounds start at the first row and column.
 Mask maskOf(const std::vector<artgen::Picture>& pictures, const Measure& m) {
-  Mask mask{static_cast<int>(artgen::kArtBoxWidth) / m.cell, static_cast<int>(artgen::kArtBoxHeight) / m.cell, {}};
-  mask.cells.assign(static_cast<size_t>(mask.columns) * mask.rows, false);
-  int left = mask.columns, top = mask.rows;
+  const int columns = static_cast<int>(artgen::kArtBoxWidth) / m.cell;
+  const int rows = static_cast<int>(artgen::kArtBoxHeight) / m.cell;
   std::vector<std::pair<int, int>> covered;
+  int left = columns, top = rows;
   for (const artgen::Picture& p : pictures) {
+    // The cell column of every pixel column, worked out once a picture.
+    std::vector<int> cellOfX(static_cast<size_t>(p.width));
+    for (int x = 0; x < p.width; ++x)
+      cellOfX[static_cast<size_t>(x)] = static_cast<int>((p.offsetX + x) / p.pixelsPerUnit) / m.cell;
     for (int y = 0; y < p.height; ++y) {
+      const int cy = static_cast<int>((p.offsetY + y) / p.pixelsPerUnit) / m.cell;
+      if (cy < 0 || cy >= rows) continue;
+      const uint32_t* row = p.pixels.data() + static_cast<size_t>(y) * p.width;
       for (int x = 0; x < p.width; ++x) {
-        if ((p.pixels[static_cast<size_t>(y) * p.width + x] >> 24) < 128) continue;
-        const int cx = static_cast<int>((p.offsetX + x) / p.pixelsPerUnit) / m.cell;
-        const int cy = static_cast<int>((p.offsetY + y) / p.pixelsPerUnit) / m.cell;
-        if (cx < 0 || cy < 0 || cx >= mask.columns || cy >= mask.rows) continue;
+        const int cx = cellOfX[static_cast<size_t>(x)];
+        if ((row[x] >> 24) < 128 || cx < 0 || cx >= columns) continue;
         covered.emplace_back(cx, cy);
         left = std::min(left, cx);
         top = std::min(top, cy);
@@ -52,18 +58,28 @@ Mask maskOf(const std::vector<artgen::Picture>& pictures, const Measure& m) {
     }
   }
   if (!m.aligned) left = top = 0;
-  for (const auto& [cx, cy] : covered) mask.cells[static_cast<size_t>(cy - top) * mask.columns + (cx - left)] = true;
+  Mask mask;
+  mask.cells.reserve(covered.size());
+  for (const auto& [cx, cy] : covered) mask.cells.push_back((cy - top) * columns + (cx - left));
+  std::sort(mask.cells.begin(), mask.cells.end());
+  mask.cells.erase(std::unique(mask.cells.begin(), mask.cells.end()), mask.cells.end());
   return mask;
 }
 
 // The share of the two outlines' union that only one of them covers.
 double difference(const Mask& a, const Mask& b) {
-  long either = 0, one = 0;
-  for (size_t i = 0; i < a.cells.size(); ++i) {
-    either += a.cells[i] || b.cells[i];
-    one += a.cells[i] != b.cells[i];
+  size_t both = 0;
+  for (auto i = a.cells.begin(), j = b.cells.begin(); i != a.cells.end() && j != b.cells.end();) {
+    if (*i < *j) {
+      ++i;
+    } else if (*j < *i) {
+      ++j;
+    } else {
+      ++both, ++i, ++j;
+    }
   }
-  return either ? double(one) / either : 0;
+  const size_t either = a.cells.size() + b.cells.size() - both;
+  return either ? double(either - both) / double(either) : 0;
 }
 
 struct Count {
@@ -110,19 +126,22 @@ TEST(Silhouettes, EachHairCategoryHasManyShapes) {
   }
 }
 
-// Clothing, shoes and headwear: at least two thirds of the items of every
-// sheet, the free ones and the bought ones, are shapes of their own.
+// Clothing, shoes, headwear and accessories: at least two thirds of the
+// items of every sheet, the free ones and the bought ones, are shapes of
+// their own.
 TEST(Silhouettes, TwoThirdsOfEachWardrobeSheetAreDistinct) {
-  for (const std::string category :
-       {"camiseta", "sueter", "vestido", "falda", "pantalones", "calcetines", "zapatos", "gorro"}) {
+  for (const std::string category : {"camiseta", "sueter", "vestido", "falda", "pantalones", "calcetines", "zapatos",
+                                     "gorro", "alas", "bolsa", "collar", "lentes", "aretes", "cuernos"}) {
+    SCOPED_TRACE(category);
+    int items = 0;
     for (const std::string& sheet : {category, category + "Compra"}) {
       SCOPED_TRACE(sheet);
       const Count count = silhouettes(LF_TEST_ASSET_ROOT, category, sheet);
-      if (sheet == category + "Compra" && count.items == 0) continue;  // no bought items of this part
-      ASSERT_GT(count.items, 0) << "no items under " << LF_TEST_ASSET_ROOT;
+      items += count.items;
       EXPECT_GE(3 * count.shapes, 2 * count.items)
           << count.shapes << " silhouettes for " << count.items << " items:" << count.report;
     }
+    EXPECT_GT(items, 0) << "no items under " << LF_TEST_ASSET_ROOT;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/services/log.h"
 #include "platform/services/test_devices.h"
 #include "platform/store/memory_store.h"
+#include "platform/ui/layout.h"
 #include "scenes/scene_list.h"
 #include "shell/registro_shell.h"
 #include "shell/shell_controllers.h"
@@ -313,8 +314,7 @@ TEST_F(ShellScenesTest, TheToolPanelsNameTheirToolInThePlayersLanguage) {
     EXPECT_EQ(texto->getComponent<Text>()->text, ar.DATOS_DE_LAYOUT_EDITOR[std::size_t(indice)]) << panel;
     if (std::string_view(panel) == "PanelPos")
       EXPECT_TRUE(object(panel)->findChild("AccionesPosicion/BotonGirarPosicion")) << panel;
-    else
-      EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
+    else EXPECT_TRUE(object(panel)->findChild("Pronto")) << panel;
   }
   GameObject* titulo = object("PanelColor")->findChild("Titulo");
   ASSERT_TRUE(titulo);
@@ -345,6 +345,29 @@ TEST_F(ShellScenesTest, TheEditorFindsTheSceneBackgroundAndFloorAndTheColumnHasN
   std::vector<std::string> columna;
   for (GameObject* hijo : object("BotonesBiblioteca")->children()) columna.push_back(hijo->name());
   EXPECT_EQ(columna, (std::vector<std::string>{"btnEjemplo", "btnPersonaje"}));
+}
+
+// A button's label is part of what a tap can hit: a label that lies beyond
+// its button's own picture takes presses (for the button), so a tap on the
+// word "Settings" under the round button opens the settings. Every scene of
+// the game, hidden panels included.
+TEST_F(ShellScenesTest, ButtonLabelsOutsideTheirButtonTakeTapsForIt) {
+  startGame();
+  for (int index : {0, 1, 2}) {
+    if (index != 0) loadScene(index);
+    layoutScene(engine);
+    for (Button* button : engine.findObjectsOfType<Button>(true)) {
+      GameObject& b = button->gameObject();
+      const Rect area = canvasRectOf(b);
+      for (Text* label : b.getComponentsInChildren<Text>(true)) {
+        const Rect r = canvasRectOf(label->gameObject());
+        const bool inside = r.x >= area.x - 1 && r.y >= area.y - 1 && r.x + r.width <= area.x + area.width + 1 &&
+                            r.y + r.height <= area.y + area.height + 1;
+        EXPECT_TRUE(inside || label->raycastTarget)
+            << "scene " << index << ": \"" << label->gameObject().name() << "\" lies outside \"" << b.name() << "\"";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -74,29 +74,26 @@ void drawTrouserCuffs(cairo_t* cr, const TrouserCut& c, double h, Rgb col) {
   });
 }
 
+void addSockFoot(std::vector<Pt>& p, double e) {
+  const double ankle = a::kAnkleLeft.y;
+  p.insert(p.end(), {{432 - e, ankle},
+                     {404 - e, 1364},
+                     {404 - e, 1396},
+                     {446, 1400 + e * 0.3},
+                     {490 + e * 0.6, 1394},
+                     {490 + e * 0.6, 1362},
+                     {482 + e * 0.6, ankle}});
+}
+
 void sockPath(cairo_t* cr, double topY, double e) {
   std::vector<Pt> p;
   const double ankle = a::kAnkleLeft.y;
   p.push_back(corner(legCentreX(topY) - legHalfWidth(topY) - e, topY));
   for (double y = topY + 50; y < ankle - 20; y += 50) p.push_back({legCentreX(y) - legHalfWidth(y) - e, y});
-  p.push_back({432 - e, ankle});
-  p.push_back({404 - e, 1364});
-  p.push_back({404 - e, 1396});
-  p.push_back({446, 1400 + e * 0.3});
-  p.push_back({490 + e * 0.6, 1394});
-  p.push_back({490 + e * 0.6, 1362});
-  p.push_back({482 + e * 0.6, ankle});
+  addSockFoot(p, e);
   for (double y = ankle - 50; y > topY + 20; y -= 50)
     p.push_back({std::min(kCx - 3, legCentreX(y) + legHalfWidth(y) + e * 0.7), y});
   p.push_back(corner(std::min(kCx - 3, legCentreX(topY) + legHalfWidth(topY) + e * 0.7), topY));
-  smoothPath(cr, p);
-}
-
-void footPath(cairo_t* cr, double g, double topY) {
-  const double t = std::min(topY, 1362.0);
-  std::vector<Pt> p{corner(432 - g * 0.6, t), {408 - g, std::max(t + 20, 1352.0)}, {398 - g, 1382}, corner(400 - g, 1400),
-                    corner(494 + g * 0.25, 1400), {494 + g * 0.2, 1378}, {489 + g * 0.2, std::max(t + 14, 1348.0)},
-                    corner(482 + g * 0.2, t)};
   smoothPath(cr, p);
 }
 

@@ -29,8 +29,9 @@ void drawTrouserCuffs(cairo_t* cr, const TrouserCut& cut, double height, Rgb c);
 
 // The left sock from topY down over the foot (closed path), `ease` wider than the leg.
 void sockPath(cairo_t* cr, double topY, double ease);
-// The left foot's outline grown by `grow` (a shoe's upper), bottom on the floor.
-void footPath(cairo_t* cr, double grow, double topY);
+// Appends the foot of the left sock, `ease` wider than the foot: from the
+// outer ankle round the toes to the inner ankle.
+void addSockFoot(std::vector<Pt>& points, double ease);
 // The left foot's centre x at the floor.
 inline constexpr double kFootX = 448;
 

@@ -32,6 +32,8 @@ bool sinEntradaVacia(std::string_view c) {
 }
 
 constexpr Color kCelda{1, 1, 1, 1};
+// Without the shared pictures the take-off entry loads its own.
+constexpr const char* kNonePicture = "Sprites/ui/none";
 constexpr Color kCeldaElegida{1.0f, 0.62f, 0.84f, 1};
 
 Image* imagenDe(GameObject* o) { return o ? o->getComponent<Image>() : nullptr; }
@@ -165,8 +167,10 @@ void ControlJuego::cargarElementosTema(std::string categoria) {
         b->gameObject().setName(categoria + "_none");
         b->onClick.bindings.clear();
         b->onClick.removeAllListeners();
+        // Hands are never taken off: their first entry is the plain hands.
         SpritePtr pic = (categoria == "manoI" || categoria == "manoD") ? (refs ? refs->ManosSimples : nullptr)
-                                                                       : mascara();
+                        : refs && refs->nonePicture                    ? refs->nonePicture
+                                                                       : engine().resources().load(kNonePicture);
         if (Image* i = imagenDe(&b->gameObject())) i->setSprite(pic);
         b->onClick.addListener([this, categoria] { CambiarItem(categoria); });
       }

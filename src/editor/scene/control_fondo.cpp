@@ -4,6 +4,7 @@
 #include "media/picture_files.h"
 #include "media/screen.h"
 #include "platform/services/log.h"
+#include "platform/ui/layout.h"
 
 namespace lf {
 
@@ -32,6 +33,32 @@ ControlFondo* ControlFondo::instance() {
 }
 
 void ControlFondo::awake() { instance_ = this; }
+
+void ControlFondo::cubrir(GameObject* o) {
+  if (!o || !o->activeInHierarchy() || !o->parent() || !o->parent()->hasRect()) return;
+  const Image* image = o->getComponent<Image>();
+  const Sprite* sp = image && image->sprite ? image->sprite.get() : nullptr;
+  // Backgrounds and floors share one canvas shape; the empty picture keeps the last one.
+  if (!sp || sp->name == "mascara" || sp->box.x <= 0 || sp->box.y <= 0) return;
+  const Rect area = localRect(*o->parent());
+  if (area.width <= 0 || area.height <= 0) return;
+  const float escala = std::max(area.width / sp->box.x, area.height / sp->box.y);
+  const Vector2 tam{sp->box.x * escala, sp->box.y * escala};
+  RectTransform& r = o->ensureRect();
+  if (r.anchorMin == Vector2{0.5f, 0.5f} && r.anchorMax == Vector2{0.5f, 0.5f} && r.sizeDelta == tam) return;
+  r.anchorMin = r.anchorMax = {0.5f, 0.5f};
+  r.pivot = {0.5f, 0.5f};
+  r.sizeDelta = tam;
+  setAnchoredPosition(*o, {0, 0});
+  o->markChanged();
+}
+
+void ControlFondo::lateUpdate() {
+  if (!fondo) fondo = lookUp(kFondo);
+  if (!piso) piso = lookUp(kPiso);
+  cubrir(fondo.get());
+  cubrir(piso.get());
+}
 
 void ControlFondo::onDestroy() {
   if (instance_.get() == this) instance_ = nullptr;

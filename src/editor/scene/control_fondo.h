@@ -48,9 +48,14 @@ class ControlFondo : public Behaviour {
 
   void awake() override;
   void onDestroy() override;
+  // Keeps the background and floor covering the stage at their own shape.
+  void lateUpdate() override;
 
  private:
   void mostrar(Ref<GameObject>& holder, const ObjectName& name, SpritePtr sp);
+  // Sizes `o` to cover its parent's rectangle at its picture's shape
+  // (cropping the overflow), instead of stretching the picture.
+  static void cubrir(GameObject* o);
   SpritePtr vacia();
   static inline Ref<ControlFondo> instance_;
 };

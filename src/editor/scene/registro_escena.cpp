@@ -13,6 +13,7 @@ namespace lf {
 
 void registerSceneBehaviours() {
   registerBehaviour<SceneController>();
+  registerBehaviour<EscenaMostrada>();
   registerBehaviour<ControlFondo>();
   registerBehaviour<DragScript>();
   registerBehaviour<BorrarScript>();

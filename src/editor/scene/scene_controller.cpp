@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "data/manager/manejador_datos.h"
 #include "editor/control_juego.h"
@@ -92,18 +93,28 @@ void SceneController::mostrarEscenaGuardada() {
   personajeslista = Personajes();
   ObjetosD.reset();
   sinGuardar_ = false;
+  escenaIlegible_ = stickersIlegibles_ = false;
   sinImagen_.clear();
   std::optional<Personajes> guardada;
   if (ManejadorDatos* d = datos()) {
     try {
       guardada = d->CargarPersonajes();
+      if (!guardada && d->store().has("personajesString_escena"))
+        throw std::runtime_error("the stored names are not a list of names");
     } catch (const std::exception& e) {
-      log::error("SceneController: the stored scene cannot be read (", e.what(), "); an empty scene is shown");
+      log::error("SceneController: the stored scene cannot be read (", e.what(),
+                 "); an empty scene is shown and the stored one is kept as it is");
+      escenaIlegible_ = true;
     }
     try {
       ObjetosD = d->cargarDraggables();
+      // A stored list the manager could not read comes back as none.
+      if (!ObjetosD && d->store().has("drags_escena"))
+        throw std::runtime_error("the stored text is not a list of stickers");
     } catch (const std::exception& e) {
-      log::error("SceneController: the stored stickers cannot be read (", e.what(), "); none are shown");
+      log::error("SceneController: the stored stickers cannot be read (", e.what(),
+                 "); none are shown and the stored ones are kept as they are");
+      stickersIlegibles_ = true;
     }
   }
   if (guardada) {
@@ -124,19 +135,8 @@ void SceneController::mostrarEscenaGuardada() {
 
 void SceneController::cargarEscenaPersonajes() {
   if (ObjetosD) colocarObjetoDragrable(*ObjetosD);
+  mostrarFondoPiso();
   ControlJuego* cj = ControlJuego::instance();
-  const std::string fondo = personajeslista.Fondo.value_or("");
-  if (!fondo.empty()) {
-    if (contiene(fondo, "LoadedFondo")) {
-      if (ControlFondo* cf = controlFondo ? controlFondo.get() : ControlFondo::instance())
-        cf->ponerFondo(cf->cargarFondoImportado());
-    } else if (cj) {
-      cj->ponerItem("fondo", fondo, false);
-    }
-  }
-  const std::string piso = personajeslista.Piso.value_or("");
-  if (!piso.empty() && cj) cj->ponerItem("piso", piso, false);
-
   for (const auto& [nombre, posicion] : lista(personajeslista)) {
     if (personajeEnEscena(nombre)) continue;
     if (nombre == scene_names::kExample) {
@@ -195,6 +195,25 @@ GameObject* SceneController::colocarCopia(const GameObject& plantilla, const std
   if (GameObject* capa = capaStickers(); capa && capa->parent() == stage) capa->setAsLastSibling();
   if (moverCapa* mc = moverCapa::Instance()) mc->personajeActual = copia;
   return copia;
+}
+
+void SceneController::mostrarFondoPiso() {
+  ControlJuego* cj = ControlJuego::instance();
+  const std::string fondo = personajeslista.Fondo.value_or("");
+  if (!fondo.empty()) {
+    if (contiene(fondo, "LoadedFondo")) {
+      if (ControlFondo* cf = controlFondo ? controlFondo.get() : ControlFondo::instance())
+        cf->ponerFondo(cf->cargarFondoImportado());
+    } else if (cj) {
+      cj->ponerItem("fondo", fondo, false);
+    }
+  }
+  const std::string piso = personajeslista.Piso.value_or("");
+  if (!piso.empty() && cj) cj->ponerItem("piso", piso, false);
+}
+
+void EscenaMostrada::onEnable() {
+  if (SceneController* s = SceneController::Instance(); s && s->started()) s->mostrarFondoPiso();
 }
 
 void SceneController::cargarPersonajeEjemploEscena() { cargarPersonajeEjemploEscena({0, 0, 0}); }
@@ -277,7 +296,7 @@ void SceneController::ActualizarEscenaPersonajes(std::string nombre, std::string
 
 void SceneController::guardarFondo(std::string nombre) {
   personajeslista.Fondo = nombre;
-  if (sinGuardar_) return guardarEscena();
+  if (sinGuardar_ || escenaIlegible_) return guardarEscena();
   try {
     if (ManejadorDatos* d = datos()) d->guardarFondoEscena(nombre);
   } catch (const std::exception& e) {
@@ -287,7 +306,7 @@ void SceneController::guardarFondo(std::string nombre) {
 
 void SceneController::guardarPiso(std::string nombre) {
   personajeslista.Piso = nombre;
-  if (sinGuardar_) return guardarEscena();
+  if (sinGuardar_ || escenaIlegible_) return guardarEscena();
   try {
     if (ManejadorDatos* d = datos()) d->guardarPisoEscena(nombre);
   } catch (const std::exception& e) {
@@ -305,6 +324,11 @@ void SceneController::ponerFondoPiso(const std::string& familia, const std::stri
 void SceneController::guardarEscena() {
   ManejadorDatos* d = datos();
   if (!d) return;
+  if (escenaIlegible_) {
+    // What could not be read is never replaced (the save tool can show it).
+    log::warn("SceneController: the scene is not stored; the stored scene could not be read and is kept");
+    return;
+  }
   try {
     if (sinGuardar_) {
       // The first-run scene is stored whole with its first change: the
@@ -328,9 +352,13 @@ void SceneController::guardarEscena() {
 }
 
 void SceneController::guardarStickers() {
-  if (sinGuardar_) return guardarEscena();
+  if (sinGuardar_ && !escenaIlegible_) return guardarEscena();
   ManejadorDatos* d = datos();
   if (!d) return;
+  if (stickersIlegibles_) {
+    log::warn("SceneController: the stickers are not stored; the stored ones could not be read and are kept");
+    return;
+  }
   std::vector<Sticker> todos = ObjetosD.value_or(std::vector<Sticker>{});
   // Stickers whose picture is missing stay stored, after the others.
   todos.insert(todos.end(), sinImagen_.begin(), sinImagen_.end());
@@ -357,7 +385,7 @@ void SceneController::borrarEscena() {
   borrarObjetosDrag();
   personajeslista.Fondo = std::string();
   personajeslista.Piso = std::string();
-  if (sinGuardar_) {
+  if (sinGuardar_ || escenaIlegible_) {
     guardarEscena();
   } else if (ManejadorDatos* d = datos()) {
     try {

@@ -88,6 +88,10 @@ class SceneController : public SingleInstance<SceneController> {
   void guardarFondo(std::string nombre);
   void guardarPiso(std::string nombre);
 
+  // The stored background and floor on screen again (the editor clears
+  // them when it starts a character).
+  void mostrarFondoPiso();
+
   // The stage, and its character named `nombre` (shown), or null.
   GameObject* escenario();
   GameObject* personajeEnEscena(const std::string& nombre);
@@ -109,9 +113,22 @@ class SceneController : public SingleInstance<SceneController> {
   void guardarStickers();
   // The scene made at first run is stored with its first change.
   bool sinGuardar_ = false;
+  // A stored scene or sticker list that could not be read is never replaced.
+  bool escenaIlegible_ = false;
+  bool stickersIlegibles_ = false;
   // Stored stickers whose picture the game cannot show: kept in the list.
   std::vector<Sticker> sinImagen_;
   int numerador_ = 0;
+};
+
+// On the stage: whenever the stage is shown again, the scene's own
+// background and floor come back with it.
+class EscenaMostrada : public Behaviour {
+  LF_BEHAVIOUR(EscenaMostrada)
+
+ public:
+  static void describe(TypeBuilder<EscenaMostrada>&) {}
+  void onEnable() override;
 };
 
 }  // namespace lf

@@ -463,6 +463,15 @@ void Engine::destroyNow(GameObject* object) {
   needsRedraw_ = true;
 }
 
+void Engine::setLayoutMirrored(bool mirrored) {
+  if (layoutMirrored_ == mirrored) return;
+  layoutMirrored_ = mirrored;
+  // Every interface object moves (and its texts realign): draw them all anew.
+  for (GameObject* o : allObjects())
+    if (o->hasRect()) o->markChanged();
+  requestRedraw();
+}
+
 void Engine::destroySceneObjects() {
   // Objects made by onDestroy of the leaving scene leave with it.
   for (int pass = 0; pass < 8; ++pass) {

@@ -147,6 +147,15 @@ class Engine {
   // gives it the window's shape (set before each layout pass).
   Vector2 canvasSize() const { return canvasSize_; }
   void setCanvasSize(Vector2 size) { canvasSize_ = size; }
+  // Right-to-left languages mirror the whole interface: every rectangle's
+  // anchors, pivot and anchored position are read mirrored left to right,
+  // rows and grids start at the right, horizontal scrolling, sliders and
+  // fills run from the right and texts align the other way; pictures and
+  // texts themselves are not flipped (see RectTransform::keepsLeftToRight
+  // and Image::mirrorsWithLayout for the exceptions). The scene data stays
+  // as written, so switching back and forth at run time is exact.
+  bool layoutMirrored() const { return layoutMirrored_; }
+  void setLayoutMirrored(bool mirrored);
 
   // --- Services -----------------------------------------------------------
   SceneManager& scenes() { return *scenes_; }
@@ -201,6 +210,7 @@ class Engine {
   bool inFrame_ = false;
   bool needsRedraw_ = true;
   Vector2 canvasSize_{1080, 1920};
+  bool layoutMirrored_ = false;
   std::uint64_t revisionCounter_ = 0;
   std::function<void()> inputHandler_;
   std::function<void()> settleHandler_;

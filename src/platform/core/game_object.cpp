@@ -216,6 +216,13 @@ Vector3 GameObject::lossyScale() const {
   return s;
 }
 
+bool GameObject::layoutMirrored() const {
+  if (!rect_ || !engine().layoutMirrored()) return false;
+  for (const GameObject* o = this; o && o->hasRect(); o = o->parent())
+    if (o->rect()->keepsLeftToRight) return false;
+  return true;
+}
+
 RectTransform& GameObject::ensureRect() {
   if (!rect_) {
     rect_.emplace();

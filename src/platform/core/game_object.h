@@ -96,6 +96,10 @@ class GameObject final : public Object {
   const RectTransform* rect() const { return rect_ ? &*rect_ : nullptr; }
   // The rectangle, made with its defaults when missing.
   RectTransform& ensureRect();
+  // True when this interface object is laid out mirrored: the engine's
+  // interface is (a right-to-left language) and neither it nor an interface
+  // ancestor keeps left to right (see Engine::setLayoutMirrored).
+  bool layoutMirrored() const;
 
   // --- Components ---------------------------------------------------------
   template <typename T, typename... Args>

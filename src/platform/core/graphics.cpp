@@ -33,7 +33,8 @@ std::uint64_t Image::drawSignature() const {
   h = hashMix(h, std::uint64_t(type) * 8 + std::uint64_t(fillMethod));
   h = hashFloat(h, fillAmount);
   h = hashMix(h, std::uint64_t(fillOrigin));
-  return hashMix(h, (fillClockwise ? 1u : 0u) | (preserveAspect ? 2u : 0u));
+  h = hashColor(h, stateTint);
+  return hashMix(h, (fillClockwise ? 1u : 0u) | (preserveAspect ? 2u : 0u) | (mirrorsWithLayout ? 4u : 0u));
 }
 
 std::uint64_t SpriteRenderer::drawSignature() const {

@@ -31,6 +31,13 @@ class Image : public Component {
   bool preserveAspect = false;
   // Takes presses (the event system ignores images without it).
   bool raycastTarget = true;
+  // A picture that points a way (back, arrows, a switch's knob): drawn
+  // flipped left to right where the interface is mirrored. Pictures with a
+  // meaning of their own (the character, items, logos) stay as drawn.
+  bool mirrorsWithLayout = false;
+  // Multiplies `color`: the press and disabled state of the button this is
+  // the picture of (set by the event system, never by scene data).
+  Color stateTint{1, 1, 1, 1};
 
   void setSprite(SpritePtr s) { sprite = std::move(s); markChanged(); }
   void setColor(Color c) { color = c; markChanged(); }

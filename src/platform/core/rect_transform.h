@@ -20,6 +20,10 @@ struct RectTransform {
   // since the last layout pass; the pass then takes the anchored position
   // from the local one and clears this.
   bool movedByLocalPosition = false;
+  // This object and everything under it are laid out left to right inside
+  // their parent's rectangle even when the interface is mirrored (the
+  // character, a stage of freely placed things).
+  bool keepsLeftToRight = false;
 
   // Written by the layout: the rectangle in canvas units (lower-left x, y).
   Rect computed{};

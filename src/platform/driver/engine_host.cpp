@@ -270,6 +270,21 @@ Outcome EngineScriptHost::expectVisibleCount(const std::string& prefix, int coun
                        std::to_string(count));
 }
 
+Outcome EngineScriptHost::expectLeftOf(const std::string& left, const std::string& right) {
+  loop_.layout();
+  std::string why;
+  GameObject* a = findShown(left, why);
+  if (!a) return Outcome::fail(why);
+  GameObject* b = findShown(right, why);
+  if (!b) return Outcome::fail(why);
+  if (!a->hasRect() || !b->hasRect()) return Outcome::fail("expect-left-of compares interface objects");
+  Rect ra = canvasRectOf(*a), rb = canvasRectOf(*b);
+  float x1 = ra.x + ra.width / 2, x2 = rb.x + rb.width / 2;
+  if (x1 < x2) return Outcome::pass();
+  return Outcome::fail(inQuotes(left) + " (centre at x " + std::to_string(std::lround(x1)) + ") is not left of " +
+                       inQuotes(right) + " (x " + std::to_string(std::lround(x2)) + ")");
+}
+
 Outcome EngineScriptHost::expectShown(const std::string& name, bool shown) {
   std::string why;
   GameObject* object = findShown(name, why);

@@ -34,6 +34,7 @@ class EngineScriptHost : public script::ScriptHost {
   script::Outcome expectText(const std::string& name, const std::string& text) override;
   script::Outcome expectTextsFit() override;
   script::Outcome expectVisibleCount(const std::string& prefix, int count) override;
+  script::Outcome expectLeftOf(const std::string& left, const std::string& right) override;
   script::Outcome expectShown(const std::string& name, bool shown) override;
   script::Outcome expectKey(const std::string& key, const std::string& text) override;
   std::string dump() override;

@@ -30,6 +30,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
       {"expect-text", {Op::ExpectText, 2, true}},
       {"expect-texts-fit", {Op::ExpectTextsFit, 0, false}},
       {"expect-visible-count", {Op::ExpectVisibleCount, 2, false}},
+      {"expect-left-of", {Op::ExpectLeftOf, 2, false}},
       {"expect-shown", {Op::ExpectShown, 1, false}},
       {"expect-hidden", {Op::ExpectHidden, 1, false}},
       {"expect-key", {Op::ExpectKey, 2, true}},

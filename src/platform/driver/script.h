@@ -21,6 +21,8 @@
 // drawn, lies inside its box (fails naming each one that does not).
 // expect-visible-count PREFIX N: at least N shown objects whose names start
 // with PREFIX lie wholly on the screen and inside the views that clip them.
+// expect-left-of A B: shown object A's centre lies left of B's on the screen
+// (a mirrored layout turns it round).
 //
 // Words are separated by spaces; a word holding spaces is written in double
 // quotes (\" and \\ inside). The last TEXT of a command is the rest of the
@@ -43,8 +45,8 @@ namespace lf::script {
 // clang-format off
 enum class Op {
   Tap, TapAt, Drag, DragBy, Type, Key, Wait, Frames, Screenshot, Dump,
-  ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock, AdvanceClock,
-  WaitForText, DragAt, Restart
+  ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectLeftOf, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock,
+  AdvanceClock, WaitForText, DragAt, Restart
 };
 // clang-format on
 

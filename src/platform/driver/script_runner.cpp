@@ -64,6 +64,7 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
         return Outcome::fail("expect-visible-count wants a count, not " + word);
       return host.expectVisibleCount(c.args[0], n);
     }
+    case Op::ExpectLeftOf: return host.expectLeftOf(c.args[0], c.args[1]);
     case Op::ExpectShown: return host.expectShown(c.args[0], true);
     case Op::ExpectHidden: return host.expectShown(c.args[0], false);
     case Op::ExpectKey: return host.expectKey(c.args[0], c.args[1]);

@@ -57,6 +57,11 @@ class ScriptHost {
     (void)prefix, (void)count;
     return Outcome::fail("this run cannot tell what is in view");
   }
+  // Shown object `left`'s centre lies left of `right`'s on the screen.
+  virtual Outcome expectLeftOf(const std::string& left, const std::string& right) {
+    (void)left, (void)right;
+    return Outcome::fail("this run cannot tell where things are");
+  }
   virtual Outcome expectShown(const std::string& name, bool shown) = 0;
   virtual Outcome expectKey(const std::string& key, const std::string& text) = 0;
   virtual std::string dump() = 0;

@@ -94,12 +94,23 @@ void Collider2D::onDisable() {
   if (world_) world_->detach(*this);
 }
 
+// A collider of a mirrored interface object lies on the other side of its
+// pivot, as the object's picture does (its pivot is mirrored too).
+LocalShape Collider2D::laidOut(LocalShape s) const {
+  if (!owner() || !gameObject().layoutMirrored()) return s;
+  s.center.x = -s.center.x;
+  for (Vector2& p : s.points) p.x = -p.x;
+  // Keep the winding of the outline as written.
+  std::reverse(s.points.begin(), s.points.end());
+  return s;
+}
+
 LocalShape CircleCollider2D::localShape() const {
   LocalShape s;
   s.kind = LocalShape::Kind::Circle;
   s.center = offset;
   s.radius = radius;
-  return s;
+  return laidOut(s);
 }
 
 LocalShape BoxCollider2D::localShape() const {
@@ -107,14 +118,14 @@ LocalShape BoxCollider2D::localShape() const {
   Vector2 h{std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
   s.points = {{offset.x - h.x, offset.y - h.y}, {offset.x + h.x, offset.y - h.y},
               {offset.x + h.x, offset.y + h.y}, {offset.x - h.x, offset.y + h.y}};
-  return s;
+  return laidOut(s);
 }
 
 LocalShape PolygonCollider2D::localShape() const {
   LocalShape s;
   s.points.reserve(points.size());
   for (Vector2 p : points) s.points.push_back(p + offset);
-  return s;
+  return laidOut(s);
 }
 
 }  // namespace lf

@@ -66,11 +66,15 @@ class Collider2D : public Component {
   // while the collider is out of the world (disabled, object inactive).
   bool overlapPoint(Vector2 world) const;
 
-  // The outline in the object's local space, offset applied.
+  // The outline in the object's local space, offset applied (mirrored
+  // left to right where the object's interface layout is).
   virtual LocalShape localShape() const = 0;
 
   void onEnable() override;
   void onDisable() override;
+
+ protected:
+  LocalShape laidOut(LocalShape shape) const;
 
  private:
   friend class PhysicsWorld2D;

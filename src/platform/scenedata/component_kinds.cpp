@@ -77,12 +77,14 @@ void addBuiltins(std::map<std::string, ComponentKind, std::less<>>& t) {
           .enumField("imageType", &Image::type,
                      {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}})
           .enumField("fillMethod", &Image::fillMethod,
-                     {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
+                     {{"Horizontal", FillMethod::Horizontal},
+                      {"Vertical", FillMethod::Vertical},
                       {"Radial360", FillMethod::Radial360}})
           .field("fillAmount", &Image::fillAmount)
           .field("fillOrigin", &Image::fillOrigin)
           .field("fillClockwise", &Image::fillClockwise)
           .field("preserveAspect", &Image::preserveAspect)
+          .field("mirrorsWithLayout", &Image::mirrorsWithLayout)
           .field("raycastTarget", &Image::raycastTarget)
           .done());
   put(KindBuilder<SpriteRenderer>("SpriteRenderer")

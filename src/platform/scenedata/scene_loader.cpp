@@ -171,9 +171,9 @@ class Build {
       else object = engine_.createObject(name);
     }
 
-    static const char* kKeys[] = {"name", "prefab", "tag", "active", "layer", "rect", "phoneRect",
-                                  "tabletRect", "position", "rotation", "scale", "components",
-                                  "children", "survives", "comment"};
+    static const char* kKeys[] = {
+        "name",     "prefab",   "tag",   "active",     "layer",    "rect",     "phoneRect",        "tabletRect",
+        "position", "rotation", "scale", "components", "children", "survives", "keepsLeftToRight", "comment"};
     for (auto& [key, value] : o.items()) {
       if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) ==
           std::end(kKeys))
@@ -196,6 +196,12 @@ class Build {
         for (const json& entry : *c) addComponent(*object, entry, path);
     }
     applyTransform(*object, o, path);
+
+    if (auto k = o.find("keepsLeftToRight"); k != o.end()) {
+      if (!k->is_boolean()) fail(path, "keepsLeftToRight: expected true or false");
+      else if (!object->hasRect()) fail(path, "keepsLeftToRight: only an interface object has a layout direction");
+      else object->rect()->keepsLeftToRight = k->get<bool>();
+    }
 
     if (auto s = o.find("survives"); s != o.end()) {
       if (!s->is_boolean()) fail(path, "survives: expected true or false");

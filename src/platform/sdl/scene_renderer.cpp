@@ -43,13 +43,20 @@ SDL_Rect intersectClip(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
   return out;
 }
 
-HAlign hAlignOf(TextAlignment a) {
+// A mirrored layout aligns its texts the other way (start is the right).
+HAlign hAlignOf(TextAlignment a, bool mirrored) {
   switch (a) {
-    case TextAlignment::UpperLeft: case TextAlignment::MiddleLeft: case TextAlignment::LowerLeft: return HAlign::Left;
-    case TextAlignment::UpperRight: case TextAlignment::MiddleRight: case TextAlignment::LowerRight: return HAlign::Right;
+    case TextAlignment::UpperLeft:
+    case TextAlignment::MiddleLeft:
+    case TextAlignment::LowerLeft: return mirrored ? HAlign::Right : HAlign::Left;
+    case TextAlignment::UpperRight:
+    case TextAlignment::MiddleRight:
+    case TextAlignment::LowerRight: return mirrored ? HAlign::Left : HAlign::Right;
     default: return HAlign::Center;
   }
 }
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 VAlign vAlignOf(TextAlignment a) {
   switch (a) {
@@ -185,19 +192,23 @@ void SceneRenderer::drawTree(GameObject& object, const Context& parent, bool isR
   }
   const Mask* mask = object.getComponent<Mask>();
   bool masking = mask && mask->enabled() && object.hasRect();
+  drawOwn(object, ctx, !masking || mask->showMaskGraphic);
+  if (masking) ctx.clip = intersectClip(ctx.clip, screenBox(ctx.toScreen, localRect(object)));
+  if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return;
+  for (int i = 0; i < object.childCount(); ++i) drawTree(*object.child(i), ctx, false);
+}
+
+void SceneRenderer::drawOwn(const GameObject& object, const Context& ctx, bool images) {
   for (const auto& c : object.components()) {
     if (!c->enabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-      if (!masking || mask->showMaskGraphic) drawImage(object, *image, ctx);
+      if (images) drawImage(object, *image, ctx);
     } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
       drawText(object, *text, ctx);
     } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
       drawSpriteRenderer(*sprite, ctx);
     }
   }
-  if (masking) ctx.clip = intersectClip(ctx.clip, screenBox(ctx.toScreen, localRect(object)));
-  if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return;
-  for (int i = 0; i < object.childCount(); ++i) drawTree(*object.child(i), ctx, false);
 }
 
 void SceneRenderer::drawTextured(SDL_Texture* texture, Rect local, Rect uv, const Context& ctx, Color color) {
@@ -206,19 +217,26 @@ void SceneRenderer::drawTextured(SDL_Texture* texture, Rect local, Rect uv, cons
   appendQuads(mesh, {{local, uv}}, ctx.toScreen, drawColor(color, ctx.alpha));
 }
 
-void SceneRenderer::drawImage(const GameObject& object, const Image& image, const Context& ctx) {
-  if (image.color.a <= 0) return;
+void SceneRenderer::drawImage(const GameObject& object, const Image& image, const Context& outer) {
+  Color tinted = times(image.color, image.stateTint);
+  if (tinted.a <= 0) return;
   Rect rect = localRect(object);
   if (rect.width == 0 || rect.height == 0) return;
-  if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return;
-  SDL_Color color = drawColor(image.color, ctx.alpha);
+  if (outer.clip && (outer.clip->w <= 0 || outer.clip->h <= 0)) return;
+  SDL_Color color = drawColor(tinted, outer.alpha);
+  bool mirrored = layoutMirrored(object);
+  Context ctx = outer;
+  if (mirrored && image.mirrorsWithLayout) {
+    float cx = rect.x + rect.width / 2;
+    ctx.toScreen = outer.toScreen * Affine::translate(cx, 0) * Affine::scale(-1, 1) * Affine::translate(-cx, 0);
+  }
   if (!image.sprite) {
     if (ctx.toScreen.axisAligned()) {
       Vector2 a = ctx.toScreen.apply({rect.x, rect.y}), b = ctx.toScreen.apply({rect.x + rect.width, rect.y + rect.height});
       SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
       batcher_.fill(r, color, ctx.clip);
     } else {
-      drawTextured(white_.get(), rect, {0, 0, 1, 1}, ctx, image.color);
+      drawTextured(white_.get(), rect, {0, 0, 1, 1}, ctx, tinted);
     }
     return;
   }
@@ -236,8 +254,14 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
       appendRadial(mesh, q, ctx.toScreen, color, image.fillOrigin, image.fillClockwise, image.fillAmount);
     return;
   }
-  if (image.type == ImageType::Filled)
-    quads = fillQuads(quads, rect, image.fillMethod, image.fillOrigin, image.fillAmount);
+  if (image.type == ImageType::Filled) {
+    // A bar filling from the left fills from the right where the layout is
+    // mirrored (a picture flipped with the layout is mirrored already).
+    int origin = image.fillOrigin;
+    if (image.fillMethod == FillMethod::Horizontal && mirrored && !image.mirrorsWithLayout)
+      origin = origin == 0 ? 1 : 0;
+    quads = fillQuads(quads, rect, image.fillMethod, origin, image.fillAmount);
+  }
   // Nine pieces side by side must meet on the same pixel edges.
   appendQuads(mesh, quads, ctx.toScreen, color, quads.size() > 1 && ctx.toScreen.axisAligned());
 }
@@ -274,7 +298,7 @@ void SceneRenderer::drawText(const GameObject& object, const Text& text, const C
     style.pixelSize = std::max(1, int(std::lround(drawnTextSize(object, text, object.engine().textMeasurer()) * scale)));
   }
   style.wrap = text.wrap;
-  style.align = hAlignOf(text.alignment);
+  style.align = hAlignOf(text.alignment, layoutMirrored(object));
   style.verticalAlign = vAlignOf(text.alignment);
   style.lineSpacing = text.lineSpacing;
   if (text.outline) {
@@ -283,8 +307,9 @@ void SceneRenderer::drawText(const GameObject& object, const Text& text, const C
   }
   std::string key = text.text + '\x1e' + std::to_string(style.pixelSize) + ',' + std::to_string(style.minSize) + ',' +
                     std::to_string(int(style.bestFit)) + std::to_string(int(style.wrap)) +
-                    std::to_string(int(text.alignment)) + ',' + std::to_string(int(style.lineSpacing * 1000)) + ',' +
-                    std::to_string(style.outline) + ',' + std::to_string(boxW) + 'x' + std::to_string(boxH);
+                    std::to_string(int(style.align)) + std::to_string(int(text.alignment)) + ',' +
+                    std::to_string(int(style.lineSpacing * 1000)) + ',' + std::to_string(style.outline) + ',' +
+                    std::to_string(boxW) + 'x' + std::to_string(boxH);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     const RenderedText& r = text_.render(text.text, style, boxW, boxH);
@@ -322,6 +347,15 @@ void SceneRenderer::drawText(const GameObject& object, const Text& text, const C
 }
 
 std::optional<Rect> SceneRenderer::subtreeBounds(GameObject& object, const Affine& toGroup) {
+  return layerBounds(object, toGroup, 0, object.childCount(), true);
+}
+
+std::optional<Rect> SceneRenderer::layerBounds(GameObject& object, int from, int to, bool withOwn) {
+  return layerBounds(object, Affine{}, from, to, withOwn);
+}
+
+std::optional<Rect> SceneRenderer::layerBounds(GameObject& object, const Affine& toGroup, int from, int to,
+                                               bool withOwn) {
   std::optional<Rect> bounds;
   auto grow = [&](const Affine& m, Rect r) {
     for (Vector2 c : {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x, r.y + r.height},
@@ -333,11 +367,11 @@ std::optional<Rect> SceneRenderer::subtreeBounds(GameObject& object, const Affin
       bounds->width = x1 - bounds->x, bounds->height = y1 - bounds->y;
     }
   };
-  if (drawsSomething(object)) {
+  if (withOwn && drawsSomething(object)) {
     if (object.hasRect()) grow(toGroup, localRect(object));
     if (const auto* r = object.getComponent<SpriteRenderer>(); r && r->sprite) grow(toGroup, spriteRendererRect(*r));
   }
-  for (int i = 0; i < object.childCount(); ++i) {
+  for (int i = from; i < to; ++i) {
     GameObject& child = *object.child(i);
     if (!child.activeSelf()) continue;
     if (auto b = subtreeBounds(child, toGroup * localAffine(child))) grow(Affine{}, *b);
@@ -352,15 +386,9 @@ bool SceneRenderer::compositeAtlasWasteful() const {
   return used < compositeAtlas_->allocatedArea() * 3 / 4;
 }
 
-bool SceneRenderer::rebuildComposite(GameObject& object, Composite& c, float scale) {
-  std::optional<Rect> bounds = subtreeBounds(object, Affine{});
-  c.texture.reset();
-  if (!bounds || bounds->width <= 0 || bounds->height <= 0) {
-    c.place.reset();
-    return false;
-  }
-  scale = std::min(scale, kMaxCompositeSide / std::max(bounds->width, bounds->height));
-  int w = std::max(1, int(std::ceil(bounds->width * scale))), h = std::max(1, int(std::ceil(bounds->height * scale)));
+bool SceneRenderer::composePixels(GameObject& object, int from, int to, bool withOwn, Rect bounds, float scale,
+                                  std::vector<uint8_t>& px, int& w, int& h) {
+  w = std::max(1, int(std::ceil(bounds.width * scale))), h = std::max(1, int(std::ceil(bounds.height * scale)));
   TexturePtr target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h));
   if (!target) {
     log::error("renderer: cannot make a ", w, "x", h, " picture for ", object.name(), ": ", SDL_GetError());
@@ -375,12 +403,17 @@ bool SceneRenderer::rebuildComposite(GameObject& object, Composite& c, float sca
   SDL_RenderClear(renderer_);
   Context inner;
   inner.composing = true;
-  inner.toScreen = Affine{scale, 0, 0, -scale, -bounds->x * scale, (bounds->y + bounds->height) * scale};
-  drawTree(object, inner, true);
+  inner.toScreen = Affine{scale, 0, 0, -scale, -bounds.x * scale, (bounds.y + bounds.height) * scale};
+  if (withOwn && from == 0 && to == object.childCount()) {
+    drawTree(object, inner, true);
+  } else {
+    if (withOwn) drawOwn(object, inner, true);
+    for (int i = from; i < to; ++i) drawTree(*object.child(i), inner, false);
+  }
   batcher_.flush();
   // Blending into a clear target leaves colours multiplied by their alpha;
   // dividing it out again makes the picture blend like its layers did.
-  std::vector<uint8_t> px(size_t(w) * h * 4);
+  px.assign(size_t(w) * h * 4, 0);
   bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), w * 4) == 0;
   SDL_SetRenderTarget(renderer_, previous);
   if (!read) {
@@ -392,6 +425,23 @@ bool SceneRenderer::rebuildComposite(GameObject& object, Composite& c, float sca
     if (a == 0 || a == 255) continue;
     for (int k = 0; k < 3; ++k) px[i + k] = uint8_t(std::min(255, (px[i + k] * 255 + a / 2) / a));
   }
+  return true;
+}
+
+bool SceneRenderer::rebuildComposite(GameObject& object, Composite& c, float scale) {
+  std::optional<Rect> bounds = subtreeBounds(object, Affine{});
+  c.texture.reset();
+  c.hotLayer = -1;
+  c.below = {};
+  c.above = {};
+  if (!bounds || bounds->width <= 0 || bounds->height <= 0) {
+    c.place.reset();
+    return false;
+  }
+  scale = std::min(scale, kMaxCompositeSide / std::max(bounds->width, bounds->height));
+  std::vector<uint8_t> px;
+  int w = 0, h = 0;
+  if (!composePixels(object, 0, object.childCount(), true, *bounds, scale, px, w, h)) return false;
   c.bounds = *bounds;
   c.width = w, c.height = h;
   if (!compositeAtlas_ && shareComposites_) {
@@ -409,23 +459,75 @@ bool SceneRenderer::rebuildComposite(GameObject& object, Composite& c, float sca
   return c.texture != nullptr;
 }
 
+SceneRenderer::Composite::Part SceneRenderer::composeLayers(GameObject& object, int from, int to, bool withOwn,
+                                                            float scale) {
+  Composite::Part part;
+  std::optional<Rect> bounds = layerBounds(object, from, to, withOwn);
+  if (!bounds || bounds->width <= 0 || bounds->height <= 0) return part;
+  scale = std::min(scale, kMaxCompositeSide / std::max(bounds->width, bounds->height));
+  std::vector<uint8_t> px;
+  int w = 0, h = 0;
+  if (!composePixels(object, from, to, withOwn, *bounds, scale, px, w, h)) return part;
+  part.texture = makeTexture(renderer_, px.data(), w, h);
+  part.bounds = *bounds;
+  return part;
+}
+
+void SceneRenderer::drawSplit(GameObject& object, const Composite& c, const Context& ctx) {
+  ++stats_.composedDrawn;
+  if (c.below.texture) drawTextured(c.below.texture.get(), c.below.bounds, {0, 0, 1, 1}, ctx, Color{1, 1, 1, 1});
+  drawTree(*object.child(c.hotLayer), ctx, false);
+  if (c.above.texture) drawTextured(c.above.texture.get(), c.above.bounds, {0, 0, 1, 1}, ctx, Color{1, 1, 1, 1});
+}
+
 void SceneRenderer::drawComposed(GameObject& object, const Context& ctx) {
-  uint64_t key = 0x5eed;
+  uint64_t own = 0x5eed;
   // The picture depends on the layers and the root's own drawing, not on its fade.
   for (const auto& comp : object.components())
-    if (!dynamic_cast<const CanvasGroup*>(comp.get())) key = hashMix(key, comp->enabled() ? comp->drawSignature() : 7);
-  for (int i = 0; i < object.childCount(); ++i) key = hashMix(key, object.child(i)->revision());
+    if (!dynamic_cast<const CanvasGroup*>(comp.get())) own = hashMix(own, comp->enabled() ? comp->drawSignature() : 7);
+  std::vector<uint64_t> revisions(size_t(object.childCount()));
+  uint64_t key = own;
+  for (int i = 0; i < object.childCount(); ++i) key = hashMix(key, revisions[size_t(i)] = object.child(i)->revision());
   float scale = pixelScale(ctx.toScreen);
   Composite& c = composites_[&object];
   if (c.object.get() != &object) c = Composite{};
   c.object = &object;
   c.used = true;
-  bool stale = (!c.texture && !c.place) || c.contentKey != key || std::fabs(c.scale - scale) > 0.01f * scale;
+  const bool sameScale = std::fabs(c.scale - scale) <= 0.01f * scale;
+  const bool made = c.texture || c.place || c.hotLayer >= 0;
+  if (made && sameScale && c.contentKey != key && c.ownKey == own && c.layerRevisions.size() == revisions.size() &&
+      ctx.alpha >= 1 && !object.getComponent<Mask>()) {
+    // One layer changed alone (a colour, an opacity being set): the rest stays composed.
+    int changed = -1, count = 0;
+    for (size_t i = 0; i < revisions.size(); ++i)
+      if (revisions[i] != c.layerRevisions[i]) changed = int(i), ++count;
+    if (count == 1) {
+      if (c.hotLayer != changed) {
+        c.below = composeLayers(object, 0, changed, true, scale);
+        c.above = composeLayers(object, changed + 1, object.childCount(), false, scale);
+        c.hotLayer = changed;
+        c.texture.reset();
+        c.place.reset();
+        ++stats_.composedSplit;
+      }
+      c.contentKey = key;
+      c.layerRevisions = std::move(revisions);
+      drawSplit(object, c, ctx);
+      return;
+    }
+  }
+  bool stale = !made || c.contentKey != key || !sameScale || (c.hotLayer >= 0 && ctx.alpha < 1);
   if (stale) {
     c.contentKey = key;
+    c.ownKey = own;
+    c.layerRevisions = std::move(revisions);
     rebuildComposite(object, c, scale);
     c.scale = scale;
     ++stats_.composedRebuilt;
+  }
+  if (c.hotLayer >= 0) {
+    drawSplit(object, c, ctx);
+    return;
   }
   if (c.place) {
     float side = float(compositeAtlas_->side());

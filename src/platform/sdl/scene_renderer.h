@@ -32,6 +32,9 @@ inline constexpr Color kLetterboxColor{246 / 255.0f, 232 / 255.0f, 244 / 255.0f,
 struct FrameStats {
   int drawCalls = 0;
   int composedRebuilt = 0;  // composed groups drawn anew this frame
+  // Composed groups split anew around the one layer that changed: the layers
+  // below it and above it composed, that layer drawn as it is.
+  int composedSplit = 0;
   int composedDrawn = 0;
 };
 
@@ -65,6 +68,18 @@ class SceneRenderer {
     int width = 0, height = 0;        // pixels of the picture
     Rect bounds;  // local units covered by the picture
     bool used = false;
+    // What the picture was made of: the group's own drawing and each layer's revision.
+    uint64_t ownKey = 0;
+    std::vector<uint64_t> layerRevisions;
+    // While one layer keeps changing (its colour or opacity being set), the
+    // layers below and above it are kept composed and it is drawn between
+    // them, so only that layer is drawn again.
+    int hotLayer = -1;
+    struct Part {
+      TexturePtr texture;  // null when the part shows nothing
+      Rect bounds;
+    };
+    Part below, above;
   };
 
   void drawTree(GameObject& object, const Context& parent, bool isRoot);
@@ -73,6 +88,18 @@ class SceneRenderer {
   void drawText(const GameObject& object, const Text& text, const Context& ctx);
   void drawComposed(GameObject& object, const Context& ctx);
   bool rebuildComposite(GameObject& object, Composite& c, float scale);
+  // The group's own drawing (when `withOwn`) and its layers [from, to)
+  // composed into a texture of their own.
+  Composite::Part composeLayers(GameObject& object, int from, int to, bool withOwn, float scale);
+  // Pixels of `object`'s subtree (own drawing when `withOwn`, layers
+  // [from, to)) composed over `bounds` at `scale`, straight alpha.
+  bool composePixels(GameObject& object, int from, int to, bool withOwn, Rect bounds, float scale,
+                     std::vector<uint8_t>& px, int& w, int& h);
+  std::optional<Rect> layerBounds(GameObject& object, int from, int to, bool withOwn);
+  std::optional<Rect> layerBounds(GameObject& object, const Affine& toGroup, int from, int to, bool withOwn);
+  // The object's own images, texts and world pictures (images only when `images`).
+  void drawOwn(const GameObject& object, const Context& ctx, bool images);
+  void drawSplit(GameObject& object, const Composite& c, const Context& ctx);
   // True when much of the shared composed texture holds pictures no longer drawn.
   bool compositeAtlasWasteful() const;
   void drawTextured(SDL_Texture* texture, Rect local, Rect uv, const Context& ctx, Color color);

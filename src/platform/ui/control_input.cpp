@@ -148,6 +148,8 @@ void slideTo(Slider& slider, Vector2 canvas) {
   float span = h ? r.width : r.height;
   if (span <= 0) return;
   float f = h ? (local.x - r.x) / span : (local.y - r.y) / span;
+  // A mirrored track runs from its right end (its parts' anchors are mirrored too).
+  if (h && layoutMirrored(track)) f = 1 - f;
   if (reversed(slider.direction)) f = 1 - f;
   slider.setNormalizedValue(f);
 }
@@ -156,8 +158,11 @@ void scrollBy(ScrollRect& scroll, Vector2 delta) {
   Vector2 extent = scrollableExtent(scroll);
   Vector2 n = scroll.normalizedPosition;
   // The content follows the pointer: moving it right or up shows what lies
-  // to its left or below, towards normalized 0.
-  if (scroll.horizontal && extent.x > 0) n.x -= delta.x / extent.x;
+  // to its left or below, towards normalized 0 (towards 1 for mirrored
+  // content, whose start is its right end).
+  GameObject* content = scroll.content.get();
+  float towardsStart = content && layoutMirrored(*content) ? -1.0f : 1.0f;
+  if (scroll.horizontal && extent.x > 0) n.x -= towardsStart * delta.x / extent.x;
   if (scroll.vertical && extent.y > 0) n.y -= delta.y / extent.y;
   scroll.setNormalizedPosition(n);
   positionScrollContent(scroll);
@@ -254,7 +259,9 @@ LiftedFrom liftToTop(GameObject& object) {
   top.anchorMin = top.anchorMax = {0.5f, 0.5f};
   top.pivot = object.rect()->pivot;
   top.sizeDelta = {shown.width, shown.height};
-  top.anchoredPosition = pointIn(shown, top.pivot);
+  // Where it shows now, in the settings' own (unmirrored) terms.
+  Vector2 at = pointIn(shown, laidOutPivot(object));
+  top.anchoredPosition = layoutMirrored(object) ? Vector2{-at.x, at.y} : at;
   applyRectSpec(object, top);
   layoutSubtree(object);
   return from;
@@ -278,7 +285,16 @@ Color buttonTint(const Button& button, bool held) {
   return held ? button.pressedColor : button.normalColor;
 }
 
-void syncControlVisuals(Engine& engine, const InputField* focused) {
+void syncControlVisuals(Engine& engine, const InputField* focused, const GameObject* pressed) {
+  for (Button* b : engine.findObjectsOfType<Button>(true)) {
+    Image* picture = b->targetGraphic ? b->targetGraphic.get() : b->gameObject().getComponent<Image>();
+    if (!picture) continue;
+    Color tint = buttonTint(*b, pressed && pressed == b->owner());
+    if (!(picture->stateTint == tint)) {
+      picture->stateTint = tint;
+      picture->markChanged();
+    }
+  }
   for (InputField* f : engine.findObjectsOfType<InputField>(true)) {
     std::string shown = f->displayText();
     if (Text* label = f->textComponent.get(); label && label->text != shown) label->setText(shown);

@@ -76,7 +76,8 @@ void putBack(GameObject& object, const LiftedFrom& from);
 // Brings every control's shown parts in line with its state: input-field
 // labels show the text with its composition, placeholders show while the
 // field is empty, toggle marks while on, slider fills and handles at the
-// value, drop-down captions at the chosen option.
-void syncControlVisuals(Engine& engine, const InputField* focused);
+// value, drop-down captions at the chosen option, and each button's picture
+// tinted by its state (`pressed` is the control held down, if any).
+void syncControlVisuals(Engine& engine, const InputField* focused, const GameObject* pressed = nullptr);
 
 }  // namespace lf

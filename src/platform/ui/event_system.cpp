@@ -599,7 +599,7 @@ void EventSystem::closeDropdown() {
   }
 }
 
-void EventSystem::syncControls() { syncControlVisuals(engine_, focused()); }
+void EventSystem::syncControls() { syncControlVisuals(engine_, focused(), pressedControl()); }
 
 void EventSystem::prepareDraw() {
   syncControls();

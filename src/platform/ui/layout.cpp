@@ -16,12 +16,15 @@ bool isCanvasRoot(const GameObject& object) {
   return object.parent() == nullptr && object.hasRect() && object.getComponent<Canvas>();
 }
 
-// The anchors' reference point for the pivot, in the parent's local space.
-Vector2 referencePoint(const Rect& parent, const RectTransform& r) {
+// The anchors' reference point for the pivot, in the parent's local space
+// (`r` as laid out: mirrored already where the layout is).
+Vector2 referencePoint(const Rect& parent, const RectSpec& r) {
   Vector2 lo = pointIn(parent, r.anchorMin);
   Vector2 hi = pointIn(parent, r.anchorMax);
   return {lo.x + (hi.x - lo.x) * r.pivot.x, lo.y + (hi.y - lo.y) * r.pivot.y};
 }
+
+Vector2 mirroredX(Vector2 v) { return {-v.x, v.y}; }
 
 void fitCanvasRoot(GameObject& root) {
   RectTransform& r = *root.rect();
@@ -41,12 +44,15 @@ void fitCanvasRoot(GameObject& root) {
 // local position since the last pass (see RectTransform).
 void syncPosition(GameObject& object, const Rect& parent) {
   RectTransform& r = *object.rect();
-  Vector2 ref = referencePoint(parent, r);
+  bool mirrored = layoutMirrored(object);
+  RectSpec shown = laidOutSpec(object);
+  Vector2 ref = referencePoint(parent, shown);
   Vector3 lp = object.localPosition();
   if (r.movedByLocalPosition) {
-    r.anchoredPosition = Vector2{lp.x, lp.y} - ref;
+    Vector2 offset = Vector2{lp.x, lp.y} - ref;
+    r.anchoredPosition = mirrored ? mirroredX(offset) : offset;
   } else {
-    Vector2 local = ref + r.anchoredPosition;
+    Vector2 local = ref + shown.anchoredPosition;
     object.setLocalPosition({local.x, local.y, lp.z});
   }
   r.movedByLocalPosition = false;
@@ -91,6 +97,24 @@ RectSpec specOf(const RectTransform& r) {
   return {r.anchorMin, r.anchorMax, r.pivot, r.sizeDelta, r.anchoredPosition};
 }
 
+bool layoutMirrored(const GameObject& object) { return object.layoutMirrored(); }
+
+RectSpec mirroredSpec(RectSpec spec) {
+  float lo = spec.anchorMin.x;
+  spec.anchorMin.x = 1 - spec.anchorMax.x;
+  spec.anchorMax.x = 1 - lo;
+  spec.pivot.x = 1 - spec.pivot.x;
+  spec.anchoredPosition.x = -spec.anchoredPosition.x;
+  return spec;
+}
+
+RectSpec laidOutSpec(const GameObject& object) {
+  RectSpec spec = object.rect() ? specOf(*object.rect()) : RectSpec{};
+  return layoutMirrored(object) ? mirroredSpec(spec) : spec;
+}
+
+Vector2 laidOutPivot(const GameObject& object) { return laidOutSpec(object).pivot; }
+
 Rect parentLocalRect(const GameObject& object) {
   const GameObject* parent = object.parent();
   if (!parent) return object.hasRect() ? canvasRect(object.engine().canvasSize()) : Rect{};
@@ -105,13 +129,15 @@ Rect localRect(const GameObject& object) {
   Rect parent = parentLocalRect(object);
   Vector2 size{(r->anchorMax.x - r->anchorMin.x) * parent.width + r->sizeDelta.x,
                (r->anchorMax.y - r->anchorMin.y) * parent.height + r->sizeDelta.y};
-  return {-size.x * r->pivot.x, -size.y * r->pivot.y, size.x, size.y};
+  float pivotX = layoutMirrored(object) ? 1 - r->pivot.x : r->pivot.x;
+  return {-size.x * pivotX, -size.y * r->pivot.y, size.x, size.y};
 }
 
 void setAnchoredPosition(GameObject& object, Vector2 anchored) {
   RectTransform& r = object.ensureRect();
   r.anchoredPosition = anchored;
-  Vector2 p = referencePoint(parentLocalRect(object), r) + anchored;
+  RectSpec shown = laidOutSpec(object);
+  Vector2 p = referencePoint(parentLocalRect(object), shown) + shown.anchoredPosition;
   object.setLocalPosition({p.x, p.y, object.localPosition().z});
   r.movedByLocalPosition = false;
 }

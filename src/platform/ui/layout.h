@@ -48,6 +48,20 @@ void applyRectSpec(GameObject& object, const RectSpec& spec);
 
 RectSpec specOf(const RectTransform& rect);
 
+// True when the object's rectangle is laid out mirrored: the engine's
+// interface is mirrored (a right-to-left language) and neither it nor an
+// interface ancestor keeps left to right.
+bool layoutMirrored(const GameObject& object);
+
+// The spec read mirrored left to right (anchors, pivot, anchored position).
+RectSpec mirroredSpec(RectSpec spec);
+
+// The object's rectangle settings as the layout places it: its own, or
+// mirrored where its layout is. Its local and world positions are always
+// where it is on screen; its RectTransform keeps the settings as written.
+RectSpec laidOutSpec(const GameObject& object);
+Vector2 laidOutPivot(const GameObject& object);
+
 // An object's rectangle for phone windows (height / width >= 1.7) and for
 // tablet ones, as scene data may give them beside its main rectangle.
 struct RectAlternatives {

@@ -18,11 +18,24 @@ std::vector<GameObject*> gridCells(GameObject& object) {
   return cells;
 }
 
+// Where a block lies in free room, per axis: 0 left (top), 0.5 centre, 1 right (bottom).
+Vector2 alignmentFractions(TextAlignment a) {
+  int i = int(a);
+  return {float(i % 3) * 0.5f, float(i / 3) * 0.5f};
+}
+
 void placeGridChildren(GameObject& object, const GridLayoutGroup& grid, const Rect& local) {
   std::vector<GameObject*> cells = gridCells(object);
   GridSpec spec = gridSpecOf(grid, {local.width, local.height});
   GridPlacement placed = placeGrid(int(cells.size()), spec, local.width);
   Vector2 topLeft{local.x, local.y + local.height};
+  // Cells that do not fill the grid's rectangle lie where its child
+  // alignment says (a lone button of a row of two in the middle).
+  Vector2 surplus{local.width - placed.contentSize.x, local.height - placed.contentSize.y};
+  Vector2 align = alignmentFractions(grid.childAlignment);
+  topLeft = topLeft + Vector2{surplus.x * align.x, -surplus.y * align.y};
+  // A mirrored grid starts at its right edge (the rows read right to left).
+  bool mirrored = layoutMirrored(object);
   for (size_t i = 0; i < cells.size(); ++i) {
     GameObject& cell = *cells[i];
     RectTransform& r = *cell.rect();
@@ -33,8 +46,9 @@ void placeGridChildren(GameObject& object, const GridLayoutGroup& grid, const Re
       cell.markChanged();
     }
     Vector2 centre = topLeft + placed.centres[i];
-    Vector2 pivotAt{centre.x + (r.pivot.x - 0.5f) * spec.cellSize.x,
-                    centre.y + (r.pivot.y - 0.5f) * spec.cellSize.y};
+    if (mirrored) centre.x = 2 * local.x + local.width - centre.x;
+    Vector2 pivot = laidOutPivot(cell);
+    Vector2 pivotAt{centre.x + (pivot.x - 0.5f) * spec.cellSize.x, centre.y + (pivot.y - 0.5f) * spec.cellSize.y};
     Vector3 lp = cell.localPosition();
     if (lp.x != pivotAt.x || lp.y != pivotAt.y) cell.setLocalPosition({pivotAt.x, pivotAt.y, lp.z});
   }
@@ -97,12 +111,15 @@ void positionScrollContent(const ScrollRect& scroll) {
             std::clamp(scroll.normalizedPosition.y, 0.0f, 1.0f)};
   Vector3 lp = content->localPosition();
   Vector3 p = lp;
-  if (scroll.horizontal) p.x = v.x - n.x * extent.x - c.x;
+  // Mirrored content starts at the view's right edge: normalized 0 shows
+  // its right end, where its first entries are.
+  bool mirrored = layoutMirrored(*content);
+  if (scroll.horizontal) p.x = mirrored ? v.x + v.width + n.x * extent.x - (c.x + c.width) : v.x - n.x * extent.x - c.x;
   if (scroll.vertical) p.y = v.y - n.y * extent.y - c.y;
   // Content shorter than the view, or along a direction the view does not
-  // scroll, sits at the view's top (or left) edge.
+  // scroll, sits at the view's top (or starting) edge.
   if (!scroll.vertical || extent.y == 0) p.y = v.y + v.height - (c.y + c.height);
-  if (!scroll.horizontal || extent.x == 0) p.x = v.x - c.x;
+  if (!scroll.horizontal || extent.x == 0) p.x = mirrored ? v.x + v.width - (c.x + c.width) : v.x - c.x;
   if (!(p == lp)) content->setLocalPosition(p);
 }
 

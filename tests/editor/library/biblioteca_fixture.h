@@ -8,13 +8,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "../support/editor_scene.h"
 #include "data/manager/manejador_datos.h"
 #include "i18n/idioma.h"
 #include "i18n/idioma_controller.h"
-#include "media/screen.h"
 #include "media/png_uploader.h"
+#include "media/screen.h"
 #include "platform/store/memory_store.h"
-#include "../support/editor_scene.h"
+#include "shell/scene_widgets.h"
 
 namespace lf::test {
 
@@ -110,6 +111,8 @@ inline BibliotecaScene::BibliotecaScene(const std::string& carpeta, std::unique_
   media::setScreenSource({[] { return media::ScreenSize{1080, 1920}; }, biblioteca_detail::pantalla});
   registerMediaBehaviours();
   if (!BehaviourRegistry::find("AudioManager")) registerBehaviour<biblioteca_detail::AudioManager>();
+  // The panels' fixed words follow the language on their own.
+  if (!BehaviourRegistry::find("TextoIdioma")) registerBehaviour<TextoIdioma>();
   paneles = std::make_unique<scenedata::SceneLoader>(scenedata::LoaderOptions{assetRoot()});
   s = std::make_unique<EditorScene>([this, idioma](Engine& engine) {
     for (const auto& e : paneles->loadText(engine, biblioteca_detail::kPaneles, "biblioteca-test.json"))

@@ -90,8 +90,18 @@ const NombreCase kNombres[] = {
     {" Mia ", Rechazo::Ninguno},
     {"Ana María", Rechazo::Ninguno},
     {std::string(40, 'a'), Rechazo::Ninguno},
-    {[] { std::string s; for (int i = 0; i < 40; ++i) s += "猫"; return s; }(), Rechazo::Ninguno},
-    {[] { std::string s; for (int i = 0; i < 41; ++i) s += "猫"; return s; }(), Rechazo::Largo},
+    {[] {
+       std::string s;
+       for (int i = 0; i < 40; ++i) s += "猫";
+       return s;
+     }(),
+     Rechazo::Ninguno},
+    {[] {
+       std::string s;
+       for (int i = 0; i < 41; ++i) s += "猫";
+       return s;
+     }(),
+     Rechazo::Largo},
     {"Mia.v2", Rechazo::Ninguno},
     {"Mia\u00A0Rosa", Rechazo::Ninguno},
     {"\u0645\u064A\u0627", Rechazo::Ninguno},

@@ -194,11 +194,12 @@ TEST_F(PanelsTest, NoneEntriesByCategory) {
   struct Case {
     const char* categoria;
     const char* primera;   // first shown entry
-    const char* pictureOf; // picture of its button ("" for the empty picture)
+    const char* pictureOf;  // picture of its button
   };
+  // A take-off entry shows the clear "none" sign, never an empty cell.
   const Case cases[] = {
-      {"cejas", "cejas_none", "mascara"},
-      {"sueter", "sueter_none", "mascara"},
+      {"cejas", "cejas_none", "none"},
+      {"sueter", "sueter_none", "none"},
       {"ojos", "panelojos_0", "ojos_0"},
       {"cuerpo", "panelcuerpo_0", nullptr},
   };

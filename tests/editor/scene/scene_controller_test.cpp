@@ -212,6 +212,33 @@ TEST_F(SceneTest, AStoredSceneNamingAMissingCharacterLoadsTheRest) {
   EXPECT_EQ(stickerBase(s[1]).Name, "stickerNoExiste_99");
 }
 
+// A stored scene or sticker list that cannot be read is said so and never
+// replaced: the player's changes of this run are not stored over it.
+TEST_F(SceneTest, AnUnreadableStoredSceneIsKept) {
+  const std::string nombres = "<ArrayOfString><string>Mia</string></ArrayOfString>";
+  store.setText("personajesString_escena", nombres);  // a name without a place
+  store.setText("drags_escena", "<ArrayOfObjetoDragable><ObjetoDragable>");
+  startScene();
+  EXPECT_TRUE(logged("the stored scene cannot be read"));
+  EXPECT_TRUE(logged("the stored stickers cannot be read"));
+  GameObject* ejemplo = placed("personaje_ejemplo");
+  ASSERT_TRUE(ejemplo);
+  drag(centre(*ejemplo), centre(*ejemplo) + Vector2{100, 0});
+  scene().soltarSticker("sticker", "sticker_2");
+  scene().guardarFondo("fondo_1");
+  EXPECT_EQ(*store.getText("personajesString_escena"), nombres);
+  EXPECT_EQ(*store.getText("drags_escena"), "<ArrayOfObjetoDragable><ObjetoDragable>");
+  captured.clear();  // the two errors above are this test's own
+
+  // Names that are no list at all are kept the same way.
+  store.setText("personajesString_escena", "<ArrayOfString><string>");
+  startScene();
+  EXPECT_TRUE(logged("the stored scene cannot be read"));
+  scene().guardarFondo("fondo_3");
+  EXPECT_EQ(*store.getText("personajesString_escena"), "<ArrayOfString><string>");
+  captured.clear();
+}
+
 // Each sticker family comes back with its own picture; a text sticker with
 // its place, box and text.
 TEST_F(SceneTest, StickersOfEveryFamilyComeBack) {
@@ -317,6 +344,21 @@ TEST_F(SceneTest, ClearingKeepsTheCharactersAndEmptiesTheRest) {
   EXPECT_EQ(escena->Fondo.value_or("?"), "");
   EXPECT_EQ(escena->Piso.value_or("?"), "");
   EXPECT_EQ(escena->PersonajesLista->size(), 2u);
+}
+
+// The editor clears the scene's background when it starts a character; the
+// scene shows its own again when it comes back.
+TEST_F(SceneTest, TheBackgroundComesBackWithTheScene) {
+  startScene();
+  scene().ponerFondoPiso("fondo", "fondo_5");
+  scene().ponerFondoPiso("piso", "piso_4");
+  ControlJuego::instance()->CrearPersonajeEjemplo();
+  run(0.1f);
+  EXPECT_EQ(object("fondo")->getComponent<Image>()->sprite->name, "mascara");
+  UIManagerDressUp::Instance()->verEditorMulti("multi");
+  run(0.1f);
+  EXPECT_EQ(object("fondo")->getComponent<Image>()->sprite->name, "fondo_5");
+  EXPECT_EQ(object("piso")->getComponent<Image>()->sprite->name, "piso_4");
 }
 
 TEST_F(SceneTest, ADroppedStickerIsStoredAndAPressOutsideItsBoxGoesToTheCharacterBeneath) {

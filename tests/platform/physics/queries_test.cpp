@@ -245,5 +245,31 @@ TEST(LayerNames, NameMaskAndMatrix) {
   EXPECT_EQ(Physics2D::nameToLayer("BtnBorrar"), -1);
 }
 
+// An interface object's collider lies on the side of its pivot its picture
+// does: mirrored with the interface for a right-to-left language, unless the
+// object keeps left to right; world objects never mirror.
+TEST_F(Queries, CollidersOfMirroredInterfaceObjectsMirrorWithThem) {
+  auto boxAt = [&](const char* name, float x, bool rect) {
+    GameObject* o = engine.createObject(name);
+    if (rect) o->ensureRect();
+    o->setPosition({x, 20, 0});
+    auto* box = o->addComponent<BoxCollider2D>();
+    box->size = {2, 2};
+    box->offset = {1, 1};
+    return o;
+  };
+  boxAt("Bin", 30, true);
+  boxAt("Kept", 40, true)->rect()->keepsLeftToRight = true;
+  boxAt("World", 50, false);
+  EXPECT_EQ(at({31, 21}), "Bin");
+  engine.setLayoutMirrored(true);
+  EXPECT_EQ(at({29, 21}), "Bin") << "mirrored to the other side of the pivot";
+  EXPECT_EQ(at({31, 21}), "");
+  EXPECT_EQ(at({41, 21}), "Kept");
+  EXPECT_EQ(at({51, 21}), "World");
+  engine.setLayoutMirrored(false);
+  EXPECT_EQ(at({31, 21}), "Bin");
+}
+
 }  // namespace
 }  // namespace lf

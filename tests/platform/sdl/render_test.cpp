@@ -502,10 +502,51 @@ TEST_F(RenderTest, ComposedCharacterLooksLikeItsLayersAndRebuildsOnlyOnChange) {
   draw();
   EXPECT_EQ(frontend().stats().composedRebuilt, 0) << "nothing changed";
   EXPECT_EQ(frontend().stats().composedDrawn, 1);
-  composed->child(1)->getComponent<Image>()->setColor({0, 1, 0, 1});
+  composed->child(0)->getComponent<Image>()->setColor({0.2f, 0.6f, 1, 1});
+  composed->child(2)->getComponent<Image>()->setColor({1, 1, 0.3f, 0.7f});
   draw();
-  EXPECT_EQ(frontend().stats().composedRebuilt, 1) << "a layer changed";
-  (void)plain;
+  EXPECT_EQ(frontend().stats().composedRebuilt, 1) << "two layers changed";
+  EXPECT_EQ(frontend().stats().composedSplit, 0);
+}
+
+// A colour or an opacity being set changes one layer frame after frame: the
+// layers below and above it stay composed and only that layer is drawn again.
+TEST_F(RenderTest, ComposedCharacterRedrawsOnlyTheLayerThatChanged) {
+  const Rect left{-500, -300, 450, 600}, right{50, -300, 450, 600};
+  GameObject* plain = character(*this, nullptr, "Plain", left);
+  GameObject* composed = character(*this, nullptr, "Composed", right);
+  composed->addComponent<ComposedGroup>();
+  draw();
+  auto sameAsPlain = [&](const RgbaImage& frame, const std::string& when) {
+    for (float fy : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+      for (float fx : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        Rect a{left.x + left.width * fx - 10, left.y + left.height * fy - 10, 20, 20};
+        Rect b{right.x + right.width * fx - 10, right.y + right.height * fy - 10, 20, 20};
+        expectNear(middleOf(frame, b), middleOf(frame, a), 4,
+                   when + " at " + std::to_string(fx) + "," + std::to_string(fy));
+      }
+  };
+  struct Step {
+    int layer;
+    Color colour;
+    int splits;  // composed anew around the layer
+  };
+  for (const Step& step : {Step{1, {0, 1, 0, 1}, 1}, Step{1, {1, 0, 0, 0.5f}, 0}, Step{1, {0, 0, 1, 0.2f}, 0},
+                           Step{0, {0.9f, 0.9f, 0.2f, 1}, 1}, Step{2, {0.1f, 0.1f, 0.1f, 0.9f}, 1}}) {
+    for (GameObject* c : {plain, composed}) c->child(step.layer)->getComponent<Image>()->setColor(step.colour);
+    RgbaImage frame = draw();
+    const std::string when = "layer " + std::to_string(step.layer) + " changed";
+    EXPECT_EQ(frontend().stats().composedRebuilt, 0) << when;
+    EXPECT_EQ(frontend().stats().composedSplit, step.splits) << when;
+    sameAsPlain(frame, when);
+  }
+  draw();
+  EXPECT_EQ(frontend().stats().composedSplit + frontend().stats().composedRebuilt, 0) << "nothing changed";
+  // A fade draws the character as one picture again.
+  composed->addComponent<CanvasGroup>()->alpha = 0.5f;
+  composed->markChanged();
+  draw();
+  EXPECT_EQ(frontend().stats().composedRebuilt, 1);
 }
 
 TEST_F(RenderTest, ComposedCharacterFadesAsOnePictureWithoutComposingAgain) {
