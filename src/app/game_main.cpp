@@ -34,9 +34,11 @@
 
 #include "data/cli/store_check.h"
 #include "data/manager/manejador_datos.h"
+#include "i18n/idioma_controller.h"
 #include "media/screen.h"
 #include "platform/desktop/desktop_devices.h"
 #include "platform/desktop/gif_recorder.h"
+#include "platform/desktop/sample_advert.h"
 #include "platform/services/test_devices.h"
 #include "shell/aviso_guardado.h"
 #include "shell/links.h"
@@ -216,6 +218,18 @@ int main(int argc, char** argv) {
   lf::scenedata::SceneLoader loader({assets, [&frontend] { return frontend.windowSize().ratio(); }});
   lf::GameLoop loop(frontend);
   lf::Engine& engine = loop.engine();
+  // Rewarded videos are the game's own sample panel in every run (there is
+  // no advert network): it touches nothing outside the game, so scripted
+  // runs see it as a player does.
+  lf::desktop::SampleAdvertOptions advert = lf::desktop::sampleAdvertOptionsFromSettings();
+  advert.frames = "Sprites/economia/videoMuestra";
+  advert.closePicture = "Sprites/botones/botones#botones_0";
+  advert.text = [](int line) {
+    lf::IdiomaController* idioma = lf::IdiomaController::instance();
+    static const lf::IDIOMA english(lf::INGLES);
+    return (idioma ? idioma->obtenerIDIOMA() : english).DATOS_ECONOMIA[std::size_t(15 + line)];
+  };
+  lf::devices().setRewardedAds(std::make_unique<lf::desktop::SampleRewardedAds>(engine, std::move(advert)));
   // Pictures the game takes of its own screen, and where it keeps them. The
   // screen is the canvas area of the window: bars beside a letterboxed
   // canvas are not part of the game's picture.

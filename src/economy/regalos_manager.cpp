@@ -6,6 +6,7 @@
 #include "bubbles/gameplay_manager.h"
 #include "bubbles/ui_manager_minijuego.h"
 #include "data/manager/manejador_datos.h"
+#include "economy/item_pictures.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -147,31 +148,10 @@ void RegalosManager::MostrarSiguiente() {
 void RegalosManager::ColocarSprite(const ItemIndividual& item) {
   UIManagerMinijuego* ui = pantalla();
   if (!ui) return;
-  const std::string categoria = item.Categoria.value_or("");
-  const std::string nombre = categoria + "Compra_" + std::to_string(item.Indice);
-  Resources& resources = engine().resources();
-  std::vector<SpritePtr> pictures;
-  const std::string path = "Sprites/" + categoria + "/" + nombre;
-  if (resources.exists(path)) pictures = resources.loadSheet(path);
-  else log::warn("RegalosManager: the item ", nombre, " has no pictures at ", path);
-  // A layer drawn in the full-body art box would show a shoe as a speck: the
-  // category's thumbnail sheet shows the whole item, when it has one.
-  const std::string thumbnails = "Sprites/" + categoria + "/" + categoria + "Compra";
-  SpritePtr thumbnail;
-  if (resources.exists(thumbnails))
-    for (SpritePtr& picture : resources.loadSheet(thumbnails))
-      if (picture && picture->name == nombre) thumbnail = picture;
+  std::array<SpritePtr, 2> pictures = itemPictures(engine().resources(), item, _Mascara, "RegalosManager");
   const auto& images = ui->RegalosImg();
-  auto put = [&](std::size_t i, SpritePtr picture) {
-    if (i < images.size() && images[i]) images[i]->setSprite(picture ? picture : _Mascara);
-  };
-  if (thumbnail) {
-    put(0, thumbnail);
-    put(1, _Mascara);
-  } else {
-    put(0, pictures.empty() ? _Mascara : pictures[0]);
-    put(1, pictures.size() >= 2 ? pictures[1] : _Mascara);
-  }
+  for (std::size_t i = 0; i < 2; ++i)
+    if (i < images.size() && images[i]) images[i]->setSprite(pictures[i] ? pictures[i] : _Mascara);
 }
 
 void RegalosManager::ponerBoton(const std::string& caption, Accion accion) {
@@ -208,7 +188,5 @@ void RegalosManager::mostrarGato(bool sinRegalo) {
   if (sinRegalo)
     if (Animator* a = cat->getComponentInChildren<Animator>()) a->setTrigger("noGift");
 }
-
-void registerEconomyBehaviours() { registerBehaviour<RegalosManager>(); }
 
 }  // namespace lf

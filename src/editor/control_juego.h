@@ -164,6 +164,8 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   // 0 down, 1 up, anything else back to the part's initial height.
   void moverItem(int arriba);
   void mostrarTienda();
+  // Told the name of a locked item whose entry was pressed, before the store opens.
+  Signal<const std::string&> lockedItemPressed;
   // One catalogue item (a name holding "Compra") or every locked item of a pack.
   void comprar(std::string id);
   // Tints the entry of what the character wears in `categoria`.

@@ -55,6 +55,7 @@ auto slotsOf(Record& r) {
       {"DATOS_REVIEW", r.DATOS_REVIEW},
       {"DATOS_GUARDADO", r.DATOS_GUARDADO},
       {"DATOS_BIBLIOTECA", r.DATOS_BIBLIOTECA},
+      {"DATOS_ECONOMIA", r.DATOS_ECONOMIA},
   };
 }
 

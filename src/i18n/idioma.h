@@ -72,6 +72,9 @@ class IDIOMA {
   // The character library: the name field's hint, the list's title, the
   // new-character and example cards.
   std::array<std::string, 4> DATOS_BIBLIOTECA;
+  // The store, chest, adverts and item shop: messages, tabs, captions and the
+  // sample video's lines.
+  std::array<std::string, 19> DATOS_ECONOMIA;
 
   // A table by its name, for code and tests that go by name; empty if unknown.
   std::span<const std::string> table(std::string_view name) const;

@@ -82,6 +82,10 @@ void Record::CapturarGif() {
   showBusy();
 }
 
+void Record::onDestroy() {
+  if (contando && m_Recorder) m_Recorder->pause();
+}
+
 void Record::OnProcessingDone() { m_IsSaving = true; }
 
 void Record::OnFileSaveProgress(int, float fraction) { m_Progress = fraction * 100; }

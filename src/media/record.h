@@ -52,6 +52,9 @@ class Record : public Behaviour {
 
   void start() override;
   void update() override;
+  // A recording cut short by leaving the scene stops (the window would
+  // otherwise hand the recorder every frame from then on).
+  void onDestroy() override;
 
  private:
   void OnProcessingDone();

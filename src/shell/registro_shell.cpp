@@ -5,6 +5,7 @@
 #include "i18n/idioma.h"
 #include "i18n/idioma_controller.h"
 #include "platform/config/settings.h"
+#include "shell/ad_mob_control.h"
 #include "shell/aviso_guardado.h"
 #include "shell/back_key_controller.h"
 #include "shell/manejador_url.h"
@@ -31,6 +32,7 @@ void registerShellBehaviours() {
   registerBehaviour<DestroyAnimation>();
   registerBehaviour<TextoIdioma>();
   registerBehaviour<AvisoGuardado>();
+  registerBehaviour<AdMobControl>();
   registerBehaviour<primeraVez>();
   registerBehaviour<tutorial>();
   registerBehaviour<ReviewScript>();

@@ -4,6 +4,7 @@
 #include "i18n/idioma_controller.h"
 #include "platform/services/devices.h"
 #include "platform/services/log.h"
+#include "shell/shell_controllers.h"
 
 namespace lf {
 namespace {
@@ -28,7 +29,18 @@ void ReviewScript::describe(TypeBuilder<ReviewScript>& t) {
 
 void ReviewScript::start() {
   needReview = ManejadorDatos::HasInstance() && ManejadorDatos::Instance().mostrarParaEnviarReview();
-  if (!needReview) return;
+  waiting_ = needReview;
+}
+
+void ReviewScript::update() {
+  if (!waiting_) return;
+  // The question waits for the intro logo, which it would cover.
+  if (introScript* intro = introScript::Instance(); intro && intro->fjoin) return;
+  waiting_ = false;
+  ask();
+}
+
+void ReviewScript::ask() {
   show(panelConfirmar.get(), true);
   show(inputP.get(), false);
   show(btnRename.get(), false);

@@ -1,7 +1,8 @@
 #pragma once
 // Asks for a store review once the player has saved characters more than
-// three times: at each start of the main scene, in the confirmation panel,
-// until the player answers with either button. "Yes" opens the review page.
+// three times: at each start of the main scene (once the intro logo has
+// gone), in the confirmation panel, until the player answers with either
+// button. "Yes" opens the review page.
 
 #include "platform/core/core.h"
 
@@ -30,9 +31,12 @@ class ReviewScript : public Behaviour {
   void PedirReview();
 
   void start() override;
+  void update() override;
 
  private:
+  void ask();
   void forgetQuestion();
+  bool waiting_ = false;
   ListenerId onAccept_ = 0;
   ListenerId onClose_ = 0;
 };

@@ -119,6 +119,15 @@ TEST_F(RecordTest, AFailedSaveSaysSoAndReturnsToIdle) {
   EXPECT_EQ(status->text, Record::kSaved);
 }
 
+TEST_F(RecordTest, LeavingTheSceneWhileRecordingStopsTheRecorder) {
+  record->empezaraCapturar();
+  run(1);
+  engine.destroy(&record->gameObject());
+  run(4);
+  EXPECT_FALSE(devices.recorder->isRecording());
+  EXPECT_TRUE(devices.recorder->saves.empty());
+}
+
 TEST(RecordProgress, TwoDecimalsAndAPointWhateverTheShare) {
   const std::pair<float, const char*> cases[] = {{50.0f, "50.00%"},   {57.25f, "57.25%"},   {0.0f, "0.00%"},
                                                  {100.0f, "100.00%"}, {33.3333f, "33.33%"}, {0.05f, "0.05%"},

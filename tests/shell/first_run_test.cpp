@@ -3,69 +3,31 @@
 
 #include <gtest/gtest.h>
 
-#include "data/manager/manejador_datos.h"
 #include "data/xml/helper.h"
 #include "i18n/idioma_controller.h"
 #include "platform/config/settings.h"
-#include "platform/scenedata/scene_loader.h"
-#include "platform/services/log.h"
 #include "platform/services/main_thread.h"
-#include "platform/services/test_devices.h"
-#include "platform/store/memory_store.h"
-#include "scenes/scene_list.h"
 #include "shell/back_key_controller.h"
 #include "shell/links.h"
 #include "shell/manejador_url.h"
-#include "shell/registro_shell.h"
 #include "shell/review_script.h"
+#include "shell/support/main_scene_test.h"
 #include "shell/tutorial.h"
 
 namespace lf {
 namespace {
 
-constexpr float kStep = 0.02f;
-const std::filesystem::path kAssets = LF_TEST_ASSET_ROOT;
-
-class FirstRunTest : public ::testing::Test {
+class FirstRunTest : public MainSceneTest {
  protected:
-  MemoryStore store;
-  std::unique_ptr<ManejadorDatos> datos;
-  Engine engine;
-  TestDeviceSet devices = installTestDevices();
-  scenedata::SceneLoader loader{{kAssets, [] { return 1920.0f / 1080.0f; }}};
-  log::Capture captured;
-
-  void SetUp() override {
-    log::setStderr(false);
-    datos = prepareGameData(store, kAssets);
-    engine.resources().setRoot(kAssets);
-    scenes::registerTypes();
-    scenes::registerScenes(engine, loader);
-  }
   void TearDown() override {
     Settings::setCurrent(Settings::load(Settings::defaultFile()));
-    for (const std::string& line : captured.lines()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
-  }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += kStep) engine.frame(kStep);
+    MainSceneTest::TearDown();
   }
   // A start of the game (or a new start after quitting) on the main scene.
   void start() {
     ASSERT_TRUE(engine.scenes().loadNow(0));
     run(0.1f);
   }
-  GameObject* object(const std::string& name) {
-    for (GameObject* o : engine.allObjects(true))
-      if (o->name() == name) return o;
-    ADD_FAILURE() << "no object " << name;
-    return engine.createObject("missing " + name);
-  }
-  bool shown(const std::string& name) { return object(name)->activeInHierarchy(); }
-  std::string text(const std::string& name) {
-    Text* t = object(name)->getComponent<Text>();
-    return t ? t->text : "(no text)";
-  }
-  void press(const std::string& name) { object(name)->getComponent<Button>()->press(); }
   bool firstRunStored() { return Helper::Deserialize<bool>(*store.getText("mostrarTutorial")); }
   tutorial& pages() { return *engine.findBehaviour<tutorial>(); }
   // Settings -> terms -> tutorial, as a new player closes them.
@@ -198,20 +160,25 @@ class ReviewPromptTest : public FirstRunTest {
     datos->obtenerContador();  // the main scene reads (and so stores) it first
     for (int i = 0; i < n; ++i) datos->aumentarContador();
   }
+  // A start that lets the intro play out.
+  void startAndWait() {
+    start();
+    run(2.6f);
+  }
   bool asking() { return shown("panelConfirmar") && text("texto1") == IDIOMA(INGLES).DATOS_REVIEW[0]; }
 };
 
 TEST_F(ReviewPromptTest, ThreeSavesAskNothingTheFourthAsksAtTheNextStart) {
   saves(3);
-  start();
+  startAndWait();
   EXPECT_FALSE(shown("panelConfirmar"));
   saves(1);
-  start();
+  startAndWait();
   ASSERT_TRUE(asking());
   EXPECT_EQ(text("texto2"), IDIOMA(INGLES).DATOS_REVIEW[1]);
   EXPECT_FALSE(shown("inputNombre"));
   EXPECT_FALSE(shown("btnRename"));
-  start();
+  startAndWait();
   EXPECT_TRUE(asking()) << "asked again at every start until answered";
 }
 
@@ -225,7 +192,7 @@ TEST_F(ReviewPromptTest, EitherAnswerEndsTheQuestionForGood) {
     store.remove("mostrarReview");
     devices.storeReview->requests = 0;
     saves(4);
-    start();
+    startAndWait();
     ASSERT_TRUE(asking());
     press(c.button);
     run(0.1f);
@@ -233,7 +200,7 @@ TEST_F(ReviewPromptTest, EitherAnswerEndsTheQuestionForGood) {
     EXPECT_FALSE(shown("panelConfirmar"));
     EXPECT_EQ(devices.storeReview->requests, c.reviewsAsked);
     EXPECT_FALSE(Helper::Deserialize<bool>(*store.getText("mostrarReview")));
-    start();
+    startAndWait();
     EXPECT_FALSE(shown("panelConfirmar"));
   }
 }
@@ -241,21 +208,20 @@ TEST_F(ReviewPromptTest, EitherAnswerEndsTheQuestionForGood) {
 TEST_F(ReviewPromptTest, AnEarlierQuestionsActionNeverAnswersTheReview) {
   saves(4);
   start();
-  // An action a former question left on the confirm button, as the library's
-  // save question does: the review question replaced it.
-  ReviewScript* review = engine.findBehaviour<ReviewScript>();
-  ASSERT_NE(review, nullptr);
-  EXPECT_EQ(review->btnAceptar->onClick.listenerCount(), 1u);
+  // While the intro plays, an earlier question leaves its action on the
+  // confirm button (as the library's save question does): the review
+  // question replaces it.
   int stale = 0;
-  review->btnAceptar->onClick.removeAllListeners();
-  review->btnAceptar->onClick.addListener([&] { ++stale; });
-  start();
+  object("btnConfirmar")->getComponent<Button>()->onClick.addListener([&] { ++stale; });
+  run(2.6f);
+  ASSERT_TRUE(asking());
   press("btnConfirmar");
   mainThread().runPending();
   EXPECT_EQ(stale, 0);
   EXPECT_EQ(devices.storeReview->requests, 1);
   // Answered: the buttons hold nothing the review added.
-  review = engine.findBehaviour<ReviewScript>();
+  ReviewScript* review = engine.findBehaviour<ReviewScript>();
+  ASSERT_NE(review, nullptr);
   EXPECT_EQ(review->btnAceptar->onClick.listenerCount(), 0u);
   EXPECT_EQ(review->btnCerrar->onClick.listenerCount(), 0u);
 }

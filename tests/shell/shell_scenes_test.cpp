@@ -17,45 +17,26 @@
 #include "scenes/scene_list.h"
 #include "shell/registro_shell.h"
 #include "shell/shell_controllers.h"
+#include "shell/support/main_scene_test.h"
 #include "shell/ui_manager_dress_up.h"
 #include "tools/orden_botones_controller.h"
 
 namespace lf {
 namespace {
 
-constexpr float kStep = 0.02f;
-const std::filesystem::path kAssets = LF_TEST_ASSET_ROOT;
-
-class ShellScenesTest : public ::testing::Test {
+class ShellScenesTest : public MainSceneTest {
  protected:
-  MemoryStore store;
-  std::unique_ptr<ManejadorDatos> datos;
-  Engine engine;
   SilentAudioBackend* audio = nullptr;
-  TestDeviceSet devices = installTestDevices();
-  scenedata::SceneLoader loader{{kAssets, [] { return 1920.0f / 1080.0f; }}};
-  log::Capture captured;
 
   void SetUp() override {
-    log::setStderr(false);
-    datos = prepareGameData(store, kAssets);
+    MainSceneTest::SetUp();
     // A returning player: the first-run walk-through has its own tests.
     datos->noMostrarTutorial();
     auto backend = std::make_unique<SilentAudioBackend>();
     audio = backend.get();
     engine.setAudio(std::move(backend));
-    engine.resources().setRoot(kAssets);
-    scenes::registerTypes();
-    scenes::registerScenes(engine, loader);
-  }
-  void TearDown() override {
-    for (const std::string& line : captured.lines())
-      EXPECT_EQ(line.find("error"), std::string::npos) << line;
   }
 
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += kStep) engine.frame(kStep);
-  }
   // Starts the game on scene 0 and lets the intro play out.
   void startGame() {
     ASSERT_TRUE(engine.scenes().loadNow(0));
@@ -66,18 +47,6 @@ class ShellScenesTest : public ::testing::Test {
     run(0.1f);
     ASSERT_EQ(engine.scenes().activeIndex(), index);
   }
-  GameObject* object(const std::string& name) {
-    for (GameObject* o : engine.allObjects(true))
-      if (o->name() == name) return o;
-    ADD_FAILURE() << "no object " << name << " in scene " << engine.scenes().activeName();
-    return engine.createObject("missing " + name);
-  }
-  bool shown(const std::string& name) { return object(name)->activeInHierarchy(); }
-  std::string text(const std::string& name) {
-    Text* t = object(name)->getComponent<Text>();
-    return t ? t->text : "(no text)";
-  }
-  void press(const std::string& name) { object(name)->getComponent<Button>()->press(); }
   AudioSource& music() { return *object("backgroundMusic")->getComponent<AudioSource>(); }
   std::string pictureOf(const std::string& name) {
     Image* image = object(name)->getComponent<Image>();
@@ -123,9 +92,9 @@ TEST_F(ShellScenesTest, ASwitchToJapaneseReachesTheLabelsAndTheMinigameScenes) {
   EXPECT_EQ(text("TituloTienda"), ja.DATOS_TIENDA[1]);
   EXPECT_EQ(text("TituloAjustes"), ja.DATOS_DE_CONFIGURACION[0]);
   // A panel's labels take the language when the panel is shown.
-  UIManagerDressUp::Instance()->AbrirPanelRecompenzazDressup();
+  UIManagerDressUp::Instance()->AbrirPanelFreePack();
   run(0.1f);
-  EXPECT_EQ(text("TextoRecompensa"), ja.DATOS_REGALO[3]);
+  EXPECT_EQ(text("TituloPalabra"), ja.DATOS_REGALO[5]);
 
   // The bubble screen shows its world instead of a title.
   for (auto [index, title] : {std::pair{1, -1}, std::pair{2, 5}}) {
@@ -216,8 +185,12 @@ TEST_F(ShellScenesTest, TheMenuButtonsLeadWhereTheySay) {
   run(0.6f);
   EXPECT_TRUE(shown("PanelStart"));
 
+  // The day's free gift: claimed (the gift packs are owned, so nothing comes), then closed.
   press("BotonRegalos");
   EXPECT_TRUE(shown("PanelRecompenzazDressup"));
+  EXPECT_EQ(text("TextoReclamar"), "CLAIM");
+  press("BotonReclamar");
+  EXPECT_EQ(text("TextoRecompensa"), "NO GIFTS :C");
   EXPECT_EQ(text("TextoReclamar"), "CLOSE");
   press("BotonReclamar");
   run(0.6f);

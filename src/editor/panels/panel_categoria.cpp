@@ -240,7 +240,10 @@ void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool c
       PartesRef* refs = PartesRef::current();
       SpritePtr candado = refs && refs->adImage ? refs->adImage : engine().resources().load("Sprites/ui/adImage");
       if (imagenB) imagenB->setSprite(candado);
-      B->onClick.addListener([this] { mostrarTienda(); });
+      B->onClick.addListener([this, nombre] {
+        lockedItemPressed.emit(nombre);
+        mostrarTienda();
+      });
       return;
     }
   }

@@ -51,6 +51,8 @@ class InputField : public Component {
   int caret = 0;
   ActionList<std::string> onValueChanged;
   ActionList<std::string> onEndEdit;
+  // Enter pressed while editing (after onEndEdit): the field's "confirm".
+  ActionList<std::string> onSubmit;
 
   // Replace the text (cut to the limit); notifies when it changed.
   void setText(std::string value, bool notify = true);
@@ -66,6 +68,7 @@ class InputField : public Component {
     v.visit(textComponent);
     onValueChanged.visitRefs(v);
     onEndEdit.visitRefs(v);
+    onSubmit.visitRefs(v);
   }
   std::uint64_t drawSignature() const override;
 };

@@ -28,7 +28,7 @@ void GifScreenRecorder::record() {
 }
 
 void GifScreenRecorder::addFrame(const PixelImage& frame, double seconds) {
-  if (!recording_) return;
+  if (!recording_ || !ring_.wants(seconds)) return;
   if (area_) {
     if (std::optional<FrameArea> a = area_()) {
       ring_.offer(cropped(frame, *a), seconds);

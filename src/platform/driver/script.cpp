@@ -63,6 +63,9 @@ bool readQuoted(std::string_view s, size_t& i, std::string& word) {
     char c = s[i];
     if (c == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\')) {
       word += s[++i];
+    } else if (c == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+      word += '\n';  // a text of two lines
+      ++i;
     } else if (c == '"') {
       ++i;
       return true;

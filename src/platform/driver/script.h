@@ -25,7 +25,7 @@
 // (a mirrored layout turns it round).
 //
 // Words are separated by spaces; a word holding spaces is written in double
-// quotes (\" and \\ inside). The last TEXT of a command is the rest of the
+// quotes (\" and \\ inside, \n for a line break). The last TEXT of a command is the rest of the
 // line, or one quoted word ("" for the empty text). Lines starting with #
 // and blank lines are skipped, except "# scene: NAME", which names the scene
 // the script starts in, and "# expect-log: TEXT", which declares that the run

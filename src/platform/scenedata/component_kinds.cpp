@@ -145,6 +145,7 @@ void addBuiltins(std::map<std::string, ComponentKind, std::less<>>& t) {
           .field("textComponent", &InputField::textComponent)
           .action("onValueChanged", &InputField::onValueChanged)
           .action("onEndEdit", &InputField::onEndEdit)
+          .action("onSubmit", &InputField::onSubmit)
           .done());
   put(KindBuilder<Slider>("Slider")
           .field("minValue", &Slider::minValue)

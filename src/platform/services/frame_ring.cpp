@@ -13,11 +13,15 @@ void FrameRing::setOptions(const RecordingOptions& options) {
   while (frames_.size() > capacity_) frames_.pop_front();
 }
 
+bool FrameRing::wants(double seconds) const {
+  // A small tolerance: frames that come a hair early still count.
+  return lastKept_ < 0 || seconds - lastKept_ >= 1.0 / options_.framesPerSecond - 1e-6;
+}
+
 void FrameRing::offer(const PixelImage& frame, double seconds) {
   if (frame.width <= 0 || frame.height <= 0 || frame.rgba.size() < std::size_t(frame.width) * frame.height * 4) return;
+  if (!wants(seconds)) return;
   const double interval = 1.0 / options_.framesPerSecond;
-  // A small tolerance: frames that come a hair early still count.
-  if (lastKept_ >= 0 && seconds - lastKept_ < interval - 1e-6) return;
   // The next slot stays on the rate's grid, so a slow frame does not shift it.
   lastKept_ = lastKept_ < 0 ? seconds : lastKept_ + interval * std::floor((seconds - lastKept_) / interval + 1e-6);
   frames_.push_back(scaledToWidth(frame, options_.maxWidth));

@@ -14,6 +14,9 @@ namespace lf {
 class FrameRing {
  public:
   void setOptions(const RecordingOptions& options);
+  // Whether a frame at `seconds` would be kept (so a caller can skip the
+  // work of preparing one that would not).
+  bool wants(double seconds) const;
   // Offers a drawn frame at `seconds`; kept when the rate wants one then.
   void offer(const PixelImage& frame, double seconds);
   // Forgets the frame times, so a paused recording resumes at the next frame.

@@ -545,7 +545,12 @@ void EventSystem::key(Key k) {
   InputField* f = editing();
   if (!f) return;
   switch (k) {
-    case Key::Enter: endEdit(); return;
+    case Key::Enter: {
+      const std::string submitted = f->text;
+      endEdit();
+      f->onSubmit.invoke(submitted);
+      return;
+    }
     case Key::Backspace: editField(*f, FieldEdit::Backspace); return;
     case Key::Delete: editField(*f, FieldEdit::Delete); return;
     case Key::Left: editField(*f, FieldEdit::Left); return;

@@ -295,8 +295,9 @@ TEST_F(SceneTest, TheBinTakesWhatAFingerHoldsOverIt) {
   EXPECT_FALSE(comida->isDestroying());
   EXPECT_FALSE(object("borrar1.1")->activeSelf());
 
+  Ref<GameObject> held(comida);
   drag(centre(*comida), binCentre(), true);
-  EXPECT_TRUE(comida->isDestroying()) << "taken while the finger is still down";
+  EXPECT_TRUE(!held || held->isDestroying()) << "taken while the finger is still down";
   touch(TouchPhase::Ended, binCentre());
   run(0.1f);
   std::vector<Sticker> s = storedStickers();

@@ -71,6 +71,14 @@ TEST(ScriptParse, NumbersAreRead) {
   EXPECT_FLOAT_EQ(s.commands[2].y, 4.5f);
 }
 
+TEST(ScriptParse, AQuotedTextWritesALineBreakAsBackslashN) {
+  Script s = parse("expect-text Label \"Time left:\\n1H00m00s\"\ntype \"a\\\\n\"");
+  ASSERT_TRUE(s.errors.empty());
+  ASSERT_EQ(s.commands.size(), 2u);
+  EXPECT_EQ(s.commands[0].args[1], "Time left:\n1H00m00s");
+  EXPECT_EQ(s.commands[1].args[0], "a\\n") << "an escaped backslash stays one";
+}
+
 TEST(ScriptParse, CommentsAndBlankLinesKeepLineNumbers) {
   Script s = parse("# start\n\ntap A\r\n   \n# more\nexpect-shown B\n");
   ASSERT_TRUE(s.errors.empty());
