@@ -21,16 +21,19 @@
 #include "platform/driver/engine_host.h"
 #include "platform/driver/frontend_choice.h"
 #include "platform/driver/game_loop.h"
+#include "platform/driver/monkey.h"
 #include "platform/driver/script.h"
 #include "platform/driver/script_runner.h"
 #include "platform/scenedata/scene_loader.h"
 #include "platform/sdl/png_io.h"
+#include "platform/services/durable_file.h"
 #include "platform/services/log.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/folder_lock.h"
 #include "platform/store/sqlite_store.h"
 #include "scenes/scene_list.h"
 
+#include "data/cli/store_check.h"
 #include "data/manager/manejador_datos.h"
 #include "i18n/idioma_controller.h"
 #include "media/screen.h"
@@ -70,6 +73,38 @@ int checkScenes(const std::filesystem::path& assets, lf::WindowSize size) {
   return errors.empty() ? 0 : 1;
 }
 
+// The game's checks of random play: coins never below zero, a store that
+// lanternfay-save's check passes, and the main menu as the place the back
+// key must lead to.
+lf::MonkeyOptions monkeyOptions(int steps, std::uint64_t seed, const std::filesystem::path& data,
+                                lf::SqliteStore& store, lf::Engine& engine, const std::string& replayArgs) {
+  lf::MonkeyOptions o;
+  o.steps = steps;
+  o.seed = seed;
+  o.replayFile = data / ("monkey-seed-" + std::to_string(seed) + ".script");
+  o.replayCommand = "lanternfay --headless --seed " + std::to_string(seed) + replayArgs +
+                    " --data-dir EMPTY-FOLDER --script " + o.replayFile.string();
+  o.checks.push_back({"coins", [&store] {
+                        std::optional<std::int32_t> coins = store.getInt("Monedas");
+                        return coins && *coins < 0 ? "the stored coins are " + std::to_string(*coins) : std::string();
+                      }});
+  o.checks.push_back({"store",
+                      [&store] {
+                        lf::CheckReport report = lf::checkStore(store);
+                        std::string problems;
+                        for (const lf::DamagedValue& d : report.damaged) problems += " " + d.key + ": " + d.problem;
+                        for (const std::string& key : report.unlistedRecords) problems += " " + key + ": not listed";
+                        return problems.empty() ? problems : "lanternfay-save check fails:" + problems;
+                      },
+                      25});
+  o.atMainMenu = [&engine] {
+    if (engine.scenes().activeIndex() != 0) return false;
+    lf::GameObject* menu = engine.find("PanelStart");
+    return menu && menu->activeInHierarchy();
+  };
+  return o;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +131,9 @@ int main(int argc, char** argv) {
       ->expected(2)
       ->type_name("NAME FILE.png");
   app.add_option("--scale", exportScale, "Pixels a unit of the exported character (default 1: about 1000 x 1400)");
+  std::optional<int> monkeySteps;
+  app.add_option("--monkey", monkeySteps, "Random play for this many steps, checking after each (with --headless)")
+      ->check(CLI::Range(1, 100000000));
   app.add_option("--seed", seed, "Seed every random draw of the game (a run with the same seed and input repeats)");
   CLI11_PARSE(app, argc, argv);
 
@@ -126,7 +164,11 @@ int main(int argc, char** argv) {
   // A play-through fails on any error the game logs that its script does
   // not declare, from the first line logged on.
   std::optional<lf::log::Capture> logged;
-  if (scriptFile) logged.emplace();
+  if (scriptFile || monkeySteps) logged.emplace();
+  if (monkeySteps && (scriptFile || !headless)) {
+    std::cerr << "lanternfay: --monkey plays on its own, headless: give it --headless and no --script\n";
+    return 2;
+  }
 
   // A mistyped script is reported before anything is opened.
   std::optional<lf::script::Script> script;
@@ -159,6 +201,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     lf::log::openFile(data);
+    // Files a killed run was writing: the files themselves are whole (the
+    // old or the new one), their temporaries go.
+    int stale = lf::removeStaleTemporaries(data) + lf::removeStaleTemporaries(data / "damaged");
+    if (stale > 0) lf::log::info("removed ", stale, " temporary file(s) a stopped run was writing");
     store = std::make_unique<lf::SqliteStore>(lf::storeFile(data));
   } catch (const std::exception& e) {
     std::cerr << "lanternfay: " << e.what() << "\n";
@@ -264,6 +310,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (monkeySteps) {
+    lf::EngineScriptHost host(loop, store.get());
+    loop.frame();
+    std::string replayArgs = (sceneName ? " --scene " + *sceneName : std::string()) + " --size " + sizeText;
+    lf::MonkeyOptions options = monkeyOptions(*monkeySteps, seed.value_or(1), data, *store, engine, replayArgs);
+    return lf::runMonkey(loop, host, options, *logged, std::cout, std::cerr);
+  }
   if (script) {
     lf::EngineScriptHost host(loop, store.get());
     loop.frame();  // the first frame starts the scene's behaviours

@@ -254,6 +254,14 @@ void UIManagerMinijuego::ReiniciarGameplayMinijuego() {
 
 void UIManagerMinijuego::ReiniciarEscenaMinijuego() { engine().scenes().load(engine().scenes().activeName()); }
 
+void UIManagerMinijuego::onBackKey() {
+  if (_panelSeleccionarMundo && _panelSeleccionarMundo->activeInHierarchy()) {
+    IniciarMinijuegoSeleccionado();
+    return;
+  }
+  CambiarEscena();  // refused, with its warning, while gifts wait to be claimed
+}
+
 void UIManagerMinijuego::CambiarEscena() {
   if (Button* volver = _btnVolverRegalos.get(); volver && !volver->interactable && _panelRegalos &&
                                                 _panelRegalos->activeInHierarchy()) {

@@ -12,12 +12,13 @@
 #include "i18n/idioma.h"
 #include "platform/core/core.h"
 #include "platform/core/signal.h"
+#include "platform/ui/event_handlers.h"
 
 namespace lf {
 
 class ProgressBarRewardsDesbloqueados;
 
-class UIManagerMinijuego : public SingleInstance<UIManagerMinijuego> {
+class UIManagerMinijuego : public SingleInstance<UIManagerMinijuego>, public BackKeyHandler {
   LF_BEHAVIOUR(UIManagerMinijuego)
 
  public:
@@ -105,6 +106,10 @@ class UIManagerMinijuego : public SingleInstance<UIManagerMinijuego> {
   void ReiniciarGameplayMinijuego();
   void ReiniciarEscenaMinijuego();
   void CambiarEscena();
+  // Back closes the world panel; the gift panel keeps it until its gifts
+  // are claimed, then leaves; on the menu and during a game it leaves as the
+  // back button does (a game in progress ends with it).
+  void onBackKey() override;
 
   void awake() override;
   void start() override;

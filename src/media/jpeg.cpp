@@ -61,10 +61,12 @@ std::optional<PixelImage> decodeJpeg(std::span<const std::uint8_t> bytes, std::s
     setError(error, std::string("not a JPEG picture: ") + tjGetErrorStr2(h.get()));
     return std::nullopt;
   }
-  // Far larger than any icon or background the game writes: refuse rather
-  // than allocate for a damaged header.
-  if (std::size_t(width) * std::size_t(height) > std::size_t(16384) * 16384) {
-    setError(error, "the JPEG picture is too large");
+  // A damaged header can claim any size up to 65535 x 65535: the claim is
+  // checked before anything is allocated, against the largest picture the
+  // game takes (a phone camera's photo as a background).
+  if (width > kMaxJpegSide || height > kMaxJpegSide || std::size_t(width) * std::size_t(height) > kMaxJpegPixels) {
+    setError(error, "the JPEG picture is too large (" + std::to_string(width) + " x " + std::to_string(height) +
+                        " pixels; at most " + std::to_string(kMaxJpegPixels / 1000000) + " million)");
     return std::nullopt;
   }
   PixelImage image;

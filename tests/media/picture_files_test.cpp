@@ -82,6 +82,35 @@ TEST(Jpeg, RefusesWhatIsNoPicture) {
   EXPECT_FALSE(error.empty());
 }
 
+// A damaged header may claim a huge picture: refused by its claim, before
+// the decoder allocates its pixels.
+TEST(Jpeg, RefusesAHugeClaimBeforeAllocating) {
+  auto good = encodeJpeg(quarters(32, 32));
+  ASSERT_TRUE(good);
+  auto claiming = [&](int width, int height) {
+    std::vector<std::uint8_t> bytes = *good;
+    for (std::size_t i = 0; i + 8 < bytes.size(); ++i)
+      if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {  // the frame header: length, precision, height, width
+        bytes[i + 5] = std::uint8_t(height >> 8), bytes[i + 6] = std::uint8_t(height);
+        bytes[i + 7] = std::uint8_t(width >> 8), bytes[i + 8] = std::uint8_t(width);
+        break;
+      }
+    return bytes;
+  };
+  const std::pair<int, int> claims[] = {{16000, 16000}, {30000, 30000}, {20000, 8}, {8, 20000}};
+  for (auto [width, height] : claims) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    std::string error;
+    EXPECT_FALSE(decodeJpeg(claiming(width, height), &error));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+  }
+  // The patch itself leaves a readable header: the claimed size is what is refused.
+  std::string error;
+  auto same = decodeJpeg(claiming(32, 32), &error);
+  ASSERT_TRUE(same) << error;
+  EXPECT_EQ(same->width, 32);
+}
+
 TEST(IconFile, NamesStayInsideTheFolder) {
   const fs::path folder = "/data/lf";
   struct Case {

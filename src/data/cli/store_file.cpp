@@ -127,7 +127,7 @@ std::vector<StoreEntry> parseStoreFile(const std::string& text) {
   json file;
   try {
     file = json::parse(text);
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {  // parse errors, and numbers too large (out_of_range)
     throw StoreFileError(std::string("not JSON: ") + error.what());
   }
   if (!file.is_object() || file.value("format", json()) != kFormat) {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 
 #include "data/manager/stored_values.h"
+#include "data/names/file_safe.h"
+#include "platform/services/durable_file.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -16,17 +17,6 @@ using Changes = std::map<std::string, std::optional<StoreValue>, std::less<>>;
 
 // A key as a file name: separators, control characters and a leading dot
 // become "_" (character names are checked, but a stored list may hold anything).
-std::string fileSafe(const std::string& key) {
-  std::string name;
-  for (char c : key) {
-    auto byte = static_cast<unsigned char>(c);
-    name += c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F ? '_' : c;
-  }
-  if (name.empty() || name.front() == '.') name.insert(name.begin(), '_');
-  if (name.size() > 120) name.resize(120);
-  return name;
-}
-
 std::string today() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -194,19 +184,12 @@ void ManejadorDatos::keepDamagedCopy(const std::string& key) {
   auto folder = s.dataFolder / "damaged";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  std::string base = fileSafe(key) + "-" + today();
+  std::string base = fileSafeName(key) + "-" + today();
   auto file = folder / (base + ".txt");
   for (int n = 2; std::filesystem::exists(file, ec); ++n) file = folder / (base + "-" + std::to_string(n) + ".txt");
-  {
-    std::ofstream out(file, std::ios::binary);
-    out << printable(*stored);
-    out.flush();
-    if (!out) {
-      std::filesystem::remove(file, ec);
-      throw StoreError("the damaged value of \"" + key + "\" cannot be copied to " + file.string(),
-                       StoreFault::Other, "a copy of a damaged value cannot be made");
-    }
-  }
+  if (std::string why; !writeFileDurably(file, printable(*stored), &why))
+    throw StoreError("the damaged value of \"" + key + "\" cannot be copied to " + file.string() + " (" + why + ")",
+                     StoreFault::Other, "a copy of a damaged value cannot be made");
   log::warn("the damaged stored key \"", key, "\" is overwritten; its old text is kept in ", file.string());
   s.damaged.erase(key);
 }

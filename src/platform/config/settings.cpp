@@ -31,6 +31,12 @@ Settings& currentSettings() {
 
 Settings Settings::parse(std::string_view text, const std::string& origin) {
   Settings settings;
+  // The reader stops at a NUL byte and would take what follows for nothing
+  // at all: such a file is no settings text.
+  if (std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    log::warn("settings ", origin, ": not a text file (a NUL byte at byte ", nul + 1, "); built-in defaults apply");
+    return settings;
+  }
   ParseState state{&settings.values_};
   std::string terminated(text);
   int firstBadLine = ini_parse_string(terminated.c_str(), keepValue, &state);

@@ -8,6 +8,7 @@
 #include "platform/core/behaviour_type.h"
 #include "platform/core/controls.h"
 #include "platform/core/graphics.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/text_measurer.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_layout.h"
@@ -152,6 +153,25 @@ Outcome EngineScriptHost::dragFrom(const std::string& from, const std::function<
     pointer(TouchPhase::Moved, start + (end - start) * f);
   }
   pointer(TouchPhase::Ended, end);
+  return Outcome::pass();
+}
+
+Outcome EngineScriptHost::dragAt(Vector2 from, Vector2 to) {
+  loop_.layout();
+  if (!onScreen(from)) return Outcome::fail("the drag starts off the screen, at " + format(from));
+  if (!onScreen(to)) return Outcome::fail("the drag ends off the screen, at " + format(to));
+  pointer(TouchPhase::Began, from);
+  int steps = std::max(1, dragSteps);
+  for (int i = 1; i <= steps; ++i) pointer(TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
+  pointer(TouchPhase::Ended, to);
+  return Outcome::pass();
+}
+
+Outcome EngineScriptHost::restart() {
+  if (!loop_.quitRequested()) return Outcome::fail("the game did not ask to quit");
+  loop_.events().cancelQuit();
+  if (!loop_.engine().scenes().loadNow(0)) return Outcome::fail("the main scene cannot be loaded");
+  loop_.frame();
   return Outcome::pass();
 }
 

@@ -23,6 +23,8 @@ class EngineScriptHost : public script::ScriptHost {
   script::Outcome tap(const std::string& name) override;
   script::Outcome tapAt(Vector2 canvas) override;
   script::Outcome drag(const std::string& from, const std::string& to) override;
+  script::Outcome dragAt(Vector2 from, Vector2 to) override;
+  script::Outcome restart() override;
   script::Outcome dragBy(const std::string& from, Vector2 move) override;
   script::Outcome type(const std::string& text) override;
   script::Outcome key(const std::string& key) override;

@@ -37,6 +37,8 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
       {"seed", {Op::Seed, 1, false}},
       {"clock", {Op::Clock, 2, false}},
       {"advance-clock", {Op::AdvanceClock, 1, false}},
+      {"drag-at", {Op::DragAt, 4, false}},
+      {"restart", {Op::Restart, 0, false}},
       {"wait-for-text", {Op::WaitForText, 3, true}},
       {"next-pick", {Op::NextPick, 1, true}},
   };
@@ -162,7 +164,7 @@ Script parse(std::string_view text) {
       fail(error);
       continue;
     }
-    Command command{number, std::string(line), s.op, {words.begin() + 1, words.end()}, 0, 0, 0};
+    Command command{number, std::string(line), s.op, {words.begin() + 1, words.end()}, 0, 0, 0, 0, 0};
     if (command.args.size() != s.words) {
       fail(word + " takes " + std::to_string(s.words) + " argument" + (s.words == 1 ? "" : "s") +
            ", found " + std::to_string(command.args.size()));
@@ -204,6 +206,16 @@ Script parse(std::string_view text) {
       }
       command.x = float(x);
       command.y = float(y);
+    }
+    if (s.op == Op::DragAt) {
+      double v[4] = {};
+      bool ok = true;
+      for (int i = 0; i < 4; ++i) ok = ok && readNumber(command.args[std::size_t(i)], v[i]);
+      if (!ok) {
+        fail("drag-at needs four numbers (canvas units): from X Y, to X Y");
+        continue;
+      }
+      command.x = float(v[0]), command.y = float(v[1]), command.toX = float(v[2]), command.toY = float(v[3]);
     }
     script.commands.push_back(std::move(command));
     if (end == text.size()) break;

@@ -8,8 +8,9 @@
 //   frames N              screenshot FILE       dump
 //   expect-text NAME TEXT expect-shown NAME     expect-hidden NAME
 //   expect-key KEY TEXT   seed N                clock YYYY-MM-DD HH:MM:SS
-//   advance-clock SECONDS expect-texts-fit      next-pick FILE
-//   wait-for-text SECONDS NAME TEXT
+//   advance-clock SECONDS expect-texts-fit      drag-at X Y TO-X TO-Y
+//   wait-for-text SECONDS NAME TEXT             restart
+//   next-pick FILE
 //
 // next-pick FILE: the next time the game opens the picture picker, the
 // player chooses FILE (relative to the script's folder); next-pick "" makes
@@ -18,6 +19,9 @@
 // wait-for-text: lets the game run until the label shows TEXT (work done
 // outside the game's frames, such as encoding a recording, takes its own
 // time); fails with what it shows after SECONDS of game time.
+// drag-at: a drag between two canvas points. restart: the game asked to
+// quit; it is started again on its main scene with the data it stored (as a
+// player who closed it and opened it again), and the script goes on.
 // expect-texts-fit: every shown label's laid-out text, at the size it is
 // drawn, lies inside its box (fails naming each one that does not).
 // expect-visible-count PREFIX N: at least N shown objects whose names start
@@ -47,7 +51,7 @@ namespace lf::script {
 enum class Op {
   Tap, TapAt, Drag, DragBy, Type, Key, Wait, Frames, Screenshot, Dump,
   ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectLeftOf, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock,
-  AdvanceClock, WaitForText, NextPick
+  AdvanceClock, WaitForText, DragAt, Restart, NextPick
 };
 // clang-format on
 
@@ -57,7 +61,8 @@ struct Command {
   Op op = Op::Dump;
   std::vector<std::string> args;
   double number = 0;       // seconds for wait and advance-clock, count for frames, the seed
-  float x = 0, y = 0;      // tap-at; drag-by's move
+  float x = 0, y = 0;      // tap-at; where drag-at starts; drag-by's move
+  float toX = 0, toY = 0;  // where drag-at ends
 };
 
 struct ParseError {

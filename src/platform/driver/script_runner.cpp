@@ -61,6 +61,8 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
     case Op::Tap: return host.tap(c.args[0]);
     case Op::TapAt: return host.tapAt({c.x, c.y});
     case Op::Drag: return host.drag(c.args[0], c.args[1]);
+    case Op::DragAt: return host.dragAt({c.x, c.y}, {c.toX, c.toY});
+    case Op::Restart: return host.restart();
     case Op::DragBy: return host.dragBy(c.args[0], {c.x, c.y});
     case Op::Type: return host.type(c.args[0]);
     case Op::Key: return host.key(c.args[0]);
@@ -99,6 +101,18 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
 }
 
 }  // namespace
+
+struct Stepper::Clock {
+  ScriptClock clock;
+};
+
+Stepper::Stepper(ScriptHost& host, std::ostream& out) : host_(host), out_(out), clock_(std::make_unique<Clock>()) {}
+Stepper::~Stepper() = default;
+
+Outcome Stepper::step(const Command& c) {
+  bool timed = c.op == Op::Seed || c.op == Op::Clock || c.op == Op::AdvanceClock;
+  return timed ? timeStep(c, clock_->clock) : script::step(c, host_, out_);
+}
 
 bool reportParseErrors(const Script& script, const std::string& file, std::ostream& err) {
   for (const ParseError& e : script.errors) {
@@ -140,14 +154,14 @@ int run(const Script& script, const std::string& file, ScriptHost& host, std::os
   // What is logged from here on, unless the caller caught it from earlier.
   std::unique_ptr<log::Capture> own;
   if (!logged) logged = (own = std::make_unique<log::Capture>()).get();
-  ScriptClock clock;
+  Stepper stepper(host, out);
   for (const Command& c : script.commands) {
-    if (host.quitRequested()) {
+    if (host.quitRequested() && c.op != Op::Restart) {
       err << file << ":" << c.line << ": " << c.source << "\n  the game quit before this line\n";
       return 1;
     }
-    bool timed = c.op == Op::Seed || c.op == Op::Clock || c.op == Op::AdvanceClock;
-    Outcome result = timed ? timeStep(c, clock) : c.op == Op::NextPick ? nextPick(c, file) : step(c, host, out);
+    // The picked file is named relative to the script, which only the runner knows.
+    Outcome result = c.op == Op::NextPick ? nextPick(c, file) : stepper.step(c);
     if (!result.ok) {
       err << file << ":" << c.line << ": " << c.source << "\n  " << result.message << "\n";
       return 1;

@@ -3,6 +3,7 @@
 // failed step stops the run; the report names the file, line number, the line
 // and what the game showed instead.
 
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -31,6 +32,12 @@ class ScriptHost {
   virtual Outcome tap(const std::string& name) = 0;
   virtual Outcome tapAt(Vector2 canvas) = 0;
   virtual Outcome drag(const std::string& from, const std::string& to) = 0;
+  virtual Outcome dragAt(Vector2 from, Vector2 to) {
+    (void)from, (void)to;
+    return Outcome::fail("this run cannot drag between points");
+  }
+  // The game asked to quit: start it again on its main scene.
+  virtual Outcome restart() { return Outcome::fail("this run cannot restart the game"); }
   // A drag from the object's centre by `move` canvas units (y up).
   virtual Outcome dragBy(const std::string& from, Vector2 move) {
     (void)from;
@@ -60,6 +67,24 @@ class ScriptHost {
   virtual std::string dump() = 0;
   // True once the game asked to quit; the script stops there.
   virtual bool quitRequested() const { return false; }
+};
+
+// Runs commands one at a time as a run does (the clock a `clock` command
+// sets stays the game's clock while the stepper lives). Random play drives
+// the game through it, so its replay script runs the very same steps.
+class Stepper {
+ public:
+  Stepper(ScriptHost& host, std::ostream& out);
+  ~Stepper();
+  Stepper(const Stepper&) = delete;
+  Stepper& operator=(const Stepper&) = delete;
+  Outcome step(const Command& command);
+
+ private:
+  struct Clock;
+  ScriptHost& host_;
+  std::ostream& out_;
+  std::unique_ptr<Clock> clock_;
 };
 
 // Prints parse errors; returns false when there were any.

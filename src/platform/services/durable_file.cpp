@@ -21,21 +21,34 @@ std::string systemError() {
   return std::strerror(err);
 }
 
-// Removes temporaries of `file` left by writers killed mid-write (their
-// process is gone); a live writer's are left alone.
-void removeStaleTemporaries(const std::filesystem::path& folder, const std::string& file) {
-  std::string prefix = "." + file + ".tmp";
+// The writer's process of a temporary ".FILE.tmpPID-N" (of `file`, or of
+// any file when `file` is empty), or 0 when `name` is none.
+pid_t temporaryWriter(const std::string& name, const std::string& file) {
+  if (name.empty() || name[0] != '.') return 0;
+  std::size_t at = file.empty() ? name.rfind(".tmp") : (name.rfind("." + file + ".tmp", 0) == 0 ? file.size() + 1 : 0);
+  if (at == std::string::npos || at == 0 || name.compare(at, 4, ".tmp") != 0) return 0;
+  std::string rest = name.substr(at + 4);
+  std::size_t dash = rest.find('-');
+  std::string digits = rest.substr(0, dash);
+  std::string count = dash == std::string::npos ? std::string() : rest.substr(dash + 1);
+  auto allDigits = [](const std::string& s) {
+    return !s.empty() && s.size() <= 9 && s.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (!allDigits(digits) || !allDigits(count)) return 0;
+  return static_cast<pid_t>(std::stol(digits));
+}
+
+// Removes temporaries of `file` (of any file when empty) left by writers
+// killed mid-write (their process is gone); a live writer's are left alone.
+int removeStaleTemporaries(const std::filesystem::path& folder, const std::string& file) {
+  int removed = 0;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (name.rfind(prefix, 0) != 0) continue;
-    std::string rest = name.substr(prefix.size());
-    std::size_t dash = rest.find('-');
-    std::string digits = rest.substr(0, dash);
-    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-    pid_t pid = static_cast<pid_t>(std::stol(digits));
-    if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+    pid_t pid = temporaryWriter(it->path().filename().string(), file);
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(pid, 0) != 0 && errno == ESRCH && ::unlink(it->path().c_str()) == 0) ++removed;
   }
+  return removed;
 }
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -92,6 +105,8 @@ bool writeFileDurably(const std::filesystem::path& file, std::span<const std::ui
   if (!synced) return fail(error, "wrote " + file.string() + " but could not sync its folder: " + why);
   return true;
 }
+
+int removeStaleTemporaries(const std::filesystem::path& folder) { return removeStaleTemporaries(folder, {}); }
 
 bool writeFileDurably(const std::filesystem::path& file, std::string_view text, std::string* error) {
   return writeFileDurably(

@@ -22,4 +22,9 @@ bool writeFileDurably(const std::filesystem::path& file, std::span<const std::ui
                       std::string* error = nullptr);
 bool writeFileDurably(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
 
+// Removes the temporaries in `folder` that writers killed mid-write left
+// (their process is gone), as the next write of the same file would;
+// returns how many. The game sweeps its data folder at start.
+int removeStaleTemporaries(const std::filesystem::path& folder);
+
 }  // namespace lf

@@ -80,6 +80,8 @@ class EventSystem {
   // Once a frame before drawing: controls' shown parts, then the layout pass.
   void prepareDraw();
   bool quitRequested() const { return quit_; }
+  // The program starts again instead of ending (random play, `restart`).
+  void cancelQuit() { quit_ = false; }
 
   // --- State --------------------------------------------------------------
   // The first touch as polled once a frame. A touch that begins and ends

@@ -249,9 +249,12 @@ TEST_F(SaveTool, ImportIsAllOrNothing) {
       R"({"format":"lanternfay-save","version":1,"entries":[)"
       R"({"key":"Monedas","kind":"int","value":5},)"
       R"({"key":"itemsCompra","kind":"text","value":"<ArrayOfItemIndividual><ItemIndividual>"}]})";
-  for (const Case& c : {Case{"not json", "{{{", "not JSON"},
-                        Case{"damaged value", damagedList, "itemsCompra"},
-                        Case{"wrong format", R"({"format":"other","entries":[]})", "format"}}) {
+  const std::string hugeNumber =
+      R"({"format":"lanternfay-save","version":1,"entries":[{"key":"Monedas","kind":"int","value":5e999}]})";
+  for (const Case& c :
+       {Case{"not json", "{{{", "not JSON"}, Case{"number too large for JSON", hugeNumber, "in.json\": not JSON"},
+        Case{"damaged value", damagedList, "itemsCompra"},
+        Case{"wrong format", R"({"format":"other","entries":[]})", "format"}}) {
     SCOPED_TRACE(c.name);
     fs::path file = dir / "in.json";
     writeBytes(file, c.fileText);

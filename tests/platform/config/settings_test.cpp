@@ -39,6 +39,10 @@ TEST(Settings, DamagedLinesAreReportedAndTheRestKept) {
   EXPECT_EQ(s.text("good", ""), "1");
   EXPECT_EQ(s.text("also_good", ""), "2");
   EXPECT_TRUE(capture.contains("mine.ini: line 2")) << (capture.lines().empty() ? "" : capture.lines()[0]);
+  // Garbage with a NUL byte in it: said so, and none of it is used.
+  Settings garbage = Settings::parse(std::string("good = 1\n\0\xff[[[\n", 14), "bin.ini");
+  EXPECT_EQ(garbage.text("good", "default"), "default");
+  EXPECT_TRUE(capture.contains("bin.ini: not a text file (a NUL byte at byte 10)"));
 }
 
 TEST(Settings, MissingFileGivesDefaults) {

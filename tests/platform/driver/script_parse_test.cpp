@@ -25,6 +25,7 @@ TEST_P(ScriptParseCommand, ReadsOpAndArguments) {
   EXPECT_EQ(s.commands[0].line, 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Commands, ScriptParseCommand,
     ::testing::Values(
@@ -51,12 +52,19 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"seed 42", Op::Seed, {"42"}},
         ParseCase{"clock 2024-02-29 23:59:59", Op::Clock, {"2024-02-29", "23:59:59"}},
         ParseCase{"advance-clock 86400", Op::AdvanceClock, {"86400"}},
-        ParseCase{"advance-clock -60", Op::AdvanceClock, {"-60"}}));
+        ParseCase{"advance-clock -60", Op::AdvanceClock, {"-60"}},
+        ParseCase{"drag-at 1 2 -3 4.5", Op::DragAt, {"1", "2", "-3", "4.5"}},
+        ParseCase{"restart", Op::Restart, {}}));
+// clang-format on
 
 TEST(ScriptParse, NumbersAreRead) {
-  Script s = parse("wait 1.25\nframes 7\ntap-at -3 4.5");
+  Script s = parse("wait 1.25\nframes 7\ntap-at -3 4.5\ndrag-at 1 2 -3 4.5");
   ASSERT_TRUE(s.errors.empty());
-  ASSERT_EQ(s.commands.size(), 3u);
+  ASSERT_EQ(s.commands.size(), 4u);
+  EXPECT_FLOAT_EQ(s.commands[3].x, 1);
+  EXPECT_FLOAT_EQ(s.commands[3].y, 2);
+  EXPECT_FLOAT_EQ(s.commands[3].toX, -3);
+  EXPECT_FLOAT_EQ(s.commands[3].toY, 4.5f);
   EXPECT_DOUBLE_EQ(s.commands[0].number, 1.25);
   EXPECT_DOUBLE_EQ(s.commands[1].number, 7);
   EXPECT_FLOAT_EQ(s.commands[2].x, -3);
@@ -107,6 +115,7 @@ TEST_P(ScriptParseError, NamesLineAndProblem) {
   EXPECT_NE(s.errors[0].message.find(c.fragment), std::string::npos) << s.errors[0].message;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, ScriptParseError,
     ::testing::Values(ErrorCase{"tap A\nclick B", 2, "unknown command 'click'"},
@@ -118,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"wait nan", 1, "number of seconds"},
                       ErrorCase{"frames 2.5", 1, "whole number"},
                       ErrorCase{"tap-at 1 y", 1, "two numbers"},
+                      ErrorCase{"drag-at 1 2 3 far", 1, "four numbers"},
+                      ErrorCase{"drag-at 1 2 3", 1, "takes 4 arguments"},
+                      ErrorCase{"restart now", 1, "takes 0 arguments"},
                       ErrorCase{"tap \"open", 1, "unclosed quote"},
                       ErrorCase{"expect-text Label", 1, "takes 2 arguments"},
                       ErrorCase{"seed -1", 1, "whole number for a seed"},
@@ -127,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"clock 2024-01-01", 1, "takes 2 arguments"},
                       ErrorCase{"advance-clock soon", 1, "number of seconds"},
                       ErrorCase{"# expect-log:\ntap A", 1, "expect-log needs a text"}));
+// clang-format on
 
 TEST(ScriptParse, EveryBadLineIsReported) {
   Script s = parse("bogus\ntap A\nwait x\n");

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <vector>
 
+#include <unistd.h>
+
 #include "common/fresh_folder.h"
 
 namespace lf {
@@ -72,6 +74,23 @@ TEST(DurableFile, FailuresKeepTheOldFileAndNameTheTarget) {
   EXPECT_TRUE(fs::is_directory(dir / "Bea.JPG"));
   EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"Bea.JPG", "Mia.JPG", "plain"}));
   EXPECT_EQ(namesIn(dir / "Bea.JPG"), (std::vector<std::string>{"inside"}));
+}
+
+// A run killed mid-write leaves its temporary: the sweep at start removes
+// those of dead writers only, and nothing that merely looks like one.
+TEST(DurableFile, TheSweepRemovesOnlyDeadWritersTemporaries) {
+  auto dir = test::freshFolder("durable-file", "sweep");
+  const std::string dead = "999999999";  // above any process number (at most 2^22)
+  const std::string alive = std::to_string(::getpid());
+  const std::vector<std::string> stale = {".Mia.JPG.tmp" + dead + "-3", ".prefs.json.tmp" + dead + "-1"};
+  const std::vector<std::string> kept = {"Mia.JPG",     ".Zoe.JPG.tmp" + alive + "-2", ".notes.tmp", ".x.tmp12-",
+                                         ".y.tmpabc-1", "z.tmp" + dead + "-1"};
+  for (const auto& n : stale) std::ofstream(dir / n) << "half";
+  for (const auto& n : kept) std::ofstream(dir / n) << "keep";
+  EXPECT_EQ(removeStaleTemporaries(dir), 2);
+  std::vector<std::string> left = kept;
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(namesIn(dir), left);
 }
 
 }  // namespace

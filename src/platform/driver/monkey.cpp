@@ -1,0 +1,297 @@
+#include "platform/driver/monkey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/controls.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "platform/driver/engine_host.h"
+#include "platform/driver/game_loop.h"
+#include "platform/services/durable_file.h"
+#include "platform/ui/event_handlers.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect_layout.h"
+
+namespace lf {
+namespace {
+
+// What random play types into a focused field: ordinary names in the game's
+// scripts, and names that must never become a path, a key or an object name
+// as they stand.
+const char* const kTexts[] = {
+    "Mia",        "Ana María",
+    "猫ちゃん",   "مرحبا",
+    "Кошка",      "🐱✨",
+    "../x",       "a/b",
+    "a\\b",       "CON",
+    "NUL",        "aux.txt",
+    "\u202Eevil", "\u200B",
+    "   ",        ".",
+    "..",         "Mia.JPG",
+    "personajes", "Monedas",
+    "ojos",       "x'; DROP TABLE t;--",
+    "%s%n",       "<Personaje>",
+    "&amp;",
+};
+
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string pathOf(const GameObject& o) {
+  std::string path = o.name();
+  for (const GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+std::string number(float v) { return std::to_string(std::lround(v)); }
+
+// A control, a handler of presses, drags or the wheel, or a world object the
+// picker returns: something a press there is meant for.
+bool takesInput(const GameObject& o) {
+  if (!o.hasRect()) return true;  // the picker reaches world objects only through their colliders
+  for (const auto& c : o.components()) {
+    Component* p = c.get();
+    if (!p->enabled()) continue;
+    if (auto* b = dynamic_cast<Button*>(p)) return b->interactable;
+    if (auto* t = dynamic_cast<Toggle*>(p)) return t->interactable;
+    if (auto* s = dynamic_cast<Slider*>(p)) return s->interactable;
+    if (auto* d = dynamic_cast<Dropdown*>(p)) return d->interactable;
+    if (auto* f = dynamic_cast<InputField*>(p)) return f->interactable;
+    if (dynamic_cast<ScrollRect*>(p) || dynamic_cast<PointerHandler*>(p) || dynamic_cast<DragHandler*>(p) ||
+        dynamic_cast<ScrollHandler*>(p))
+      return true;
+  }
+  return false;
+}
+
+struct Target {
+  GameObject* object = nullptr;
+  Vector2 at;      // where a press reaches it
+  Vector2 extent;  // half its size, for presses off its centre
+};
+
+class Monkey {
+ public:
+  Monkey(GameLoop& loop, EngineScriptHost& host, const MonkeyOptions& options, const log::Capture& logged,
+         std::ostream& out)
+      : loop_(loop), options_(options), logged_(logged), stepper_(host, out), random_(options.seed) {}
+
+  // Runs the preamble and the steps; the failure, or empty.
+  std::string play() {
+    for (const std::string& line : monkeyPreamble(options_.seed))
+      if (std::string problem = run(line); !problem.empty()) return problem;
+    if (std::string problem = afterStep(); !problem.empty()) return problem;
+    for (step_ = 1; step_ <= options_.steps; ++step_) {
+      if (std::string problem = run(chooseStep()); !problem.empty()) return problem;
+      if (std::string problem = afterStep(); !problem.empty()) return problem;
+      if (step_ % options_.homeEvery == 0 || step_ == options_.steps) {
+        if (std::string problem = walkHome(); !problem.empty()) return problem;
+        writeReplay("");
+      }
+    }
+    return {};
+  }
+
+  int step() const { return step_; }
+  void writeReplay(const std::string& failure) const {
+    std::ostringstream text;
+    text << "# Random play of seed " << options_.seed << ", " << (step_ > options_.steps ? options_.steps : step_)
+         << " step(s)" << (failure.empty() ? "" : ", up to the one that failed:\n#   " + oneLine(failure)) << "\n";
+    if (!options_.replayCommand.empty()) text << "# Replay on an empty data folder: " << options_.replayCommand << "\n";
+    for (const std::string& line : lines_) text << line << "\n";
+    std::string why;
+    if (!options_.replayFile.empty()) writeFileDurably(options_.replayFile, text.str(), &why);
+  }
+
+  static std::string oneLine(std::string s) {
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
+  }
+
+  // Runs one script line (kept for the replay); the failure, or empty.
+  std::string run(const std::string& line) {
+    lines_.push_back(line);
+    script::Script parsed = script::parse(line);
+    if (!parsed.errors.empty() || parsed.commands.size() != 1)
+      return "random play wrote a line it cannot read: " + line;
+    script::Outcome outcome = stepper_.step(parsed.commands[0]);
+    if (!outcome.ok) return line + ": " + outcome.message;
+    return {};
+  }
+
+  // "3 scenes (Start, Bubbles, Merge), 140 objects pressed".
+  std::string summary() const {
+    std::string names;
+    for (const std::string& s : scenes_) names += (names.empty() ? "" : ", ") + s;
+    return std::to_string(scenes_.size()) + " scene(s) (" + names + "), " + std::to_string(pressed_.size()) +
+           " different object(s) pressed";
+  }
+
+ private:
+  std::string afterStep() {
+    const std::string& scene = loop_.engine().scenes().activeName();
+    if (std::find(scenes_.begin(), scenes_.end(), scene) == scenes_.end()) scenes_.push_back(scene);
+    // A game that asked to quit is started again: a player opens it again.
+    if (loop_.quitRequested())
+      if (std::string problem = run("restart"); !problem.empty()) return problem;
+    const std::vector<std::string>& lines = logged_.lines();
+    for (; seenLines_ < lines.size(); ++seenLines_)
+      if (lines[seenLines_].rfind("error: ", 0) == 0) return "the game logged " + lines[seenLines_];
+    for (const MonkeyCheck& check : options_.checks) {
+      if (check.every > 1 && step_ % check.every != 0) continue;
+      if (std::string problem = check.problem(); !problem.empty()) return check.name + ": " + problem;
+    }
+    return {};
+  }
+
+  // Every screen must lead back to the main menu: mostly by the back key,
+  // with a tap now and then for a panel that keeps the key until it is
+  // answered (a gift to claim).
+  std::string walkHome() {
+    if (!options_.atMainMenu) return {};
+    constexpr int kTries = 30;
+    for (int i = 0; i < kTries; ++i) {
+      if (options_.atMainMenu()) return {};
+      std::string action = "key back";
+      if (i % 3 == 2)
+        if (std::vector<Target> on = targets(); !on.empty()) {
+          Vector2 p = on[std::size_t(draw(int(on.size())))].at;
+          action = "tap-at " + number(p.x) + " " + number(p.y);
+        }
+      if (std::string problem = run(action); !problem.empty()) return problem;
+      if (std::string problem = run("wait 0.7"); !problem.empty()) return problem;
+      if (std::string problem = afterStep(); !problem.empty()) return problem;
+    }
+    if (options_.atMainMenu()) return {};
+    return std::to_string(kTries) + " presses of the back key and taps did not bring scene \"" +
+           loop_.engine().scenes().activeName() + "\" back to the main menu";
+  }
+
+  std::vector<Target> targets() {
+    loop_.layout();
+    EventSystem& events = loop_.events();
+    const Rect screen = events.canvas().canvasRect();
+    std::vector<Target> found;
+    for (GameObject* o : loop_.engine().allObjects(false)) {
+      Vector2 at, extent;
+      if (o->hasRect()) {
+        Rect r = canvasRectOf(*o);
+        at = centreOf(r);
+        extent = {r.width / 2, r.height / 2};
+      } else {
+        Vector3 p = o->position();
+        at = events.canvas().worldToCanvas({p.x, p.y});
+      }
+      if (!screen.contains(at)) continue;
+      GameObject* hit = events.pick(at);
+      if (!hit) continue;
+      // The object a press there goes to: the hit or the nearest ancestor that takes input.
+      GameObject* taker = hit;
+      while (taker && !takesInput(*taker)) taker = taker->parent();
+      if (!taker || (taker != o && !o->isChildOf(taker))) continue;
+      if (std::any_of(found.begin(), found.end(), [&](const Target& t) { return t.object == taker; })) continue;
+      found.push_back({taker, at, extent});
+    }
+    return found;
+  }
+
+  int draw(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+  float spread(float half) { return half <= 0 ? 0 : std::uniform_real_distribution<float>(-half, half)(random_); }
+
+  Vector2 pointIn(const Target& t) {
+    // Mostly the centre; now and then elsewhere on it (a slider's track, a list's rows).
+    if (draw(3) != 0) return t.at;
+    Vector2 p{t.at.x + spread(t.extent.x * 0.8f), t.at.y + spread(t.extent.y * 0.8f)};
+    const Rect screen = loop_.events().canvas().canvasRect();
+    return screen.contains(p) ? p : t.at;
+  }
+
+  Vector2 anywhere() {
+    const Rect s = loop_.events().canvas().canvasRect();
+    return {s.x + std::uniform_real_distribution<float>(0.5f, s.width - 0.5f)(random_),
+            s.y + std::uniform_real_distribution<float>(0.5f, s.height - 0.5f)(random_)};
+  }
+
+  std::string chooseStep() {
+    std::vector<Target> on = targets();
+    const int roll = draw(100);
+    if (loop_.events().focused() && roll < 35) {
+      if (draw(4) == 0) return draw(2) ? "key backspace" : "key enter";
+      return "type " + quoted(kTexts[draw(int(std::size(kTexts)))]);
+    }
+    if (on.empty() || roll >= 94) {
+      if (roll % 3 == 0) return "key back";
+      std::ostringstream wait;
+      wait << "wait " << (1 + draw(20)) / 10.0;
+      return wait.str();
+    }
+    if (roll < 65) {
+      const Target& target = on[std::size_t(draw(int(on.size())))];
+      pressed_.insert(pathOf(*target.object));
+      Vector2 p = pointIn(target);
+      return "tap-at " + number(p.x) + " " + number(p.y);
+    }
+    if (roll < 80) {
+      Vector2 from = pointIn(on[std::size_t(draw(int(on.size())))]);
+      Vector2 to = draw(2) ? on[std::size_t(draw(int(on.size())))].at : anywhere();
+      return "drag-at " + number(from.x) + " " + number(from.y) + " " + number(to.x) + " " + number(to.y);
+    }
+    if (roll < 85) {
+      Vector2 p = anywhere();
+      return "tap-at " + number(p.x) + " " + number(p.y);
+    }
+    if (roll < 88) return "key back";
+    std::ostringstream wait;
+    wait << "wait " << (1 + draw(15)) / 10.0;
+    return wait.str();
+  }
+
+  GameLoop& loop_;
+  const MonkeyOptions& options_;
+  const log::Capture& logged_;
+  script::Stepper stepper_;
+  std::mt19937_64 random_;
+  std::vector<std::string> lines_;
+  std::vector<std::string> scenes_;
+  std::set<std::string> pressed_;
+  std::size_t seenLines_ = 0;
+  int step_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> monkeyPreamble(std::uint64_t seed) {
+  return {"seed " + std::to_string(seed), "clock 2026-06-01 12:00:00"};
+}
+
+int runMonkey(GameLoop& loop, EngineScriptHost& host, const MonkeyOptions& options, const log::Capture& logged,
+              std::ostream& out, std::ostream& err) {
+  Monkey monkey(loop, host, options, logged, out);
+  std::string failure = monkey.play();
+  monkey.writeReplay(failure);
+  if (failure.empty()) {
+    out << "random play of seed " << options.seed << ": " << options.steps << " step(s), every check passed; "
+        << monkey.summary() << "\n";
+    return 0;
+  }
+  err << "lanternfay: random play of seed " << options.seed << " failed at step " << monkey.step() << ": " << failure
+      << "\n";
+  if (!options.replayFile.empty())
+    err << "  the steps that lead there: " << options.replayFile.string() << "\n"
+        << "  replay them: " << options.replayCommand << "\n";
+  return 1;
+}
+
+}  // namespace lf
