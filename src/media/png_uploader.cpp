@@ -147,7 +147,7 @@ void PNGUploader::UploadPNG(std::string kind) {
     // The picture is taken; the screen comes back while it is saved or shared.
     restaurarPantalla();
     if (picture.width <= 0) {
-      log::error("PNGUploader: nothing on screen to take a picture of");
+      log::warn("PNGUploader: nothing on screen to take a picture of; the player is told");
       mostrarMensaje(textos().MENU_EDITOR[11], textos().MENU_EDITOR[12]);
       return;
     }

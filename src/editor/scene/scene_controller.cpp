@@ -102,7 +102,7 @@ void SceneController::mostrarEscenaGuardada() {
       if (!guardada && d->store().has("personajesString_escena"))
         throw std::runtime_error("the stored names are not a list of names");
     } catch (const std::exception& e) {
-      log::error("SceneController: the stored scene cannot be read (", e.what(),
+      log::warn("SceneController: the stored scene cannot be read (", e.what(),
                  "); an empty scene is shown and the stored one is kept as it is");
       escenaIlegible_ = true;
     }
@@ -112,7 +112,7 @@ void SceneController::mostrarEscenaGuardada() {
       if (!ObjetosD && d->store().has("drags_escena"))
         throw std::runtime_error("the stored text is not a list of stickers");
     } catch (const std::exception& e) {
-      log::error("SceneController: the stored stickers cannot be read (", e.what(),
+      log::warn("SceneController: the stored stickers cannot be read (", e.what(),
                  "); none are shown and the stored ones are kept as they are");
       stickersIlegibles_ = true;
     }
