@@ -19,14 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Through the intro to the main menu and into the editor.
-const std::string kTour =
-    "wait 2.5\n"
-    "expect-shown PanelStart\n"
-    "tap BotonDressUp\n"
-    "wait 0.5\n"
-    "expect-shown PanelPrincipal\n";
-
 const std::string kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n";
 
 // A resource root that is the game's own but for the files `replace` names
@@ -128,7 +120,7 @@ TEST(DamagedData, EachDamageIsToldByNameAndNothingElseIsLost) {
     std::vector<std::string> extra = c.damage(data);
     std::string before = c.untouchedFile ? readFile(data / c.untouchedFile) : std::string();
     // An error the damage causes is declared, so the tour fails only on another one.
-    std::string script = kTour;
+    std::string script = kToTheEditor;
     for (const std::string& text : c.errorLines) script = "# expect-log: " + text + "\n" + script;
     fs::path scriptFile = data.parent_path() / (data.filename().string() + ".play");
     writeFile(scriptFile, script);

@@ -21,16 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Through the intro to the main menu, into the editor and back.
-const std::string kTour =
-    "wait 2.5\n"
-    "expect-shown PanelStart\n"
-    "tap BotonDressUp\n"
-    "wait 0.5\n"
-    "expect-shown PanelPrincipal\n"
-    "expect-shown BotonesMulti\n"
-    "tap BotonInicio\n"
-    "wait 0.6\n"
-    "expect-shown PanelStart\n";
+const std::string kTour = std::string(kToTheEditor) +
+                          "expect-shown BotonesMulti\n"
+                          "tap BotonInicio\n"
+                          "wait 0.6\n"
+                          "expect-shown PanelStart\n";
 
 // A value of the wrong shape for the key's form.
 StoreValue damagedValueFor(const KeySpec& spec) {

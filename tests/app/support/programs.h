@@ -38,6 +38,14 @@ class Started {
 // Runs a program to its end.
 Finished run(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& folder);
 
+// Through the intro to the main menu and into the editor.
+inline constexpr const char* kToTheEditor =
+    "wait 2.5\n"
+    "expect-shown PanelStart\n"
+    "tap BotonDressUp\n"
+    "wait 0.5\n"
+    "expect-shown PanelPrincipal\n";
+
 // The game, headless, on `data`, playing `script` (its text).
 Finished playGame(const std::filesystem::path& data, const std::string& script);
 
