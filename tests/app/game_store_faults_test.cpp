@@ -193,17 +193,19 @@ TEST(GameOverAHeldStore, ShowsTheMessageAndGoesOnAndChangesNothingStored) {
 TEST(TwoGamesOnOneFolder, TheSecondSaysSoAndWritesNothing) {
   auto data = freshFolder("game-two", "folder");
   // The first game plays long enough for the second to start meanwhile.
-  Started first(LF_TEST_GAME,
-                {"--headless", "--data-dir", data.string(), "--script",
-                 (writeFile(data.parent_path() / "first.play",
-                            "wait 2.5\ntap BotonAjustes\nwait 0.6\ntap BotonMusica\nexpect-key ESTA_BLECER_MUSICA 1\nwait 80\n"
-                            "tap BotonSonido\nexpect-key ESTA_BLECER_SONIDO 1\n"),
-                  (data.parent_path() / "first.play").string())},
-                data.parent_path());
+  Started first(
+      LF_TEST_GAME,
+      {"--headless", "--data-dir", data.string(), "--script",
+       (writeFile(data.parent_path() / "first.play",
+                  "wait 2.5\ntap BotonAjustes\nwait 0.6\ntap BotonMusica\nexpect-key ESTA_BLECER_MUSICA 1\nwait 30\n"
+                  "tap BotonSonido\nexpect-key ESTA_BLECER_SONIDO 1\n"),
+        (data.parent_path() / "first.play").string())},
+      data.parent_path());
   // Wait until the first game holds the folder.
   for (int i = 0; i < 500 && FolderLock::acquire(data); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   Finished second = playGame(data, "tap BotonSonido\n");
-  Finished firstDone = first.wait();
+  // A sanitizer build on a busy machine plays slower than real time.
+  Finished firstDone = first.wait(std::chrono::minutes(4));
   EXPECT_EQ(second.code, 1);
   EXPECT_NE(second.output.find("another lanternfay is already running on the data folder \"" + data.string() + "\""),
             std::string::npos)
