@@ -72,8 +72,7 @@ void LibraryCards::show(std::vector<std::string> names) {
   // Whatever else sits under the list (an entry of an older game's scene)
   // is not one of the cards.
   for (GameObject* child : owner()->children())
-    if (!recycled->owns(*child) && !child->isDestroying())
-      engine().destroy(child);
+    if (!recycled->owns(*child) && !child->isDestroying()) engine().destroy(child);
   names_ = std::move(names);
   recycled->setCount(int(names_.size()));
 }
@@ -121,7 +120,8 @@ void LibraryCards::bindCard(GameObject& card, int entry) {
   const std::string& nombre = names_[std::size_t(entry)];
   card.setName(nombre + "Panel");
   using namespace library_names;
-  if (Text* t = biblioteca::textIn(*c, kEntryName, &card)) t->setText(nombreEnTarjeta(engine(), t->gameObject(), *t, nombre));
+  if (Text* t = biblioteca::textIn(*c, kEntryName, &card))
+    t->setText(nombreEnTarjeta(engine(), t->gameObject(), *t, nombre));
   if (GameObject* icon = c->lookUp(kEntryIcon, &card))
     if (Image* image = icon->getComponent<Image>()) image->setSprite(icons_.get(nombre));
 }

@@ -66,9 +66,11 @@ RecycledList::Window RecycledList::wanted(const GridLayoutGroup& grid) const {
   const int rows = (total + columns - 1) / columns;
   const float pitch = spec.cellSize.y + spec.spacing.y;
   if (pitch <= 0 || rows == 0) return all;
-  const float contentHeight = spec.padTop + spec.padBottom + float(rows) * spec.cellSize.y + float(rows - 1) * spec.spacing.y;
+  const float contentHeight =
+      spec.padTop + spec.padBottom + float(rows) * spec.cellSize.y + float(rows - 1) * spec.spacing.y;
   const float viewHeight = localRect(*view).height;
-  const float offset = (1 - std::clamp(scroll->normalizedPosition.y, 0.0f, 1.0f)) * std::max(0.0f, contentHeight - viewHeight);
+  const float offset =
+      (1 - std::clamp(scroll->normalizedPosition.y, 0.0f, 1.0f)) * std::max(0.0f, contentHeight - viewHeight);
   // One row more either side, so a row is ready before it shows.
   int firstRow = std::clamp(int(std::floor((offset - spec.padTop) / pitch)) - 1, 0, rows);
   int endRow = std::clamp(int(std::ceil((offset + viewHeight - spec.padTop) / pitch)) + 1, 0, rows);
