@@ -78,6 +78,9 @@ class IDIOMA {
   // The editor's menu: its title and entries (1-10, 18), then what a
   // picture that could not be saved, shared or used says (11-17).
   std::array<std::string, 19> MENU_EDITOR;
+  // Character codes in the library: the paste button's caption, then what
+  // copying and pasting a code tell.
+  std::array<std::string, 11> CODIGOS_PERSONAJE;
 
   // A table by its name, for code and tests that go by name; empty if unknown.
   std::span<const std::string> table(std::string_view name) const;

@@ -5,6 +5,7 @@
 #include "data/manager/manejador_datos.h"
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
+#include "editor/menu/editor_shortcuts.h"
 #include "editor/mover_capa.h"
 #include "editor/position/zoom_personaje.h"
 #include "editor/scene/control_fondo.h"
@@ -292,6 +293,9 @@ void EditorMenu::mostrarFondoImportado() {
   if (picture && image) image->setSprite(picture);
 }
 
-void registerEditorMenuBehaviours() { registerBehaviour<EditorMenu>(); }
+void registerEditorMenuBehaviours() {
+  registerBehaviour<EditorMenu>();
+  registerBehaviour<EditorShortcuts>();
+}
 
 }  // namespace lf

@@ -89,7 +89,8 @@ std::vector<GameObject*> offerOrder(const std::vector<GameObject*>& hits, bool (
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine), previous_(currentSystem()) {
+EventSystem::EventSystem(Engine& engine)
+    : engine_(engine), previous_(currentSystem()), keyboard_(std::make_unique<KeyboardFocus>(engine, *this)) {
   currentSystem() = this;
 }
 
@@ -204,6 +205,7 @@ void EventSystem::handle(const InputEvent& e) {
     case InputEvent::Kind::Pointer: {
       Vector2 canvas = canvas_.windowToCanvas(e.position);
       if (e.phase == TouchPhase::Stationary) return;
+      if (e.phase == TouchPhase::Began) keyboard_->pointerPressed();
       if (e.phase == TouchPhase::Began && pressing_) release(lastCanvas_, true);
       if (e.phase != TouchPhase::Began && !pressing_) return;
       updateTouch(e.phase, e.position);
@@ -529,11 +531,13 @@ void EventSystem::key(const KeyChord& k) {
     return;
   }
   if (InputField* f = editing(); f && fieldKey(*f, k)) return;
-  // Shortcuts: the top-most handler that takes the key, then the program's own.
+  // Shortcuts: the top-most handler that takes the key, then keyboard play,
+  // then the program's own.
   std::vector<GameObject*> shown = shownInDrawingOrder(engine_);
   for (auto o = shown.rbegin(); o != shown.rend(); ++o)
     for (KeyShortcutHandler* h : handlersOn<KeyShortcutHandler>(**o))
       if (h->onKeyShortcut(k)) return;
+  if (keyboard_->key(k)) return;
   for (const auto& listener : shortcutListeners_)
     if (listener(k)) return;
 }
@@ -609,6 +613,7 @@ void EventSystem::syncControls() { syncControlVisuals(engine_, focused(), presse
 void EventSystem::prepareDraw() {
   syncControls();
   layoutScene(engine_);
+  if (keyboard_->settle()) layoutScene(engine_);
 }
 
 }  // namespace lf
