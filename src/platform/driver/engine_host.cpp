@@ -63,7 +63,9 @@ bool keyFromName(const std::string& name, Key& out) {
       {"left", Key::Left},     {"right", Key::Right},         {"up", Key::Up},
       {"down", Key::Down},     {"home", Key::Home},           {"end", Key::End},
       {"tab", Key::Tab},       {"copy", Key::Copy},           {"cut", Key::Cut},
-      {"paste", Key::Paste},   {"select-all", Key::SelectAll}};
+      {"paste", Key::Paste},   {"select-all", Key::SelectAll}, {"undo", Key::Undo},
+      {"redo", Key::Redo},     {"ctrl+z", Key::Undo},         {"ctrl+shift+z", Key::Redo},
+      {"ctrl+y", Key::Redo}};
   std::string lower;
   for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
   for (auto& [n, k] : names)
@@ -187,7 +189,7 @@ Outcome EngineScriptHost::key(const std::string& name) {
   if (!keyFromName(name, k))
     return Outcome::fail("unknown key " + inQuotes(name) +
                          "; keys are escape (back), enter, backspace, delete, left, right, up, down, "
-                         "home, end, tab, copy, cut, paste, select-all");
+                         "home, end, tab, copy, cut, paste, select-all, undo (ctrl+z), redo (ctrl+shift+z, ctrl+y)");
   loop_.inject(InputEvent::pressKey(k));
   loop_.frame();
   return Outcome::pass();

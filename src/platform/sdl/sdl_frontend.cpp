@@ -40,6 +40,12 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& k) {
     case SDLK_x: if (ctrl) return Key::Cut; break;
     case SDLK_v: if (ctrl) return Key::Paste; break;
     case SDLK_a: if (ctrl) return Key::SelectAll; break;
+    case SDLK_z:
+      if (ctrl) return (k.keysym.mod & KMOD_SHIFT) != 0 ? Key::Redo : Key::Undo;
+      break;
+    case SDLK_y: if (ctrl) return Key::Redo; break;
+    case SDLK_UNDO: return Key::Undo;
+    case SDLK_AGAIN: return Key::Redo;
     default: break;
   }
   return std::nullopt;

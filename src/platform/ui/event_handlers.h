@@ -15,6 +15,7 @@
 //   };
 
 #include "platform/math.h"
+#include "platform/ui/input_event.h"
 
 namespace lf {
 
@@ -60,6 +61,15 @@ class BackKeyHandler {
  public:
   virtual ~BackKeyHandler() = default;
   virtual void onBackKey() = 0;
+};
+
+// Screen-wide shortcuts (undo, redo) while no input field is being edited.
+// Offered to the shown handlers in tree order until one takes it.
+class ShortcutHandler {
+ public:
+  virtual ~ShortcutHandler() = default;
+  // Whether this handler acted on `key`.
+  virtual bool onShortcut(Key key) = 0;
 };
 
 }  // namespace lf

@@ -543,6 +543,15 @@ void EventSystem::key(Key k) {
     return;
   }
   InputField* f = editing();
+  if (k == Key::Undo || k == Key::Redo) {
+    if (f) return;
+    for (const auto& r : engine_.roots())
+      for (GameObject* o : r->subtree(false))
+        if (!o->isDestroying())
+          for (ShortcutHandler* h : handlersOn<ShortcutHandler>(*o))
+            if (h->onShortcut(k)) return;
+    return;
+  }
   if (!f) return;
   switch (k) {
     case Key::Enter: {

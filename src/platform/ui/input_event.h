@@ -15,7 +15,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 enum class Key {
   Escape,  // the "back" key
   Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab,
-  Copy, Cut, Paste, SelectAll
+  Copy, Cut, Paste, SelectAll,
+  Undo, Redo  // Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y
 };
 
 struct InputEvent {
