@@ -58,7 +58,9 @@ const std::set<std::string_view> kNotReadOnTheTour = {
     "personajesVector3_escena", "fondo_escena", "PISO_escena_", "drags_escena", "fotosPersonajes",
     "Colores_addded_new", "RegalosDesbloqueados",
     // read by the minigames
-    "Mundos", "NombreMundoActual", "MaximoNivelMergeDesbloqueado", "CargasDisponiblesParaSpawn", "GuardarJuego"};
+    "Mundos", "NombreMundoActual", "MaximoNivelMergeDesbloqueado", "CargasDisponiblesParaSpawn", "GuardarJuego",
+    // read by the editor's category bar
+    "random_locks"};
 
 class GameOverDamagedKey : public ::testing::TestWithParam<KeySpec> {};
 
