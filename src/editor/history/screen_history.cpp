@@ -36,7 +36,8 @@ void EditorHistory::describe(TypeBuilder<EditorHistory>& t) {
 }
 
 void EditorHistory::awake() {
-  wireButtons(undoButton.get(), redoButton.get(), [this] { undo(); }, [this] { redo(); });
+  wireButtons(
+      undoButton.get(), redoButton.get(), [this] { undo(); }, [this] { redo(); });
 }
 
 void EditorHistory::start() {
@@ -102,7 +103,8 @@ void SceneHistory::describe(TypeBuilder<SceneHistory>& t) {
 }
 
 void SceneHistory::awake() {
-  wireButtons(undoButton.get(), redoButton.get(), [this] { undo(); }, [this] { redo(); });
+  wireButtons(
+      undoButton.get(), redoButton.get(), [this] { undo(); }, [this] { redo(); });
 }
 
 void SceneHistory::update() {

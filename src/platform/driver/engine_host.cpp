@@ -63,16 +63,21 @@ bool keyFromName(const std::string& name, Key& out) {
       {"left", Key::Left},     {"right", Key::Right},         {"up", Key::Up},
       {"down", Key::Down},     {"home", Key::Home},           {"end", Key::End},
       {"tab", Key::Tab},       {"copy", Key::Copy},           {"cut", Key::Cut},
-      {"paste", Key::Paste},   {"select-all", Key::SelectAll}, {"undo", Key::Undo},
-      {"redo", Key::Redo},     {"ctrl+z", Key::Undo},         {"ctrl+shift+z", Key::Redo},
-      {"ctrl+y", Key::Redo}};
+      {"paste", Key::Paste},   {"select-all", Key::SelectAll}};
+  // The history shortcuts, by name or as the desktop player presses them.
+  static const std::pair<const char*, Key> shortcuts[] = {{"undo", Key::Undo},
+                                                          {"ctrl+z", Key::Undo},
+                                                          {"redo", Key::Redo},
+                                                          {"ctrl+shift+z", Key::Redo},
+                                                          {"ctrl+y", Key::Redo}};
   std::string lower;
   for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
-  for (auto& [n, k] : names)
-    if (lower == n) {
-      out = k;
-      return true;
-    }
+  for (const auto* table : {&names, &shortcuts})
+    for (auto& [n, k] : *table)
+      if (lower == n) {
+        out = k;
+        return true;
+      }
   return false;
 }
 

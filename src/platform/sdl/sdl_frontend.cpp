@@ -43,7 +43,9 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& k) {
     case SDLK_z:
       if (ctrl) return (k.keysym.mod & KMOD_SHIFT) != 0 ? Key::Redo : Key::Undo;
       break;
-    case SDLK_y: if (ctrl) return Key::Redo; break;
+    case SDLK_y:
+      if (ctrl) return Key::Redo;
+      break;
     case SDLK_UNDO: return Key::Undo;
     case SDLK_AGAIN: return Key::Redo;
     default: break;

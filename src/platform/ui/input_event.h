@@ -12,12 +12,14 @@ namespace lf {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
+// Undo is Ctrl+Z on the desktop, Redo Ctrl+Shift+Z or Ctrl+Y.
+// clang-format off
 enum class Key {
   Escape,  // the "back" key
   Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab,
-  Copy, Cut, Paste, SelectAll,
-  Undo, Redo  // Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y
+  Copy, Cut, Paste, SelectAll, Undo, Redo
 };
+// clang-format on
 
 struct InputEvent {
   enum class Kind { Pointer, Wheel, Key, Text, Composition, Quit, Resize };

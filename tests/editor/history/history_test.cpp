@@ -7,13 +7,13 @@
 #include <random>
 #include <vector>
 
+#include "../support/editor_scene.h"
 #include "editor/categorias.h"
 #include "editor/history/history.h"
 #include "editor/history/look_snapshot.h"
 #include "editor/history/screen_history.h"
 #include "editor/history/step_recorder.h"
 #include "platform/core/random.h"
-#include "../support/editor_scene.h"
 
 namespace lf {
 namespace {
@@ -162,12 +162,8 @@ class EditorHistoryTest : public ::testing::Test {
         s.capas->ordenarCapas(order, "Personaje");
         break;
       }
-      case 6:
-        s.control->reestablecerPersonaje();
-        break;
-      default:
-        s.control->generadorRandomDos();
-        break;
+      case 6: s.control->reestablecerPersonaje(); break;
+      default: s.control->generadorRandomDos(); break;
     }
   }
 };

@@ -69,9 +69,7 @@ class SceneHistoryTest : public ::testing::Test {
     const std::string& name = kSaved[std::size_t(random.range(0, int(kSaved.size())))];
     GameObject* placed = scene().personajeEnEscena(name);
     switch (random.range(0, 6)) {
-      case 0:
-        scene().CargarPersonajeMulti(name);
-        break;
+      case 0: scene().CargarPersonajeMulti(name); break;
       case 1:  // dragged somewhere
         if (placed) {
           placed->setLocalPosition({random.range(-300.0f, 300.0f), random.range(-400.0f, 200.0f), 0});
@@ -85,15 +83,9 @@ class SceneHistoryTest : public ::testing::Test {
           scene().ActualizarEscenaPersonajes(name, "borrar");
         }
         break;
-      case 3:
-        scene().soltarSticker("sticker", "sticker_" + std::to_string(random.range(0, 6)));
-        break;
-      case 4:
-        scene().ponerFondoPiso("fondo", "fondo_" + std::to_string(random.range(0, 4)));
-        break;
-      default:
-        scene().borrarEscena();
-        break;
+      case 3: scene().soltarSticker("sticker", "sticker_" + std::to_string(random.range(0, 6))); break;
+      case 4: scene().ponerFondoPiso("fondo", "fondo_" + std::to_string(random.range(0, 4))); break;
+      default: scene().borrarEscena(); break;
     }
   }
 
@@ -101,7 +93,8 @@ class SceneHistoryTest : public ::testing::Test {
   void expectStored(const SceneLook& look) {
     std::optional<Personajes> stored = datos->CargarPersonajes();
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->PersonajesLista.value_or(PlacedCharacters{}), look.placed.PersonajesLista.value_or(PlacedCharacters{}));
+    EXPECT_EQ(stored->PersonajesLista.value_or(PlacedCharacters{}),
+              look.placed.PersonajesLista.value_or(PlacedCharacters{}));
     EXPECT_EQ(stored->Fondo.value_or(""), look.placed.Fondo.value_or(""));
     EXPECT_EQ(datos->cargarDraggables().value_or(std::vector<Sticker>{}), look.stickers);
   }

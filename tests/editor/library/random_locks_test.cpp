@@ -6,12 +6,12 @@
 
 #include <map>
 
+#include "../support/editor_scene.h"
 #include "data/manager/manejador_datos.h"
 #include "editor/history/look_snapshot.h"
 #include "editor/library/random_locks.h"
 #include "platform/core/random.h"
 #include "platform/store/memory_store.h"
-#include "../support/editor_scene.h"
 
 namespace lf {
 namespace {
