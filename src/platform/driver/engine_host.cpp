@@ -72,13 +72,15 @@ bool keyFromName(const std::string& name, Key& out) {
                                                           {"ctrl+y", Key::Redo}};
   std::string lower;
   for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
-  for (const auto* table : {&names, &shortcuts})
-    for (auto& [n, k] : *table)
+  auto find = [&](const auto& table) {
+    for (auto& [n, k] : table)
       if (lower == n) {
         out = k;
         return true;
       }
-  return false;
+    return false;
+  };
+  return find(names) || find(shortcuts);
 }
 
 GameObject* EngineScriptHost::findShown(const std::string& name, std::string& why) {
