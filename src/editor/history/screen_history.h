@@ -6,7 +6,7 @@
 // nothing to undo or redo.
 
 #include <cstddef>
-#include <functional>
+#include <optional>
 
 #include "data/records/personaje.h"
 #include "editor/history/scene_look.h"
@@ -21,58 +21,104 @@ inline constexpr std::size_t kHistorySteps = 200;
 
 // True while the player holds a press (a drag, a slider, a finger down).
 bool pressHeld();
-// Greys `button` out unless `enabled`.
-void enableButton(Button* button, bool enabled);
-// Makes the two buttons press `undo` and `redo`.
-void wireButtons(Button* undoButton, Button* redoButton, std::function<void()> undo, std::function<void()> redo);
 
-class EditorHistory : public Behaviour, public ShortcutHandler {
+// What the two screens share: the steps, the buttons and the keys. A screen
+// says how its record is read (nothing while it cannot be) and shown.
+template <typename Record>
+class ScreenHistory : public Behaviour, public KeyShortcutHandler {
+ public:
+  Ref<Button> undoButton;
+  Ref<Button> redoButton;
+
+  void undo() { move(&StepRecorder<Record>::undo); }
+  void redo() { move(&StepRecorder<Record>::redo); }
+  const History<Record>& history() const { return steps_.history(); }
+
+  // The fields and operations every screen's table holds.
+  template <typename T>
+  static void describeHistory(TypeBuilder<T>& t) {
+    t.field("undoButton", &ScreenHistory::undoButton);
+    t.field("redoButton", &ScreenHistory::redoButton);
+    t.operation("undo", &ScreenHistory::undo);
+    t.operation("redo", &ScreenHistory::redo);
+  }
+
+  void awake() override {
+    if (Button* b = undoButton.get()) b->onClick.addListener([this] { undo(); });
+    if (Button* b = redoButton.get()) b->onClick.addListener([this] { redo(); });
+  }
+  void update() override {
+    if (std::optional<Record> now = read()) steps_.look(std::move(*now), pressHeld());
+    refreshButtons();
+  }
+  // Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo.
+  bool onKeyShortcut(const KeyChord& key) override {
+    if (key.isCtrl('z')) undo();
+    else if (key.isCtrl('z', KeyModifier::Shift) || key.isCtrl('y')) redo();
+    else return false;
+    return true;
+  }
+
+ protected:
+  virtual std::optional<Record> read() = 0;
+  virtual void show(const Record& record) = 0;
+
+  void forgetSteps() {
+    steps_.forget();
+    refreshButtons();
+  }
+  void refreshButtons() {
+    enable(undoButton.get(), steps_.history().canUndo());
+    enable(redoButton.get(), steps_.history().canRedo());
+  }
+
+ private:
+  using Move = std::optional<Record> (StepRecorder<Record>::*)(Record);
+  // An undo or redo: never in the middle of a press, which is not a step yet.
+  void move(Move which) {
+    std::optional<Record> now = pressHeld() ? std::nullopt : read();
+    if (!now) return;
+    if (std::optional<Record> target = (steps_.*which)(std::move(*now))) {
+      show(*target);
+      if (std::optional<Record> shown = read()) steps_.shown(std::move(*shown));
+    }
+    refreshButtons();
+  }
+  static void enable(Button* button, bool enabled) {
+    if (button && button->interactable != enabled) button->interactable = enabled;
+  }
+  StepRecorder<Record> steps_{kHistorySteps};
+};
+
+class EditorHistory : public ScreenHistory<Personaje> {
   LF_BEHAVIOUR(EditorHistory)
 
  public:
-  static void describe(TypeBuilder<EditorHistory>& t);
+  static void describe(TypeBuilder<EditorHistory>& t) { describeHistory(t); }
 
-  Ref<Button> undoButton;
-  Ref<Button> redoButton;
-
-  void undo();
-  void redo();
   // Another character is in the editor: what was done before cannot be undone.
-  void forget();
-  const History<Personaje>& history() const { return steps_.history(); }
+  void forget() { forgetSteps(); }
 
-  void awake() override;
   void start() override;
-  void update() override;
   void onDestroy() override;
-  bool onShortcut(Key key) override;
+
+ protected:
+  std::optional<Personaje> read() override;
+  void show(const Personaje& look) override;
 
  private:
-  void refreshButtons();
-  StepRecorder<Personaje> steps_{kHistorySteps};
   ListenerId otherCharacter_ = 0;
 };
 
-class SceneHistory : public Behaviour, public ShortcutHandler {
+class SceneHistory : public ScreenHistory<SceneLook> {
   LF_BEHAVIOUR(SceneHistory)
 
  public:
-  static void describe(TypeBuilder<SceneHistory>& t);
+  static void describe(TypeBuilder<SceneHistory>& t) { describeHistory(t); }
 
-  Ref<Button> undoButton;
-  Ref<Button> redoButton;
-
-  void undo();
-  void redo();
-  const History<SceneLook>& history() const { return steps_.history(); }
-
-  void awake() override;
-  void update() override;
-  bool onShortcut(Key key) override;
-
- private:
-  void refreshButtons();
-  StepRecorder<SceneLook> steps_{kHistorySteps};
+ protected:
+  std::optional<SceneLook> read() override;
+  void show(const SceneLook& look) override;
 };
 
 }  // namespace lf

@@ -222,7 +222,7 @@ TEST_F(EditorHistoryTest, KeepsAtLeastAHundredStepsAndForgetsThemForAnotherChara
   EXPECT_EQ(undone, 120);
   EXPECT_EQ(look(), first);
   // Shortcut keys go to the same history.
-  EXPECT_TRUE(history().onShortcut(Key::Redo));
+  EXPECT_TRUE(history().onKeyShortcut(KeyChord{Key::Character, 'y', KeyModifier::Ctrl}));
   EXPECT_TRUE(history().history().canUndo());
 
   s.control->CrearPersonajeEjemplo();
