@@ -4,14 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # eyes are locked, the sticker undone is not in the stored scene; after the
 # restart a new character rolled at random kept the default eyes (ojos_87).
 # TOOL is lanternfay-save, DATA the data folder, RUN the script just run.
-function(stored key out)
-  execute_process(COMMAND ${TOOL} --data-dir ${DATA} get ${key} RESULT_VARIABLE code OUTPUT_VARIABLE text
-                  ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "after ${RUN}, ${key} cannot be read: ${err}")
-  endif()
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../stored_value.cmake)
 # The <Elemento> of category `category` in a stored character.
 function(part record category out)
   string(REGEX MATCHALL "<Elemento>.*</Elemento>" all "${record}")
