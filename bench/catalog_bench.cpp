@@ -5,13 +5,13 @@
 // turns with the baseline in one run (bench/paired.h).
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "bare_store.h"
 #include "data/catalog/catalog_defaults.h"
 #include "data/manager/manejador_datos.h"
 #include "data/xml/helper.h"
@@ -86,44 +86,9 @@ void BM_StoreDurableWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreDurableWrite)->Unit(benchmark::kMicrosecond);
 
-// Baseline: one prepared upsert of the stored catalogue's text, each in its
-// own immediate transaction, in a database set up like the save store (same
-// table shape, write-ahead log, synchronous = FULL).
-class BareDurableWriter {
- public:
-  explicit BareDurableWriter(const fs::path& file) {
-    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("cannot open");
-    exec("PRAGMA journal_mode = WAL");
-    exec("PRAGMA synchronous = FULL");
-    exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
-    sqlite3_prepare_v2(db_,
-                       "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                       "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                       -1, &upsert_, nullptr);
-  }
-  ~BareDurableWriter() {
-    sqlite3_finalize(upsert_);
-    sqlite3_close(db_);
-  }
-  void write(const std::string& key, const std::string& text) {
-    exec("BEGIN IMMEDIATE");
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    if (sqlite3_step(upsert_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-    sqlite3_reset(upsert_);
-    exec("COMMIT");
-  }
-
- private:
-  void exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
-  }
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* upsert_ = nullptr;
-};
-
+// Baseline: BareStore (bench/bare_store.h), one upsert a transaction.
 void BM_BareDurableWrite(benchmark::State& state) {
-  BareDurableWriter bare(freshFolder("bare") / "bare.sqlite3");
+  lf::bench::BareStore bare(freshFolder("bare") / "bare.sqlite3");
   const auto texts = alternatingTexts();
   std::size_t next = 0;
   for (auto _ : state) {
@@ -141,7 +106,7 @@ void BM_PairedUnlockAgainstBareWrite(benchmark::State& state) {
   lf::SqliteStore store(freshFolder("paired-unlock") / "prefs.sqlite3");
   lf::ManejadorDatos datos(store);
   datos.obtenerItemsCompra();
-  BareDurableWriter bare(freshFolder("paired-bare") / "bare.sqlite3");
+  lf::bench::BareStore bare(freshFolder("paired-bare") / "bare.sqlite3");
   const auto texts = alternatingTexts();
   bool unlock = true;
   std::size_t next = 0;
@@ -155,7 +120,7 @@ void BM_PairedUnlockAgainstBareWrite(benchmark::State& state) {
         bare.write("itemsCompra", texts[next]);
         next ^= 1;
       },
-      {.rounds = 31, .batchSeconds = 0.05});
+      {.rounds = 61, .batchSeconds = 0.02});
 }
 BENCHMARK(BM_PairedUnlockAgainstBareWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
 
