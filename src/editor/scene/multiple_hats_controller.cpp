@@ -10,9 +10,22 @@ void MultipleHatsController::describe(TypeBuilder<MultipleHatsController>& t) {
   t.operation("poneUnGorro", &MultipleHatsController::ponerGorro);
 }
 
+void MultipleHatsController::awake() {
+  if (claimInstance(Survive::Yes)) return;
+  if (MultipleHatsController* kept = Instance()) {
+    if (gorroPrefab) kept->gorroPrefab = gorroPrefab;
+    if (gorroParent) kept->gorroParent = gorroParent;
+  }
+}
+
 GameObject* MultipleHatsController::poneUnGorro() {
   if (!gorroPrefab) {
     log::warn("MultipleHatsController: no hat template");
+    return nullptr;
+  }
+  if (!gorroParent) {
+    // Its scene is gone and no later scene named a place for hats.
+    log::warn("MultipleHatsController: no place to put a hat");
     return nullptr;
   }
   GameObject* copia = engine().instantiate(*gorroPrefab, gorroParent.get());

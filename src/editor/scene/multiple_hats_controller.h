@@ -19,7 +19,10 @@ class MultipleHatsController : public SingleInstance<MultipleHatsController> {
   GameObject* poneUnGorro();
   void ponerGorro() { poneUnGorro(); }
 
-  void awake() override { claimInstance(Survive::Yes); }
+  // The first one stays for the whole game; the copy a later scene load
+  // brings hands it that scene's template and parent before it goes, so
+  // hats never go to an object of a scene that is gone.
+  void awake() override;
 };
 
 }  // namespace lf
