@@ -51,11 +51,11 @@ void ZoomPersonaje::onDestroy() {
 bool ZoomPersonaje::tomarReposo() {
   GameObject* p = Personaje.get();
   if (!p) return false;
-  if (!reposoTomado_) {
-    // The layout's own place: the full-body view.
+  if (!cara_) {
+    // The full-body view is the layout's own place, read again each time it
+    // is left: the tablet's size for the character is set after the first look.
     reposo_ = p->ensureRect().anchoredPosition;
     escalaReposo_ = p->localScale();
-    reposoTomado_ = true;
   }
   return true;
 }

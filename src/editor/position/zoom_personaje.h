@@ -65,7 +65,6 @@ class ZoomPersonaje : public SingleInstance<ZoomPersonaje> {
   // the bars.
   void encajarCara(GameObject& p);
   bool cara_ = false;
-  bool reposoTomado_ = false;
   Vector2 reposo_{};
   Vector3 escalaReposo_{1, 1, 1};
   ListenerId escucha_ = 0;

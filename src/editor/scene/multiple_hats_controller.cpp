@@ -1,6 +1,7 @@
 #include "editor/scene/multiple_hats_controller.h"
 
 #include "platform/services/log.h"
+#include "platform/ui/layout.h"
 
 namespace lf {
 
@@ -8,6 +9,7 @@ void MultipleHatsController::describe(TypeBuilder<MultipleHatsController>& t) {
   t.field("gorroPrefab", &MultipleHatsController::gorroPrefab);
   t.field("gorroParent", &MultipleHatsController::gorroParent);
   t.operation("poneUnGorro", &MultipleHatsController::ponerGorro);
+  t.operation("quitarGorros", &MultipleHatsController::quitarGorros);
 }
 
 void MultipleHatsController::awake() {
@@ -30,7 +32,27 @@ GameObject* MultipleHatsController::poneUnGorro() {
   }
   GameObject* copia = engine().instantiate(*gorroPrefab, gorroParent.get());
   copia->setActive(true);
+  // Numbered, so each one can be told apart.
+  const std::size_t puestos = gorros().size();
+  copia->setName(gorroPrefab->name() + std::to_string(puestos + 1));
+  if (copia->hasRect()) {
+    const float paso = float(puestos % 5) * 70;
+    setAnchoredPosition(*copia, {-140 + paso, 420 - paso});
+  }
+  copias_.push_back(copia);
   return copia;
+}
+
+std::vector<GameObject*> MultipleHatsController::gorros() const {
+  std::vector<GameObject*> out;
+  for (const Ref<GameObject>& c : copias_)
+    if (GameObject* g = c.get(); g && !g->isDestroying()) out.push_back(g);
+  return out;
+}
+
+void MultipleHatsController::quitarGorros() {
+  for (GameObject* g : gorros()) engine().destroy(g);
+  copias_.clear();
 }
 
 }  // namespace lf

@@ -1,7 +1,8 @@
 // The extra hats: copies of the hat template go under the parent the scene
-// names, the first controller stays for the whole game, and the copy a later
-// scene brings hands it that scene's template and parent, so hats never go
-// to an object of a scene that is gone.
+// names, each a little aside from the last, and all go at once; the first
+// controller stays for the whole game, and the copy a later scene brings
+// hands it that scene's template and parent, so hats never go to an object
+// of a scene that is gone.
 
 #include "editor/scene/multiple_hats_controller.h"
 
@@ -22,6 +23,7 @@ struct HatScene {
     log::setStderr(false);
     registerSceneBehaviours();
     hat = engine.createTemplate("Gorro");
+    hat->ensureRect();
   }
   // A scene's controller object, as a scene load makes it.
   MultipleHatsController* controller(GameObject* parent, GameObject* templ) {
@@ -46,8 +48,16 @@ TEST(MultipleHatsController, CopiesGoUnderTheParentOfTheLatestScene) {
   GameObject* b = kept->poneUnGorro();
   ASSERT_TRUE(a && b);
   EXPECT_NE(a, b);
+  EXPECT_EQ(a->name(), "Gorro1");
+  EXPECT_EQ(b->name(), "Gorro2");
   EXPECT_EQ(a->parent(), firstStage);
   EXPECT_TRUE(a->activeInHierarchy());
+  EXPECT_NE(a->ensureRect().anchoredPosition, b->ensureRect().anchoredPosition) << "one does not hide the other";
+  EXPECT_EQ(kept->gorros().size(), 2u);
+  kept->quitarGorros();
+  s.engine.flushDestroyed();
+  EXPECT_TRUE(kept->gorros().empty());
+  EXPECT_TRUE(firstStage->children().empty());
 
   // The next scene: its stage replaces the first, its controller goes.
   s.engine.destroy(firstStage);

@@ -8,6 +8,7 @@
 
 #include "platform/services/log.h"
 #include "tools/colour/color_controller.h"
+#include "tools/colour/example_color_receiver.h"
 #include "tools/colour/opacidad.h"
 #include "tools/colour/opacity_label.h"
 #include "tools/colour/part_colouring.h"
@@ -234,6 +235,33 @@ TEST_F(ColouringTest, TheOpacityLabelFollowsTheChosenLayersAlpha) {
   panel->setName("Otro");
   engine.frame(0.02f);
   EXPECT_EQ(label->text, "78%");
+}
+
+// The colour-wheel receiver: a hue, saturation, brightness and alpha shown at
+// once on the open part's picture and kept; applying it puts it on the open
+// part, on the pupils for the eyes; with no part open nothing changes.
+TEST_F(ColouringTest, AWheelColourGoesToTheOpenPart) {
+  ExampleColorReceiver* wheel = engine.createObject("Rueda")->addComponent<ExampleColorReceiver>();
+  layer("pupila", character);
+  engine.frame(0.02f);
+  wheel->OnColorChange(0.2f, 1, 1, 1);
+  EXPECT_TRUE(changed().empty()) << "no part open";
+
+  open("cabelloFrente", 0);
+  wheel->OnColorChange(0, 1, 1, 1);
+  EXPECT_EQ(image("cabelloFrente")->color, (Color{1, 0, 0, 1}));
+  wheel->OnColorChange(2.0f / 3, 0.5f, 0.8f, 0.5f);
+  EXPECT_EQ(changed(), std::vector<std::string>{"cabelloFrente"});
+  const Color blue = image("cabelloFrente")->color;
+  EXPECT_NEAR(blue.r, 0.4f, 1e-4f);
+  EXPECT_NEAR(blue.g, 0.4f, 1e-4f);
+  EXPECT_NEAR(blue.b, 0.8f, 1e-4f);
+  EXPECT_FLOAT_EQ(blue.a, 0.5f);
+
+  open("ojos", 0);
+  wheel->AplicarColor();
+  EXPECT_EQ(image("pupila")->color, blue) << "the eyes' colour goes to the pupils";
+  EXPECT_EQ(image("ojos")->color, kBefore);
 }
 
 TEST(OpacityLabelText, WholePercentagesWithinRange) {
