@@ -361,9 +361,7 @@ SpritePtr PNGUploader::colocarIcono(const std::string& personaje) {
 void PNGUploader::borrarIcono(const std::string& personaje) {
   auto file = media::iconFile(media::dataFolder(), personaje);
   if (!file || media::dataFolder().empty()) return;
-  std::error_code ec;
-  std::filesystem::remove(*file, ec);
-  if (ec) log::warn("PNGUploader: cannot remove ", file->string(), ": ", ec.message());
+  if (std::string why; !removeFileDurably(*file, &why)) log::warn("PNGUploader: ", why);
 }
 
 void registerMediaBehaviours() {
