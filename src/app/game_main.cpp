@@ -80,9 +80,8 @@ int checkScenes(const std::filesystem::path& assets, lf::WindowSize size) {
 // lanternfay-save's check passes, and the main menu as the place the back
 // key must lead to. A planted fault (tests of the shrinker only) fails once
 // the object it names is shown.
-lf::MonkeyOptions monkeyOptions(int steps, std::uint64_t seed, const std::filesystem::path& data,
-                                lf::SaveStore& store, lf::Engine& engine, const std::string& replayArgs,
-                                const std::string& plantedFault) {
+lf::MonkeyOptions monkeyOptions(int steps, std::uint64_t seed, const std::filesystem::path& data, lf::SaveStore& store,
+                                lf::Engine& engine, const std::string& replayArgs, const std::string& plantedFault) {
   lf::MonkeyOptions o;
   o.steps = steps;
   o.seed = seed;
@@ -111,6 +110,24 @@ lf::MonkeyOptions monkeyOptions(int steps, std::uint64_t seed, const std::filesy
                           return shown && shown->activeInHierarchy() ? "\"" + plantedFault + "\" is shown"
                                                                      : std::string();
                         }});
+  // The screens random play should reach, each known by an object only it shows.
+  const std::pair<const char*, const char*> screens[] = {{"editor", "PanelPrincipal"},
+                                                         {"library", "panelPersonajeCargar"},
+                                                         {"scene", "BotonesMulti"},
+                                                         {"stickers", "PanelesEscena"},
+                                                         {"colour tool", "SelectorColor"},
+                                                         {"position tool", "TextoTocaParaMover"},
+                                                         {"editor menu", "panelMenu"},
+                                                         {"store", "PanelTienda"},
+                                                         {"settings", "PanelAjustes"},
+                                                         {"bubbles", "Bubbles"},
+                                                         {"merge", "Merge"}};
+  for (const auto& [screen, marker] : screens)
+    o.screens.push_back({screen, [&engine, marker = std::string(marker)] {
+                           if (marker == "Bubbles" || marker == "Merge") return engine.scenes().activeName() == marker;
+                           lf::GameObject* shown = engine.find(marker);
+                           return shown && shown->activeInHierarchy();
+                         }});
   o.atMainMenu = [&engine] {
     if (engine.scenes().activeIndex() != 0) return false;
     lf::GameObject* menu = engine.find("PanelStart");
@@ -265,8 +282,8 @@ int main(int argc, char** argv) {
   std::optional<lf::WitnessedStore> traced;
   if (traceWrites)
     traced.emplace(*store, [](std::string_view key, const std::optional<lf::StoreValue>& value, bool durable) {
-      lf::log::debug(lf::writetrace::text({lf::writetrace::Target::Key, durable, lf::writetrace::hashOf(value),
-                                           std::string(key)}));
+      lf::log::debug(lf::writetrace::text(
+          {lf::writetrace::Target::Key, durable, lf::writetrace::hashOf(value), std::string(key)}));
     });
   lf::SaveStore& gameStore = traced ? static_cast<lf::SaveStore&>(*traced) : *store;
   std::unique_ptr<lf::ManejadorDatos> datos = lf::prepareGameData(gameStore, assets);
@@ -372,8 +389,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> childArgs = {"--size", sizeText};
     if (sceneName) childArgs.insert(childArgs.end(), {"--scene", *sceneName});
     if (!plantedFault.empty()) childArgs.insert(childArgs.end(), {"--monkey-planted-fault", plantedFault});
-    lf::MonkeyOptions options = monkeyOptions(monkeySteps.value_or(1), seed.value_or(1), data, gameStore, engine,
-                                              replayArgs, plantedFault);
+    lf::MonkeyOptions options =
+        monkeyOptions(monkeySteps.value_or(1), seed.value_or(1), data, gameStore, engine, replayArgs, plantedFault);
     if (replayFile) {
       options.replaySteps = std::move(replaySteps);
       return lf::runMonkey(loop, host, options, *logged, std::cout, std::cout);

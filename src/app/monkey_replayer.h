@@ -16,7 +16,6 @@ namespace lf::app {
 // `work` (emptied for each replay) and returns the failure's kind, empty
 // when the replay passed, or "exit N" / "signal N" when it ended otherwise.
 std::function<std::string(const std::vector<std::string>&)> replayer(const std::filesystem::path& work,
-                                                                     std::uint64_t seed,
-                                                                     std::vector<std::string> args);
+                                                                     std::uint64_t seed, std::vector<std::string> args);
 
 }  // namespace lf::app

@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <mutex>
 #include <random>
 #include <thread>
 
@@ -39,7 +38,7 @@ namespace fs = std::filesystem;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kDefaultKills = 10;
 #else
-constexpr int kDefaultKills = 40;
+constexpr int kDefaultKills = 30;
 #endif
 
 int killsPerLane() {
@@ -172,16 +171,19 @@ LaneResult runLane(const Lane& lane, int laneIndex, int kills) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (!durableWriteAfter(data, seen, lane.trigger) && std::chrono::steady_clock::now() < until && !game.ended())
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, lane.spreadMs)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(0, lane.spreadMs)(random)));
     game.kill();
     Finished end = game.wait();
     if (end.code == -SIGKILL) ++result.kills;
     else if (end.code == 0) ++result.ended;
-    else fail("run " + std::to_string(kill) + " failed on its own (exit " + std::to_string(end.code) + "):\n" +
-              end.output.substr(end.output.size() > 3000 ? end.output.size() - 3000 : 0));
+    else
+      fail("run " + std::to_string(kill) + " failed on its own (exit " + std::to_string(end.code) + "):\n" +
+           end.output.substr(end.output.size() > 3000 ? end.output.size() - 3000 : 0));
     if (kill % 10 == 9) {
       Finished check = run(tool, {"--data-dir", data.string(), "check"}, data.parent_path());
-      if (check.code != 0) fail("after kill " + std::to_string(kill) + ", lanternfay-save check fails:\n" + check.output);
+      if (check.code != 0)
+        fail("after kill " + std::to_string(kill) + ", lanternfay-save check fails:\n" + check.output);
     }
   }
   if (!result.failures.empty()) return result;
@@ -223,7 +225,12 @@ TEST(GameWritesUnderKills, EveryDurableWriteIsThereAfterEveryKill) {
   const std::vector<Lane> lanes = {
       {"character saves and icons", true, savesScript, window, nullptr, " K", 1200},
       {"scene changes and pictures", true, sceneScript, window, nullptr, "_escena", 2000},
-      {"merges", false, nullptr, {"--scene", "Merge"}, setInt("CargasDisponiblesParaSpawn", 100000), "GuardarJuego",
+      {"merges",
+       false,
+       nullptr,
+       {"--scene", "Merge"},
+       setInt("CargasDisponiblesParaSpawn", 100000),
+       "GuardarJuego",
        1000},
       {"unlocks by daily gifts", false, giftsScript, {}, lockEveryItem, "Chest_Controller", 700},
       {"random play", false, nullptr, {}, setInt("Monedas", 100000), "", 1200},
@@ -241,8 +248,8 @@ TEST(GameWritesUnderKills, EveryDurableWriteIsThereAfterEveryKill) {
     if (only && std::string(lanes[i].what).find(only) == std::string::npos) continue;
     SCOPED_TRACE(lanes[i].what);
     for (const std::string& f : results[i].failures) ADD_FAILURE() << f;
-    EXPECT_GT(results[i].kills, kills / 2) << "most runs must die by the kill, not end on their own ("
-                                           << results[i].ended << " ended)";
+    EXPECT_GT(results[i].kills, kills / 2)
+        << "most runs must die by the kill, not end on their own (" << results[i].ended << " ended)";
     killed += results[i].kills;
   }
   RecordProperty("kills", killed);

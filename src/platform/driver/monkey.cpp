@@ -165,14 +165,24 @@ class Monkey {
   std::string summary() const {
     std::string names;
     for (const std::string& s : scenes_) names += (names.empty() ? "" : ", ") + s;
-    return std::to_string(scenes_.size()) + " scene(s) (" + names + "), " + std::to_string(pressed_.size()) +
-           " different object(s) pressed";
+    std::string text = std::to_string(scenes_.size()) + " scene(s) (" + names + "), " +
+                       std::to_string(pressed_.size()) + " different object(s) pressed";
+    if (options_.screens.empty()) return text;
+    std::string reached, missed;
+    for (const MonkeyScreen& screen : options_.screens) {
+      std::string& list = reached_.count(screen.name) ? reached : missed;
+      list += (list.empty() ? "" : ", ") + screen.name;
+    }
+    return text + "; screens reached: " + (reached.empty() ? "none" : reached) +
+           (missed.empty() ? "" : "; not reached: " + missed);
   }
 
  private:
   std::string afterStep() {
     const std::string& scene = loop_.engine().scenes().activeName();
     if (std::find(scenes_.begin(), scenes_.end(), scene) == scenes_.end()) scenes_.push_back(scene);
+    for (const MonkeyScreen& screen : options_.screens)
+      if (!reached_.count(screen.name) && screen.shown()) reached_.insert(screen.name);
     // A game that asked to quit is started again: a player opens it again.
     if (loop_.quitRequested())
       if (std::string problem = run("restart"); !problem.empty()) return problem;
@@ -304,6 +314,7 @@ class Monkey {
   std::vector<std::string> lines_;
   std::vector<std::string> scenes_;
   std::set<std::string> pressed_;
+  std::set<std::string> reached_;  // of options_.screens
   std::size_t seenLines_ = 0;
   int step_ = 0;
   std::string kind_;  // of the failure, once there is one
@@ -375,8 +386,7 @@ int runMonkey(GameLoop& loop, EngineScriptHost& host, const MonkeyOptions& optio
   const std::string text = scriptText(
       {"Random play of seed " + std::to_string(options.seed) + " shortened from " + std::to_string(steps.size()) +
            " to " + std::to_string(shrunk.steps.size()) + " line(s); it still fails with:",
-       "  " + Monkey::oneLine(failure),
-       "Replay on an empty data folder: " + options.shortReplayCommand},
+       "  " + Monkey::oneLine(failure), "Replay on an empty data folder: " + options.shortReplayCommand},
       shrunk.steps);
   if (!writeFileDurably(options.shortReplayFile, text, &why)) {
     err << "  " << why << "\n";

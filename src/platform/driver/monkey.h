@@ -28,6 +28,12 @@ struct MonkeyCheck {
   int every = 1;  // steps between two checks
 };
 
+// A screen the game wants random play to reach, for the summary.
+struct MonkeyScreen {
+  std::string name;
+  std::function<bool()> shown;
+};
+
 struct MonkeyOptions {
   int steps = 1000;
   std::uint64_t seed = 1;
@@ -38,6 +44,8 @@ struct MonkeyOptions {
   std::vector<MonkeyCheck> checks;
   // True while the game shows its main menu.
   std::function<bool()> atMainMenu;
+  // Screens the summary says were reached or not.
+  std::vector<MonkeyScreen> screens;
   // Steps between two walks back to the main menu by the back key.
   int homeEvery = 150;
   // The command line that replays the script, for the failure message.

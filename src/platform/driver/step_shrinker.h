@@ -12,8 +12,8 @@
 namespace lf {
 
 struct ShrinkBudget {
-  int replays = 60;                               // replays of a candidate at most
-  std::chrono::seconds time{180};                 // wall time at most
+  int replays = 60;                // replays of a candidate at most
+  std::chrono::seconds time{180};  // wall time at most
 };
 
 struct ShrinkResult {

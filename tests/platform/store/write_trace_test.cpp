@@ -67,13 +67,14 @@ TEST_F(WitnessedStoreTest, ATransactionIsDurableOnlyWhenTheOutermostCommits) {
 TEST_F(WitnessedStoreTest, ReplacingEverythingTellsTheKeysThatGo) {
   inner.setInt("old", 1);
   store.replaceAll({{"new", StoreValue(2)}});
-  EXPECT_EQ(told, (std::vector<Told>{{"new", h(2), false}, {"old", "absent", false}, {"new", h(2), true},
-                                     {"old", "absent", true}}));
+  EXPECT_EQ(told, (std::vector<Told>{
+                      {"new", h(2), false}, {"old", "absent", false}, {"new", h(2), true}, {"old", "absent", true}}));
 }
 
 TEST(WriteTrace, LinesReadBackWhateverTheNameHolds) {
-  const std::vector<std::string> names = {"Mia", "Ana María", "a b\nc", "back\\slash", "\\n", "tab\there",
-                                          "\x01\x7f", "gallery/lanternfay/capture0.JPG", "猫", ""};
+  const std::vector<std::string> names = {"Mia", "Ana María", "a b\nc",   "back\\slash",
+                                          "\\n", "tab\there", "\x01\x7f", "gallery/lanternfay/capture0.JPG",
+                                          "猫",  ""};
   for (writetrace::Target target : {writetrace::Target::Key, writetrace::Target::File})
     for (bool durable : {false, true})
       for (const std::string& name : names) {
