@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/transform_math.h"
 #include "platform/core/composed_group.h"
+#include "platform/core/transform_math.h"
 #include "platform/services/log.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/text_fit.h"
@@ -36,6 +36,16 @@ SDL_Rect screenBox(const Affine& m, Rect r) {
   return {ix0, iy0, std::max(0, int(std::lround(x1)) - ix0), std::max(0, int(std::lround(y1)) - iy0)};
 }
 
+// True when a local rectangle lies wholly outside the masks drawn so far.
+bool outsideClip(const std::optional<SDL_Rect>& clip, const Affine& toScreen, Rect r) {
+  if (!clip) return false;
+  SDL_Rect box = screenBox(toScreen, r);
+  // A box of no width still marks where a picture is: widen it by a pixel.
+  box.w = std::max(box.w, 1);
+  box.h = std::max(box.h, 1);
+  return !SDL_HasIntersection(&*clip, &box);
+}
+
 SDL_Rect intersectClip(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
   if (!a) return b;
   SDL_Rect out{0, 0, 0, 0};
@@ -60,8 +70,12 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 VAlign vAlignOf(TextAlignment a) {
   switch (a) {
-    case TextAlignment::UpperLeft: case TextAlignment::UpperCenter: case TextAlignment::UpperRight: return VAlign::Top;
-    case TextAlignment::LowerLeft: case TextAlignment::LowerCenter: case TextAlignment::LowerRight: return VAlign::Bottom;
+    case TextAlignment::UpperLeft:
+    case TextAlignment::UpperCenter:
+    case TextAlignment::UpperRight: return VAlign::Top;
+    case TextAlignment::LowerLeft:
+    case TextAlignment::LowerCenter:
+    case TextAlignment::LowerRight: return VAlign::Bottom;
     default: return VAlign::Middle;
   }
 }
@@ -232,7 +246,8 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
   }
   if (!image.sprite) {
     if (ctx.toScreen.axisAligned()) {
-      Vector2 a = ctx.toScreen.apply({rect.x, rect.y}), b = ctx.toScreen.apply({rect.x + rect.width, rect.y + rect.height});
+      Vector2 a = ctx.toScreen.apply({rect.x, rect.y}),
+              b = ctx.toScreen.apply({rect.x + rect.width, rect.y + rect.height});
       SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
       batcher_.fill(r, color, ctx.clip);
     } else {
@@ -242,6 +257,9 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
   }
   const Sprite& sprite = *image.sprite;
   if (image.preserveAspect) rect = keepAspect(rect, sprite.box);
+  // A picture wholly outside its masks (a panel's rows scrolled away) is not
+  // drawn, so its sheet is never decoded for it.
+  if (outsideClip(ctx.clip, ctx.toScreen, rect)) return;
   TextureStore::Found tex = textures_.textureFor(sprite);
   if (!tex.texture) return;
   std::vector<Quad> quads;
@@ -269,9 +287,10 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
 void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& r, const Context& ctx) {
   if (!r.sprite || r.color.a <= 0) return;
   const Sprite& sprite = *r.sprite;
+  Rect rect = spriteRendererRect(r);
+  if (outsideClip(ctx.clip, ctx.toScreen, rect)) return;
   TextureStore::Found tex = textures_.textureFor(sprite);
   if (!tex.texture) return;
-  Rect rect = spriteRendererRect(r);
   Context flipped = ctx;
   flipped.toScreen = ctx.toScreen * Affine::scale(r.flipX ? -1 : 1, r.flipY ? -1 : 1);
   std::vector<Quad> quads;
@@ -295,7 +314,8 @@ void SceneRenderer::drawText(const GameObject& object, const Text& text, const C
   if (!text.sizeGroup.empty()) {
     // One size for the whole group, the one its tightest label fits at (a
     // label still shrinks if the drawn pixels need a little more room).
-    style.pixelSize = std::max(1, int(std::lround(drawnTextSize(object, text, object.engine().textMeasurer()) * scale)));
+    style.pixelSize =
+        std::max(1, int(std::lround(drawnTextSize(object, text, object.engine().textMeasurer()) * scale)));
   }
   style.wrap = text.wrap;
   style.align = hAlignOf(text.alignment, layoutMirrored(object));

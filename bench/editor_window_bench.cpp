@@ -1,7 +1,14 @@
-// The character library with many saved characters, through the game's own
-// input, controllers, layout and drawing on the main scene in a 1080 x 1920
-// window (SDL's offscreen driver and software renderer when there is no
-// display). Every character has her own icon file.
+// The editor as a player waits for it, through the game's own input,
+// controllers, layout and drawing on the main scene in a 1080 x 1920 window
+// (SDL's offscreen driver and software renderer when there is no display):
+// pictures are decoded and drawn, unlike in the headless benchmarks.
+//
+//   FirstPanelOpenings  every category's panel opened for the first time
+//               through its button, in the order of the category bar: the
+//               longest frame of each opening's first 24 frames; the
+//               iteration's time is the worst opening, "median_ms" the
+//               median over the 23, the label names the worst. Aim: no
+//               frame over 25 ms.
 //
 //   Library/N   opens the library (its button pressed) with N saved
 //               characters: the opening frame ("open_ms"), then scrolls
@@ -208,6 +215,54 @@ void BM_Library(benchmark::State& state) {
   state.counters["grew_MB"] = grew;
 }
 
+void BM_FirstPanelOpenings(benchmark::State& state) {
+  SdlFrontend* f = window();
+  if (!f) return state.SkipWithError("no window");
+  const char* categories[] = {"ojos",    "cejas",   "boca",          "cachetes",     "orejas",   "cuernos",
+                              "cuerpo",  "colitas", "cabelloFrente", "cabelloAtras", "camiseta", "sueter",
+                              "vestido", "falda",   "pantalones",    "calcetines",   "zapatos",  "gorro",
+                              "lentes",  "aretes",  "collar",        "bolsa",        "alas"};
+  std::vector<double> worst;
+  std::string worstName;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto stage = std::make_unique<Stage>(1);
+    f->present(stage->engine);
+    worst.clear();
+    double slowest = 0;
+    for (const char* category : categories) {
+      // The group tab that shows the category's button, as a player taps it.
+      const std::string name = std::string("Btn") + category;
+      Button* button = stage->buttonShown(name);
+      for (int tab = 0; !button && tab < 6; ++tab) {
+        if (Button* t = stage->buttonShown("Pestana" + std::to_string(tab))) t->press();
+        for (int i = 0; i < 24; ++i) stage->frameMs(*f);
+        button = stage->buttonShown(name);
+      }
+      if (!button) return state.SkipWithError("a category's button never shows");
+      button->press();
+      double longest = 0;
+      std::string frames;
+      for (int i = 0; i < 24; ++i) {
+        double ms = stage->frameMs(*f);
+        longest = std::max(longest, ms);
+        frames += " " + std::to_string(int(ms));
+      }
+      if (getenv("LF_BENCH_VERBOSE")) fprintf(stderr, "%s:%s\n", category, frames.c_str());
+      worst.push_back(longest);
+      if (getenv("LF_BENCH_VERBOSE")) fprintf(stderr, "%s %.1f ms\n", category, longest);
+      if (longest > slowest) slowest = longest, worstName = category;
+    }
+    stage.reset();
+    state.SetIterationTime(slowest / 1000);
+    state.ResumeTiming();
+  }
+  std::sort(worst.begin(), worst.end());
+  state.counters["median_ms"] = worst.empty() ? 0 : worst[worst.size() / 2];
+  state.SetLabel("worst: " + worstName);
+}
+
+BENCHMARK(BM_FirstPanelOpenings)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Library)->Arg(1)->Arg(1000)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
