@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/composed_group.h"
 #include "platform/core/transform_math.h"
+#include "platform/core/composed_group.h"
 #include "platform/services/log.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/text_fit.h"
@@ -70,12 +70,8 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 VAlign vAlignOf(TextAlignment a) {
   switch (a) {
-    case TextAlignment::UpperLeft:
-    case TextAlignment::UpperCenter:
-    case TextAlignment::UpperRight: return VAlign::Top;
-    case TextAlignment::LowerLeft:
-    case TextAlignment::LowerCenter:
-    case TextAlignment::LowerRight: return VAlign::Bottom;
+    case TextAlignment::UpperLeft: case TextAlignment::UpperCenter: case TextAlignment::UpperRight: return VAlign::Top;
+    case TextAlignment::LowerLeft: case TextAlignment::LowerCenter: case TextAlignment::LowerRight: return VAlign::Bottom;
     default: return VAlign::Middle;
   }
 }
@@ -246,8 +242,7 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
   }
   if (!image.sprite) {
     if (ctx.toScreen.axisAligned()) {
-      Vector2 a = ctx.toScreen.apply({rect.x, rect.y}),
-              b = ctx.toScreen.apply({rect.x + rect.width, rect.y + rect.height});
+      Vector2 a = ctx.toScreen.apply({rect.x, rect.y}), b = ctx.toScreen.apply({rect.x + rect.width, rect.y + rect.height});
       SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
       batcher_.fill(r, color, ctx.clip);
     } else {
@@ -314,8 +309,7 @@ void SceneRenderer::drawText(const GameObject& object, const Text& text, const C
   if (!text.sizeGroup.empty()) {
     // One size for the whole group, the one its tightest label fits at (a
     // label still shrinks if the drawn pixels need a little more room).
-    style.pixelSize =
-        std::max(1, int(std::lround(drawnTextSize(object, text, object.engine().textMeasurer()) * scale)));
+    style.pixelSize = std::max(1, int(std::lround(drawnTextSize(object, text, object.engine().textMeasurer()) * scale)));
   }
   style.wrap = text.wrap;
   style.align = hAlignOf(text.alignment, layoutMirrored(object));

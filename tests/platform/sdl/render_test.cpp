@@ -75,9 +75,9 @@ struct Label {
 };
 
 const Label kLabels[] = {
-    {"english", "Dress up your cat"},    {"spanish", "Viste a tu gatita"},
+    {"english", "Dress up your cat"},   {"spanish", "Viste a tu gatita"},
     {"portuguese", "Vista sua gatinha"}, {"arabic", "لبّسي قطتك"},
-    {"chinese", "给猫咪换装"},           {"russian", "Наряди котёнка"},
+    {"chinese", "给猫咪换装"},            {"russian", "Наряди котёнка"},
     {"japanese", "ねこを着せ替えよう"},
 };
 
@@ -215,14 +215,15 @@ TEST_P(Blending, MixesWithWhatIsBehind) {
   expectNear(middleOf(frame, area), c.expected, 6, c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Blending,
-                         ::testing::Values(BlendCase{"opaque_red", {1, 0, 0, 1}, 1, false, {255, 0, 0}},
-                                           BlendCase{"half_red", {1, 0, 0, 0.5f}, 1, false, {128, 0, 128}},
-                                           BlendCase{"half_green_picture", {0, 1, 0, 0.5f}, 1, true, {0, 128, 128}},
-                                           BlendCase{"group_half", {1, 0, 0, 1}, 0.5f, false, {128, 0, 128}},
-                                           BlendCase{"group_half_of_half", {1, 0, 0, 0.5f}, 0.5f, true, {64, 0, 191}},
-                                           BlendCase{"invisible", {1, 0, 0, 0}, 1, false, {0, 0, 255}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Blending,
+    ::testing::Values(BlendCase{"opaque_red", {1, 0, 0, 1}, 1, false, {255, 0, 0}},
+                      BlendCase{"half_red", {1, 0, 0, 0.5f}, 1, false, {128, 0, 128}},
+                      BlendCase{"half_green_picture", {0, 1, 0, 0.5f}, 1, true, {0, 128, 128}},
+                      BlendCase{"group_half", {1, 0, 0, 1}, 0.5f, false, {128, 0, 128}},
+                      BlendCase{"group_half_of_half", {1, 0, 0, 0.5f}, 0.5f, true, {64, 0, 191}},
+                      BlendCase{"invisible", {1, 0, 0, 0}, 1, false, {0, 0, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Masks ---------------------------------------------------------------
 
@@ -236,8 +237,7 @@ TEST_F(RenderTest, MaskClipsItsChildren) {
   saveToScreens(frame, "mask_clips");
   expectNear(middleOf(frame, window), {255, 0, 0}, 4, "inside the mask");
   // Just outside each side of the mask the backdrop shows.
-  for (Rect outside :
-       {Rect{-260, -20, 40, 40}, Rect{220, -20, 40, 40}, Rect{-20, 220, 40, 40}, Rect{-20, -260, 40, 40}})
+  for (Rect outside : {Rect{-260, -20, 40, 40}, Rect{220, -20, 40, 40}, Rect{-20, 220, 40, 40}, Rect{-20, -260, 40, 40}})
     expectNear(middleOf(frame, outside), bytes(kBackdrop), 4, "outside the mask");
   Box red = differingBounds(frame, {0, 0, frame.width, frame.height}, bytes(kBackdrop));
   Box expected = pixelsOf(window);
@@ -308,15 +308,17 @@ TEST_P(Fills, ShowOnlyTheFilledPart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Fills,
-    ::testing::Values(
-        FillCase{"horizontal_left_half", FillMethod::Horizontal, 0, true, 0.5f, {true, false, true, false}},
-        FillCase{"horizontal_right_half", FillMethod::Horizontal, 1, true, 0.5f, {false, true, false, true}},
-        FillCase{"vertical_bottom_half", FillMethod::Vertical, 0, true, 0.5f, {true, true, false, false}},
-        FillCase{"radial_top_clockwise_quarter", FillMethod::Radial360, 2, true, 0.25f, {false, false, false, true}},
-        FillCase{"radial_top_counter_quarter", FillMethod::Radial360, 2, false, 0.25f, {false, false, true, false}},
-        FillCase{"radial_bottom_three_quarters", FillMethod::Radial360, 0, true, 0.75f, {true, false, true, true}},
-        FillCase{"radial_full", FillMethod::Radial360, 0, true, 1.0f, {true, true, true, true}},
-        FillCase{"empty", FillMethod::Horizontal, 0, true, 0.0f, {false, false, false, false}}),
+    ::testing::Values(FillCase{"horizontal_left_half", FillMethod::Horizontal, 0, true, 0.5f, {true, false, true, false}},
+                      FillCase{"horizontal_right_half", FillMethod::Horizontal, 1, true, 0.5f, {false, true, false, true}},
+                      FillCase{"vertical_bottom_half", FillMethod::Vertical, 0, true, 0.5f, {true, true, false, false}},
+                      FillCase{"radial_top_clockwise_quarter", FillMethod::Radial360, 2, true, 0.25f,
+                               {false, false, false, true}},
+                      FillCase{"radial_top_counter_quarter", FillMethod::Radial360, 2, false, 0.25f,
+                               {false, false, true, false}},
+                      FillCase{"radial_bottom_three_quarters", FillMethod::Radial360, 0, true, 0.75f,
+                               {true, false, true, true}},
+                      FillCase{"radial_full", FillMethod::Radial360, 0, true, 1.0f, {true, true, true, true}},
+                      FillCase{"empty", FillMethod::Horizontal, 0, true, 0.0f, {false, false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Placement: rotation, scale, mirroring, order -----------------------
@@ -352,14 +354,15 @@ const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
 const Rgba kBack = bytes(kBackdrop);
 // The top and bottom middles straddle the halves' border when upright, and
 // the left and right ones when turned: those are not checked.
-INSTANTIATE_TEST_SUITE_P(Cases, Placement,
-                         ::testing::Values(PlaceCase{"upright", 0, {1, 1, 1}, kRed, kGreen, kAny, kAny},
-                                           PlaceCase{"mirrored", 0, {-1, 1, 1}, kGreen, kRed, kAny, kAny},
-                                           PlaceCase{"turned_left", 90, {1, 1, 1}, kAny, kAny, kGreen, kRed},
-                                           PlaceCase{"turned_right", -90, {1, 1, 1}, kAny, kAny, kRed, kGreen},
-                                           PlaceCase{"upside_down", 180, {1, 1, 1}, kGreen, kRed, kAny, kAny},
-                                           PlaceCase{"half_size", 0, {0.5f, 0.5f, 1}, kBack, kBack, kBack, kBack}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Placement,
+    ::testing::Values(PlaceCase{"upright", 0, {1, 1, 1}, kRed, kGreen, kAny, kAny},
+                      PlaceCase{"mirrored", 0, {-1, 1, 1}, kGreen, kRed, kAny, kAny},
+                      PlaceCase{"turned_left", 90, {1, 1, 1}, kAny, kAny, kGreen, kRed},
+                      PlaceCase{"turned_right", -90, {1, 1, 1}, kAny, kAny, kRed, kGreen},
+                      PlaceCase{"upside_down", 180, {1, 1, 1}, kGreen, kRed, kAny, kAny},
+                      PlaceCase{"half_size", 0, {0.5f, 0.5f, 1}, kBack, kBack, kBack, kBack}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, TurnedPlainRectangleCoversOnlyItsTurnedShape) {
   // A plain square turned 45 degrees: its centre is filled, the corners of
@@ -409,9 +412,8 @@ TEST_P(WorldSprites, StandWhereTheCameraSeesThem) {
   expectNear(middleOf(frame, {centre.x - 80, centre.y - 20, 40, 40}), c.left, 6, std::string(c.name) + " left");
   expectNear(middleOf(frame, {centre.x + 40, centre.y - 20, 40, 40}), c.right, 6, std::string(c.name) + " right");
   // Nothing drawn two units away.
-  EXPECT_LT(
-      testing::differingPixels(frame, pixelsOf({centre.x + 200, centre.y - 20, 40, 40}), testing::pixelAt(frame, 2, 2)),
-      5);
+  EXPECT_LT(testing::differingPixels(frame, pixelsOf({centre.x + 200, centre.y - 20, 40, 40}),
+                                     testing::pixelAt(frame, 2, 2)), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorldSprites,
@@ -502,9 +504,8 @@ GameObject* character(testing::SceneFixture& f, GameObject* parent, const std::s
   const Color layers[] = {{1, 0.8f, 0.7f, 1}, {0.3f, 0.2f, 0.6f, 0.8f}, {1, 0.4f, 0.6f, 0.6f}};
   for (int i = 0; i < 3; ++i) {
     float inset = 30.0f * i;
-    Image* layer =
-        f.solid(root, name + "_layer" + std::to_string(i),
-                {area.x + inset, area.y + inset, area.width - 2 * inset, area.height - 2 * inset}, layers[i]);
+    Image* layer = f.solid(root, name + "_layer" + std::to_string(i),
+                           {area.x + inset, area.y + inset, area.width - 2 * inset, area.height - 2 * inset}, layers[i]);
     layer->sprite = paintedSprite(16, 16, [](int x, int y, int w, int h) {
       int dx = 2 * x - w + 1, dy = 2 * y - h + 1;
       return dx * dx + dy * dy < w * h ? Rgba{255, 255, 255, 255} : Rgba{255, 255, 255, 0};
@@ -714,9 +715,7 @@ TEST_P(StretchedSlices, PiecesMeetWithoutSeams) {
   WindowSizeFor window(frontend(), c.windowW, c.windowH);
   ASSERT_EQ(frontend().windowSize().width, c.windowW);
   const Rgba kPanel{250, 214, 232, 255};
-  auto painted = std::make_shared<Sprite>(*paintedSprite(48, 48, [](int, int, int, int) {
-    return Rgba{250, 214, 232, 255};
-  }));
+  auto painted = std::make_shared<Sprite>(*paintedSprite(48, 48, [](int, int, int, int) { return Rgba{250, 214, 232, 255}; }));
   painted->border = {15, 17, 13, 19};
   Image* image = solid(nullptr, "Panel", c.area, {1, 1, 1, 1});
   image->sprite = painted;
@@ -733,8 +732,8 @@ TEST_P(StretchedSlices, PiecesMeetWithoutSeams) {
   int y0 = int(std::ceil(topLeft.y)) + 1, y1 = int(std::floor(bottomRight.y)) - 2;
   ASSERT_LT(x0, x1);
   ASSERT_LT(y0, y1);
-  float lines[4][2] = {
-      {c.area.x + 15, 0}, {c.area.x + c.area.width - 13, 0}, {0, c.area.y + c.area.height - 17}, {0, c.area.y + 19}};
+  float lines[4][2] = {{c.area.x + 15, 0}, {c.area.x + c.area.width - 13, 0},
+                       {0, c.area.y + c.area.height - 17}, {0, c.area.y + 19}};
   for (int i = 0; i < 4; ++i) {
     bool vertical = i < 2;
     Vector2 at = t.canvasToWindow({lines[i][0], lines[i][1]});
@@ -792,8 +791,7 @@ TEST_F(RenderTest, ScreenshotWritesAReadablePicture) {
   RgbaImage back = readPng(file);
   EXPECT_EQ(back.width, frontend().windowSize().width);
   EXPECT_EQ(back.height, frontend().windowSize().height);
-  EXPECT_FALSE(
-      frontend().screenshot(std::filesystem::path(LF_TEST_TMP_ROOT) / "window" / "shot.png" / "inside-a-file.png"));
+  EXPECT_FALSE(frontend().screenshot(std::filesystem::path(LF_TEST_TMP_ROOT) / "window" / "shot.png" / "inside-a-file.png"));
 }
 
 }  // namespace
