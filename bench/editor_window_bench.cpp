@@ -106,7 +106,9 @@ struct Stage {
   scenedata::SceneLoader loader{{LF_BENCH_ASSET_ROOT, [] { return 1920.0f / 1080.0f; }}};
   std::vector<InputEvent> pending;
 
-  explicit Stage(int characters) {
+  // The intro, the menu and the editor's opening are drawn frame by frame,
+  // as the game draws them (what is decoded ahead is decoded meanwhile).
+  Stage(int characters, SdlFrontend& f) {
     media::setDataFolder(iconFolder(characters));
     datos = prepareGameData(store, LF_BENCH_ASSET_ROOT);
     datos->noMostrarTutorial();
@@ -127,12 +129,18 @@ struct Stage {
       datos->guardar(p, *p.Name);
     }
     engine.scenes().loadNow(0);
-    for (int i = 0; i < 160; ++i) engine.frame(kStep);
+    auto frames = [&](int n) {
+      for (int i = 0; i < n; ++i) {
+        engine.frame(kStep);
+        f.present(engine);
+      }
+    };
+    frames(160);
     UIManagerDressUp::Instance()->abrirDressup();
-    for (int i = 0; i < 30; ++i) engine.frame(kStep);
+    frames(30);
     // Into the editor, where the library's button is.
     if (Button* editor = buttonShown("BotonPersonajeNuevo")) editor->press();
-    for (int i = 0; i < 40; ++i) engine.frame(kStep);
+    frames(40);
   }
   Button* buttonShown(const std::string& name) {
     for (GameObject* o : engine.allObjects(false))
@@ -164,7 +172,7 @@ void BM_Library(benchmark::State& state) {
   double open = 0, grew = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto stage = std::make_unique<Stage>(characters);
+    auto stage = std::make_unique<Stage>(characters, *f);
     Button* press = stage->buttonShown("btnPersonaje");
     if (!press) return state.SkipWithError("no library button in the editor");
     f->present(stage->engine);
@@ -224,9 +232,10 @@ void BM_FirstPanelOpenings(benchmark::State& state) {
                               "lentes",  "aretes",  "collar",        "bolsa",        "alas"};
   std::vector<double> worst;
   std::string worstName;
+  int decodedAtOpening = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto stage = std::make_unique<Stage>(1);
+    auto stage = std::make_unique<Stage>(1, *f);
     f->present(stage->engine);
     worst.clear();
     double slowest = 0;
@@ -240,6 +249,7 @@ void BM_FirstPanelOpenings(benchmark::State& state) {
         button = stage->buttonShown(name);
       }
       if (!button) return state.SkipWithError("a category's button never shows");
+      const int decodedBefore = f->sceneRenderer().textures().counts().decodedAtDraw;
       button->press();
       double longest = 0;
       std::string frames;
@@ -248,7 +258,9 @@ void BM_FirstPanelOpenings(benchmark::State& state) {
         longest = std::max(longest, ms);
         frames += " " + std::to_string(int(ms));
       }
-      if (getenv("LF_BENCH_VERBOSE")) fprintf(stderr, "%s:%s\n", category, frames.c_str());
+      const int decoded = f->sceneRenderer().textures().counts().decodedAtDraw - decodedBefore;
+      decodedAtOpening += decoded;
+      if (getenv("LF_BENCH_VERBOSE")) fprintf(stderr, "%s (%d decoded):%s\n", category, decoded, frames.c_str());
       worst.push_back(longest);
       if (getenv("LF_BENCH_VERBOSE")) fprintf(stderr, "%s %.1f ms\n", category, longest);
       if (longest > slowest) slowest = longest, worstName = category;
@@ -259,6 +271,7 @@ void BM_FirstPanelOpenings(benchmark::State& state) {
   }
   std::sort(worst.begin(), worst.end());
   state.counters["median_ms"] = worst.empty() ? 0 : worst[worst.size() / 2];
+  state.counters["decoded"] = decodedAtOpening;
   state.SetLabel("worst: " + worstName);
 }
 
