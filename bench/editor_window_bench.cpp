@@ -3,6 +3,12 @@
 // (SDL's offscreen driver and software renderer when there is no display):
 // pictures are decoded and drawn, unlike in the headless benchmarks.
 //
+//   ColdStart   the real program started in a 1080 x 1920 window on a
+//               fresh data folder, drawing its first frame and leaving at
+//               once (a one-line script): the whole run's wall time, so an
+//               upper bound of the time to the first frame, and the CPU
+//               time the process used ("cpu_s_*", every thread), which a
+//               busy machine does not inflate. Aim: 0.15 s.
 //   FirstPanelOpenings  every category's panel opened for the first time
 //               through its button, in the order of the category bar: the
 //               longest frame of each opening's first 24 frames; the
@@ -22,6 +28,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -223,6 +231,39 @@ void BM_Library(benchmark::State& state) {
   state.counters["grew_MB"] = grew;
 }
 
+void BM_ColdStart(benchmark::State& state) {
+  const fs::path data = fs::path(LF_BENCH_TMP_ROOT) / "cold-start";
+  const std::string script = std::string(LF_BENCH_SOURCE_DIR) + "/startup/first_frame.script";
+  std::vector<double> cpu;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(data);
+    fs::create_directories(data);
+    std::vector<std::string> args = {LF_BENCH_GAME, "--size",     "1080x1920",  "--script",
+                                     script,        "--data-dir", data.string()};
+    state.ResumeTiming();
+    const pid_t child = fork();
+    if (child == 0) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 0);
+      setenv("SDL_AUDIODRIVER", "dummy", 0);
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      return state.SkipWithError("the game did not start and stop cleanly; run it by hand to see why");
+    cpu.push_back(double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                  double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6);
+  }
+  std::sort(cpu.begin(), cpu.end());
+  state.counters["cpu_s_min"] = cpu.empty() ? 0 : cpu.front();
+  state.counters["cpu_s_median"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
+}
+
 void BM_FirstPanelOpenings(benchmark::State& state) {
   SdlFrontend* f = window();
   if (!f) return state.SkipWithError("no window");
@@ -275,6 +316,7 @@ void BM_FirstPanelOpenings(benchmark::State& state) {
   state.SetLabel("worst: " + worstName);
 }
 
+BENCHMARK(BM_ColdStart)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstPanelOpenings)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Library)->Arg(1)->Arg(1000)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
