@@ -27,8 +27,10 @@ namespace lf::sdl {
 class DecodeAhead {
  public:
   using Decoder = std::function<RgbaImage(const std::filesystem::path& file, std::string* error)>;
-  // 64 MB of finished pixels: the sheets of the first dozen item panels.
-  static constexpr std::size_t kDefaultBudget = std::size_t(64) << 20;
+  // 8 MB of finished pixels: the sheets of the next item panel or two; each
+  // one taken makes room for the next. (With 16 MB the editor peaked 38 MB
+  // higher with every panel visited, with 32 MB 60 MB higher.)
+  static constexpr std::size_t kDefaultBudget = std::size_t(8) << 20;
 
   explicit DecodeAhead(Decoder decode = readPng, std::size_t budgetBytes = kDefaultBudget);
   ~DecodeAhead();

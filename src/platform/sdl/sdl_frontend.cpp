@@ -284,12 +284,13 @@ RgbaImage SdlFrontend::readBackBuffer() {
 
 void SdlFrontend::workAhead(Engine& engine) {
   Resources& resources = engine.resources();
-  if (resources.loadedSheetCount() != sheetsSeen_) {
-    sheetsSeen_ = resources.loadedSheetCount();
-    scene_->textures().decodeAhead(resources.loadedSheets());
-  }
   if (std::vector<std::string> files = resources.takeExpectedFiles(); !files.empty())
     scene_->textures().decodeFilesAhead(files);
+  // A sheet loaded since whose pixels the worker finished gets its texture.
+  if (resources.loadedSheetCount() != sheetsSeen_) {
+    sheetsSeen_ = resources.loadedSheetCount();
+    scene_->textures().adoptDecodedAhead(resources.loadedSheets());
+  }
   scene_->textures().uploadOneAhead();
 }
 

@@ -73,9 +73,9 @@ class SdlFrontend : public Frontend {
   void translate(const SDL_Event& e, std::vector<InputEvent>& out);
   // Draws the engine's tree into the back buffer (not presented).
   void render(Engine& engine);
-  // Sheets loaded since the last frame go to the decoding worker, and one
-  // sheet it finished becomes a texture, so a panel opened later finds its
-  // pictures ready.
+  // Files game code expects to draw soon go to the decoding worker, and one
+  // loaded sheet it finished becomes a texture, so a panel opened later
+  // finds its pictures ready.
   void workAhead(Engine& engine);
   // The back buffer as drawn, before it is presented.
   RgbaImage readBackBuffer();

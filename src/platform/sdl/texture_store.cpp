@@ -94,18 +94,20 @@ std::shared_ptr<TextureStore::Holder> TextureStore::makeHolder(const Sheet& shee
   return holder;
 }
 
-void TextureStore::decodeAhead(const std::vector<std::shared_ptr<const Sheet>>& sheets) {
-  for (const auto& sheet : sheets) {
-    if (!sheet || sheet->placeholder || sheet->atlasFile.empty()) continue;
-    auto holder = std::static_pointer_cast<Holder>(sheet->rendererData);
-    if (holder && !holder->alive.expired()) continue;
-    if (!queuedSheets_.try_emplace(sheet->atlasFile, sheet).second) continue;
-    ahead_.queue(sheet->atlasFile);
+void TextureStore::decodeFilesAhead(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    ahead_.queue(file);
+    queuedFiles_.insert(file);
   }
 }
 
-void TextureStore::decodeFilesAhead(const std::vector<std::string>& files) {
-  for (const std::string& file : files) ahead_.queue(file);
+void TextureStore::adoptDecodedAhead(const std::vector<std::shared_ptr<const Sheet>>& sheets) {
+  for (const auto& sheet : sheets) {
+    if (!sheet || sheet->placeholder || !queuedFiles_.contains(sheet->atlasFile)) continue;
+    auto holder = std::static_pointer_cast<Holder>(sheet->rendererData);
+    if (holder && !holder->alive.expired()) continue;
+    queuedSheets_.insert_or_assign(sheet->atlasFile, sheet);
+  }
 }
 
 bool TextureStore::uploadOneAhead() {

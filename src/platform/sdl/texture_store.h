@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,12 @@ class TextureStore {
   // Drop textures of run-time pictures nobody holds any more.
   void collect();
 
-  // Decode these sheets ahead (those with a texture already are skipped).
-  void decodeAhead(const std::vector<std::shared_ptr<const Sheet>>& sheets);
-  // Decode atlas files ahead whose sheets are not loaded yet: their pixels
-  // wait on the worker's side until a sheet of that file is drawn.
+  // Decode atlas files ahead (sheets expected soon): their pixels wait on
+  // the worker's side until a sheet of that file is loaded or drawn.
   void decodeFilesAhead(const std::vector<std::string>& files);
+  // Of these loaded sheets, those whose atlas was queued ahead and has no
+  // texture yet get theirs from `uploadOneAhead` once the worker is done.
+  void adoptDecodedAhead(const std::vector<std::shared_ptr<const Sheet>>& sheets);
   // Make the texture of at most one sheet decoded ahead; true when one was made.
   bool uploadOneAhead();
   const DecodeAhead& ahead() const { return ahead_; }
@@ -69,6 +71,7 @@ class TextureStore {
   std::map<const PixelImage*, std::pair<std::weak_ptr<const PixelImage>, TexturePtr>> pictures_;
   // Sheets queued ahead, by atlas file, until their texture is made.
   std::map<std::string, std::weak_ptr<const Sheet>> queuedSheets_;
+  std::set<std::string> queuedFiles_;
   Counts counts_;
   DecodeAhead ahead_;
 };
