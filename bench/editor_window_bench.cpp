@@ -39,20 +39,11 @@
 #include <fstream>
 #include <memory>
 
-#include "data/manager/manejador_datos.h"
 #include "media/jpeg.h"
 #include "media/screen.h"
-#include "platform/scenedata/scene_loader.h"
-#include "platform/sdl/sdl_frontend.h"
-#include "platform/services/log.h"
-#include "platform/services/test_devices.h"
-#include "platform/store/memory_store.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_layout.h"
-#include "scenes/scene_list.h"
-#include "shell/registro_shell.h"
-#include "shell/ui_manager_dress_up.h"
+#include "support/main_scene_stage.h"
 
 namespace {
 
@@ -61,21 +52,7 @@ using namespace lf::sdl;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr float kStep = 1.0f / 60;
-
-sdl::SdlFrontend* window() {
-  static std::unique_ptr<SdlFrontend> frontend = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    log::setStderr(false);
-    FrontendOptions options;
-    options.size = {1080, 1920};
-    options.assets = LF_BENCH_ASSET_ROOT;
-    auto f = SdlFrontend::open(options);
-    if (f) f->setWaitWhenIdle(false);
-    return f;
-  }();
-  return frontend.get();
-}
+using bench::kStep;
 
 double residentMegabytes() {
   std::ifstream statm("/proc/self/statm");
@@ -105,50 +82,21 @@ fs::path iconFolder(int count) {
   return folder;
 }
 
-struct Stage {
-  MemoryStore store;
-  std::unique_ptr<ManejadorDatos> datos;
-  TestDeviceSet devices = installTestDevices();
-  Engine engine;
-  EventSystem events{engine};
-  scenedata::SceneLoader loader{{LF_BENCH_ASSET_ROOT, [] { return 1920.0f / 1080.0f; }}};
-  std::vector<InputEvent> pending;
-
+struct Stage : bench::MainSceneStage {
   // The intro, the menu and the editor's opening are drawn frame by frame,
   // as the game draws them (what is decoded ahead is decoded meanwhile).
   Stage(int characters, SdlFrontend& f) {
     media::setDataFolder(iconFolder(characters));
-    datos = prepareGameData(store, LF_BENCH_ASSET_ROOT);
-    datos->noMostrarTutorial();
-    engine.setAudio(std::make_unique<SilentAudioBackend>());
-    engine.resources().setRoot(LF_BENCH_ASSET_ROOT);
-    scenes::registerTypes();
-    scenes::registerScenes(engine, loader);
-    events.setWindow({1080, 1920});
-    engine.setInputHandler([this] {
-      events.beginFrame();
-      for (const InputEvent& e : pending) events.handle(e);
-      pending.clear();
-    });
     for (int i = 0; i < characters; ++i) {
       Personaje p;
       p.Name = "Gata" + std::to_string(i);
       p.Elementos.emplace();
       datos->guardar(p, *p.Name);
     }
-    engine.scenes().loadNow(0);
-    auto frames = [&](int n) {
-      for (int i = 0; i < n; ++i) {
-        engine.frame(kStep);
-        f.present(engine);
-      }
-    };
-    frames(160);
-    UIManagerDressUp::Instance()->abrirDressup();
-    frames(30);
+    openDressUp(&f);
     // Into the editor, where the library's button is.
     if (Button* editor = buttonShown("BotonPersonajeNuevo")) editor->press();
-    frames(40);
+    frames(40, &f);
   }
   Button* buttonShown(const std::string& name) {
     for (GameObject* o : engine.allObjects(false))
@@ -156,9 +104,6 @@ struct Stage {
     return nullptr;
   }
   ~Stage() { media::setDataFolder({}); }
-  void touch(TouchPhase phase, Vector2 canvas) {
-    pending.push_back(InputEvent::pointer(phase, {canvas.x + 540, 960 - canvas.y}));
-  }
   // One frame's time; `work` gets the part before drawing (input,
   // controllers, layout).
   double frameMs(SdlFrontend& f, double* work = nullptr) {
@@ -173,7 +118,7 @@ struct Stage {
 };
 
 void BM_Library(benchmark::State& state) {
-  SdlFrontend* f = window();
+  SdlFrontend* f = bench::offscreenWindow();
   if (!f) return state.SkipWithError("no window");
   const int characters = int(state.range(0));
   std::vector<double> scroll, work;
@@ -265,7 +210,7 @@ void BM_ColdStart(benchmark::State& state) {
 }
 
 void BM_FirstPanelOpenings(benchmark::State& state) {
-  SdlFrontend* f = window();
+  SdlFrontend* f = bench::offscreenWindow();
   if (!f) return state.SkipWithError("no window");
   const char* categories[] = {"ojos",    "cejas",   "boca",          "cachetes",     "orejas",   "cuernos",
                               "cuerpo",  "colitas", "cabelloFrente", "cabelloAtras", "camiseta", "sueter",
