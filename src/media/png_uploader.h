@@ -93,19 +93,25 @@ class PNGUploader : public SingleInstance<PNGUploader> {
   void cerrarInfoGuardado();
   // Drops the close action the notice got after a character was saved.
   void quitarAccionAviso();
-  // True stops the looping animations of the eyes, wings and pupils; false resumes them.
+  // True stops the looping animations of the eyes, wings and pupils; false
+  // resumes them (the animators' flag kFlagCiclo, which their loops wait on).
   void administrarAnimaciones(bool si);
+  static constexpr std::string_view kFlagCiclo = "Cicloo";
   // Lets the player pick a picture, scaled to at most `maxSize` on a side,
   // as the scene's background.
   void PickImage(int maxSize);
+  // The largest side of a picked background the editor asks for.
+  static constexpr int kFondoMaximo = 1080;
   // The kept imported background, or null (logged) when there is none to read.
   SpritePtr cargarFondoPersonaje();
   // Keeps the picture the background shows as "LoadedFondo.JPG"; false
   // (logged) when it could not be written.
   bool guardarFondoPersonaje();
   // The icon of character `nombre` (pivot at its lower-left corner), or the
-  // missing-icon picture when there is no readable file.
-  SpritePtr colocarIcono(const std::string& nombre);
+  // missing-icon picture when there is no readable file. Given `ilegible`,
+  // a file that is not a picture the game can read is not replaced by the
+  // stand-in: null is returned, with the reason in `ilegible`.
+  SpritePtr colocarIcono(const std::string& nombre, std::string* ilegible = nullptr);
   // Removes the icon file of `nombre`, if there is one.
   void borrarIcono(const std::string& nombre);
 
