@@ -43,6 +43,7 @@ struct ManejadorDatos::Shared {
   std::filesystem::path dataFolder;
   WriteFailureListener onWriteFailure;
   bool failing = false;
+  ParsedMemo<std::vector<ItemIndividual>> catalog;
 };
 
 ManejadorDatos::ManejadorDatos(SaveStore& store)
@@ -78,6 +79,8 @@ void ManejadorDatos::setWriteFailureListener(WriteFailureListener listener) {
   shared_->onWriteFailure = std::move(listener);
 }
 
+ParsedMemo<std::vector<ItemIndividual>>& ManejadorDatos::catalogMemo() { return shared_->catalog; }
+
 bool ManejadorDatos::hasUnsavedChanges() const { return !shared_->waiting.empty(); }
 
 // Store transactions and faults.
@@ -96,16 +99,20 @@ void ManejadorDatos::transact(const std::function<void()>& body, OnFailure onFai
     store_->transaction([&] {
       ran = true;
       body();
-      Changes all = s.waiting;
-      for (auto& [key, value] : batch) all.insert_or_assign(key, value);
-      for (const auto& [key, value] : all) {
+      // This batch's changes, and those still waiting that it does not
+      // replace (a value may be the whole catalogue: none is copied).
+      auto write = [&](const std::string& key, const std::optional<StoreValue>& value) {
         if (s.damaged.count(key) != 0) keepDamagedCopy(key);
         if (value) {
           store_->set(key, *value);
         } else {
           store_->remove(key);
         }
+      };
+      for (const auto& [key, value] : s.waiting) {
+        if (batch.count(key) == 0) write(key, value);
       }
+      for (const auto& [key, value] : batch) write(key, value);
     });
   } catch (const StoreError& error) {
     failure = error;
