@@ -416,6 +416,19 @@ void ManejadorDatos::borrarColor(const Color& col) {
   });
 }
 
+std::vector<std::string> ManejadorDatos::randomLocks() { return readXml("random_locks", std::vector<std::string>{}); }
+
+bool ManejadorDatos::switchRandomLock(const std::string& category) {
+  bool locked = false;
+  transact([&] {
+    auto locks = randomLocks();
+    locked = std::erase(locks, category) == 0;
+    if (locked) locks.push_back(category);
+    writeXml("random_locks", locks);
+  });
+  return locked;
+}
+
 // Settings and first-run flags.
 
 void ManejadorDatos::establecerIDIOMA(int idioma) { writeXml("ESTA_BLECER_IDIOMA", idioma); }

@@ -153,6 +153,12 @@ class ManejadorDatos {
   void actualizarPaqueteComprado(const std::string& id, bool comprar);
   bool paqueteFDesbloqueado();
 
+  // The editor's categories that keep their item and colour when a random
+  // look is rolled.
+  std::vector<std::string> randomLocks();
+  // Locks `category` or lets it go again; true when it is locked now.
+  bool switchRandomLock(const std::string& category);
+
   // Worlds.
   std::vector<Mundo> ObtenerMundos();
   std::optional<Mundo> ObtenerMundo(const std::string& nombreMundo);
