@@ -36,6 +36,16 @@ SDL_Rect screenBox(const Affine& m, Rect r) {
   return {ix0, iy0, std::max(0, int(std::lround(x1)) - ix0), std::max(0, int(std::lround(y1)) - iy0)};
 }
 
+// True when a local rectangle lies wholly outside the masks drawn so far.
+bool outsideClip(const std::optional<SDL_Rect>& clip, const Affine& toScreen, Rect r) {
+  if (!clip) return false;
+  SDL_Rect box = screenBox(toScreen, r);
+  // A box of no width still marks where a picture is: widen it by a pixel.
+  box.w = std::max(box.w, 1);
+  box.h = std::max(box.h, 1);
+  return !SDL_HasIntersection(&*clip, &box);
+}
+
 SDL_Rect intersectClip(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
   if (!a) return b;
   SDL_Rect out{0, 0, 0, 0};
@@ -223,6 +233,9 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
   }
   const Sprite& sprite = *image.sprite;
   if (image.preserveAspect) rect = keepAspect(rect, sprite.box);
+  // A picture wholly outside its masks (a panel's rows scrolled away) is not
+  // drawn, so its sheet is never decoded for it.
+  if (outsideClip(ctx.clip, ctx.toScreen, rect)) return;
   TextureStore::Found tex = textures_.textureFor(sprite);
   if (!tex.texture) return;
   std::vector<Quad> quads;
@@ -250,9 +263,10 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
 void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& r, const Context& ctx) {
   if (!r.sprite || r.color.a <= 0) return;
   const Sprite& sprite = *r.sprite;
+  Rect rect = spriteRendererRect(r);
+  if (outsideClip(ctx.clip, ctx.toScreen, rect)) return;
   TextureStore::Found tex = textures_.textureFor(sprite);
   if (!tex.texture) return;
-  Rect rect = spriteRendererRect(r);
   Context flipped = ctx;
   flipped.toScreen = ctx.toScreen * Affine::scale(r.flipX ? -1 : 1, r.flipY ? -1 : 1);
   std::vector<Quad> quads;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/resources.h"
 #include "platform/sdl/font_measurer.h"
 #include "platform/sdl/mixer_backend.h"
 #include "platform/services/devices.h"
@@ -281,8 +282,21 @@ RgbaImage SdlFrontend::readBackBuffer() {
   return image;
 }
 
+void SdlFrontend::workAhead(Engine& engine) {
+  Resources& resources = engine.resources();
+  if (std::vector<std::string> files = resources.takeExpectedFiles(); !files.empty())
+    scene_->textures().decodeFilesAhead(files);
+  // A sheet loaded since whose pixels the worker finished gets its texture.
+  if (resources.loadedSheetCount() != sheetsSeen_) {
+    sheetsSeen_ = resources.loadedSheetCount();
+    scene_->textures().adoptDecodedAhead(resources.loadedSheets());
+  }
+  scene_->textures().uploadOneAhead();
+}
+
 void SdlFrontend::present(Engine& engine) {
   updateSize();
+  workAhead(engine);
   drewLast_ = false;
   // A recording wants every frame, changed or not.
   ScreenRecorder& recorder = devices().screenRecorder();

@@ -73,6 +73,10 @@ class SdlFrontend : public Frontend {
   void translate(const SDL_Event& e, std::vector<InputEvent>& out);
   // Draws the engine's tree into the back buffer (not presented).
   void render(Engine& engine);
+  // Files game code expects to draw soon go to the decoding worker, and one
+  // loaded sheet it finished becomes a texture, so a panel opened later
+  // finds its pictures ready.
+  void workAhead(Engine& engine);
   // The back buffer as drawn, before it is presented.
   RgbaImage readBackBuffer();
 
@@ -86,6 +90,7 @@ class SdlFrontend : public Frontend {
   bool dirty_ = true;
   bool drewLast_ = false;
   bool drewEver_ = false;
+  std::size_t sheetsSeen_ = 0;
   bool waitWhenIdle_ = true;
   bool vsync_ = false;
   bool textInput_ = false;
