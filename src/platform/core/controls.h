@@ -56,6 +56,12 @@ class InputField : public Component {
   // real time its blink started: it shows at once after focus or an edit.
   bool caretShown = false;
   double caretSince = 0;
+  // Opening the field starts a new text: what it held moves to the
+  // placeholder as a hint and comes back if the player leaves the field
+  // without typing (then nothing counts as edited).
+  bool clearOnFocus = false;
+  // The text the field held when it was opened with clearOnFocus.
+  std::string textBeforeFocus;
   ActionList<std::string> onValueChanged;
   ActionList<std::string> onEndEdit;
   // Enter pressed while editing (after onEndEdit): the field's "confirm".

@@ -485,6 +485,12 @@ void EventSystem::focus(InputField* field) {
   focused_ = field;
   if (!field) return;
   field->focused = true;
+  if (field->clearOnFocus && !field->text.empty()) {
+    field->textBeforeFocus = std::move(field->text);
+    field->text.clear();
+    if (GameObject* hint = field->placeholder.get())
+      if (Text* t = hint->getComponent<Text>()) t->setText(field->textBeforeFocus);
+  }
   field->caret = codePointCount(field->text);
   field->markChanged();
   if (focusListener_) {
@@ -505,6 +511,13 @@ void EventSystem::endEdit() {
   f->focused = false;
   f->markChanged();
   if (focusListener_) focusListener_(false, {});
+  std::string before = std::move(f->textBeforeFocus);
+  f->textBeforeFocus.clear();
+  if (f->clearOnFocus && f->text.empty() && !before.empty()) {
+    // Left without typing: the old text stands, nothing was edited.
+    f->text = std::move(before);
+    return;
+  }
   f->onEndEdit.invoke(f->text);
 }
 

@@ -249,6 +249,40 @@ TEST_F(Field, FieldThatCannotBeEditedTakesNoFocus) {
   EXPECT_EQ(events.focused(), nullptr);
 }
 
+// A field that starts a new text when opened: typing replaces the old text
+// (shown meanwhile as the hint); leaving it untouched puts the old text back
+// and reports no edit; an empty field opens as any other.
+TEST_F(Field, ClearOnFocusStartsANewTextAndKeepsTheOldOneIfNothingIsTyped) {
+  field->clearOnFocus = true;
+  field->setText("FF8800", false);
+  tap({0, 0});
+  EXPECT_EQ(field->text, "");
+  EXPECT_EQ(field->placeholder->getComponent<Text>()->text, "FF8800");
+  events.syncControls();
+  EXPECT_TRUE(field->placeholder->activeSelf());
+  type("F00");
+  key(Key::Enter);
+  EXPECT_EQ(field->text, "F00");
+  EXPECT_EQ(ended, (std::vector<std::string>{"F00"}));
+
+  tap({0, 0});
+  tap({0, 800});
+  EXPECT_EQ(field->text, "F00") << "left without typing";
+  EXPECT_EQ(ended.size(), 1u) << "and nothing was edited";
+
+  tap({0, 0});
+  type("1");
+  key(Key::Backspace);
+  key(Key::Enter);
+  EXPECT_EQ(field->text, "F00") << "typed and erased again is nothing typed";
+
+  field->setText("", false);
+  tap({0, 0});
+  type("abc");
+  key(Key::Enter);
+  EXPECT_EQ(ended.back(), "abc");
+}
+
 class Toggles : public UiScene {
  protected:
   Toggles() {
