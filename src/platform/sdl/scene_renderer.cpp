@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/transform_math.h"
 #include "platform/core/composed_group.h"
+#include "platform/core/controls.h"
+#include "platform/core/transform_math.h"
 #include "platform/services/log.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/text_fit.h"
 
 namespace lf::sdl {
 namespace {
@@ -53,28 +53,7 @@ SDL_Rect intersectClip(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
   return out;
 }
 
-// A mirrored layout aligns its texts the other way (start is the right).
-HAlign hAlignOf(TextAlignment a, bool mirrored) {
-  switch (a) {
-    case TextAlignment::UpperLeft:
-    case TextAlignment::MiddleLeft:
-    case TextAlignment::LowerLeft: return mirrored ? HAlign::Right : HAlign::Left;
-    case TextAlignment::UpperRight:
-    case TextAlignment::MiddleRight:
-    case TextAlignment::LowerRight: return mirrored ? HAlign::Left : HAlign::Right;
-    default: return HAlign::Center;
-  }
-}
-
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-VAlign vAlignOf(TextAlignment a) {
-  switch (a) {
-    case TextAlignment::UpperLeft: case TextAlignment::UpperCenter: case TextAlignment::UpperRight: return VAlign::Top;
-    case TextAlignment::LowerLeft: case TextAlignment::LowerCenter: case TextAlignment::LowerRight: return VAlign::Bottom;
-    default: return VAlign::Middle;
-  }
-}
 
 // The rectangle a picture of this box aspect takes inside `rect`, centred.
 Rect keepAspect(Rect rect, Vector2 box) {
@@ -133,6 +112,7 @@ void SceneRenderer::draw(Engine& engine, WindowSize size) {
     for (auto& [object, c] : composites_) c.place.reset(), c.contentKey = 0;
   }
   canvas_ = CanvasTransform(size, engine.canvasSize());
+  sizeGroups_.newFrame();
   stats_ = {};
   batcher_.resetCount();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -215,6 +195,7 @@ void SceneRenderer::drawOwn(const GameObject& object, const Context& ctx, bool i
       if (images) drawImage(object, *image, ctx);
     } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
       drawText(object, *text, ctx);
+      if (const InputField* field = caretShownIn(object, *text)) drawCaret(object, *text, *field, ctx);
     } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
       drawSpriteRenderer(*sprite, ctx);
     }
@@ -300,25 +281,11 @@ void SceneRenderer::drawText(const GameObject& object, const Text& text, const C
   Rect rect = localRect(object);
   float scale = pixelScale(ctx.toScreen);
   if (rect.width <= 0 || rect.height <= 0 || scale <= 0) return;
-  int boxW = std::max(1, int(std::lround(rect.width * scale)));
-  int boxH = std::max(1, int(std::lround(rect.height * scale)));
-  TextStyle style;
-  style.pixelSize = std::max(1, int(std::lround((text.bestFit ? text.bestFitMaxSize : text.fontSize) * scale)));
-  style.minSize = std::max(1, int(std::lround(text.bestFitMinSize * scale)));
-  style.bestFit = text.bestFit;
-  if (!text.sizeGroup.empty()) {
-    // One size for the whole group, the one its tightest label fits at (a
-    // label still shrinks if the drawn pixels need a little more room).
-    style.pixelSize = std::max(1, int(std::lround(drawnTextSize(object, text, object.engine().textMeasurer()) * scale)));
-  }
-  style.wrap = text.wrap;
-  style.align = hAlignOf(text.alignment, layoutMirrored(object));
-  style.verticalAlign = vAlignOf(text.alignment);
-  style.lineSpacing = text.lineSpacing;
-  if (text.outline) {
-    float d = std::max(std::fabs(text.outlineDistance.x), std::fabs(text.outlineDistance.y));
-    style.outline = std::max(1, int(std::lround(d * scale)));
-  }
+  PixelLabel label = pixelLabel(object, text, scale);
+  int boxW = label.boxWidth, boxH = label.boxHeight;
+  TextStyle& style = label.style;
+  // One size for the whole group, the one at which every label of it fits.
+  if (!text.sizeGroup.empty()) style.pixelSize = sizeGroups_.pixelSize(object, text, scale);
   std::string key = text.text + '\x1e' + std::to_string(style.pixelSize) + ',' + std::to_string(style.minSize) + ',' +
                     std::to_string(int(style.bestFit)) + std::to_string(int(style.wrap)) +
                     std::to_string(int(style.align)) + std::to_string(int(text.alignment)) + ',' +
@@ -358,6 +325,15 @@ void SceneRenderer::drawText(const GameObject& object, const Text& text, const C
     drawTextured(t.outline.get(), o, {0, 0, 1, 1}, ctx, text.outlineColor);
   }
   drawTextured(t.fill.get(), fill, {0, 0, 1, 1}, ctx, text.color);
+}
+
+void SceneRenderer::drawCaret(const GameObject& object, const Text& text, const InputField& field, const Context& ctx) {
+  float scale = pixelScale(ctx.toScreen);
+  Rect rect = localRect(object);
+  if (rect.width <= 0 || rect.height <= 0 || scale <= 0) return;
+  PixelLabel label = pixelLabel(object, text, scale);
+  if (!text.sizeGroup.empty()) label.style.pixelSize = sizeGroups_.pixelSize(object, text, scale);
+  drawTextured(white_.get(), caretBox(text_, object, field, label, scale), {0, 0, 1, 1}, ctx, text.color);
 }
 
 std::optional<Rect> SceneRenderer::subtreeBounds(GameObject& object, const Affine& toGroup) {

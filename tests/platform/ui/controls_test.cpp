@@ -36,6 +36,43 @@ class Field : public UiScene {
   std::string clipboard;
 };
 
+// The caret blinks only while the field has focus: shown at once on focus
+// and after each edit, then half a second hidden, half shown, so a focused
+// field asks for a redraw twice a second and an unfocused one never does.
+TEST_F(Field, CaretBlinksOnlyWhileFocused) {
+  double& now = engine.time().unscaledTime;
+  now = 10;
+  events.syncControls();
+  EXPECT_FALSE(field->caretShown);
+  tap({0, 0});
+  events.syncControls();
+  EXPECT_TRUE(field->caretShown);
+  struct Step {
+    double at;
+    bool shown;
+  };
+  for (Step s : {Step{10.3, true}, Step{10.6, false}, Step{10.9, false}, Step{11.1, true}, Step{11.7, false}}) {
+    now = s.at;
+    events.syncControls();
+    EXPECT_EQ(field->caretShown, s.shown) << "at " << s.at;
+  }
+  type("M");  // an edit shows it again at once
+  events.syncControls();
+  EXPECT_TRUE(field->caretShown);
+  now += 0.6;
+  events.syncControls();
+  EXPECT_FALSE(field->caretShown);
+  now += 0.5;
+  events.syncControls();
+  EXPECT_TRUE(field->caretShown);
+  tap({0, 400});  // focus leaves: the caret goes and stays gone
+  for (double later : {0.0, 0.5, 1.0}) {
+    now += later;
+    events.syncControls();
+    EXPECT_FALSE(field->caretShown);
+  }
+}
+
 TEST_F(Field, TapFocusesAndTypedTextGoesInAtTheCaret) {
   type("lost");  // nothing is focused yet
   EXPECT_EQ(field->text, "");
@@ -806,6 +843,41 @@ TEST_F(UiScene, ButtonTintFollowsPressAndInteractable) {
   EXPECT_EQ(events.pressedControl(), nullptr);
   o->addComponent<CanvasGroup>()->interactable = false;
   EXPECT_EQ(buttonTint(*b, false), b->disabledColor);
+}
+
+// Every pressable control shows it is held, not only buttons: a toggle and a
+// drop-down darken their own picture, a slider its handle, and each comes
+// back when let go; one that cannot be pressed keeps its look.
+TEST_F(UiScene, OtherControlsDarkenWhileHeld) {
+  struct Case {
+    const char* kind;
+    bool interactable;
+  };
+  for (Case c : {Case{"toggle", true}, Case{"slider", true}, Case{"dropdown", true}, Case{"toggle", false},
+                 Case{"slider", false}}) {
+    SCOPED_TRACE(std::string(c.kind) + (c.interactable ? "" : " (not interactable)"));
+    GameObject* o = box(c.kind, {0, 0}, {300, 300});
+    Image* look = o->getComponent<Image>();
+    if (std::string(c.kind) == "toggle") {
+      o->addComponent<Toggle>()->interactable = c.interactable;
+    } else if (std::string(c.kind) == "slider") {
+      Slider* s = o->addComponent<Slider>();
+      s->interactable = c.interactable;
+      s->handleRect = box("Handle", {0, 0}, {40, 40}, o);
+      look = s->handleRect->getComponent<Image>();
+    } else {
+      o->addComponent<Dropdown>();
+    }
+    events.syncControls();
+    EXPECT_EQ(look->stateTint, Color{});
+    press({0, 0});
+    events.syncControls();
+    EXPECT_EQ(look->stateTint, c.interactable ? kPressedTint : Color{});
+    release({0, 0});
+    events.syncControls();
+    EXPECT_EQ(look->stateTint, Color{});
+    o->setActive(false);  // out of the next case's way
+  }
 }
 
 TEST(TextBestFit, DrawnSizeFitsTheBoxThroughTheMeasurer) {
