@@ -87,3 +87,72 @@ function(lf_play_test name)
   set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT ${ARG_TIMEOUT}
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# The seven languages a per-language script is written out for, in the order of the
+# game's language list: "index:name:code".
+set(LF_PLAY_LANGUAGES "0:English:en" "1:Español:es" "2:Português:pt" "3:العربية:ar" "4:中文:zh" "5:Русский:ru"
+    "6:日本語:ja")
+
+# lf_play_variants(PREFIX VARIANTS suffix[:WxH[:shape]]...
+#                  (SCRIPTS file... | LANGUAGES stem template)
+#                  [STORED check.cmake] [PREPARE cmd...] [CHECK_EACH cmd...] [CHECK cmd...]
+#                  [TIMEOUT seconds]):
+# one lf_play_test PREFIX_suffix for each variant, all playing the same scripts. A
+# variant with a window size runs in a window of that size, one without runs headless;
+# its shape (the suffix when left out) is the VARIANT word that replaces SIZE in the
+# scripts. In the commands @WINDOW@ is ON for a windowed variant, OFF for a headless one.
+# LANGUAGES configures `template` once per language (@INDEX@, @NAME@, @CODE@) as
+# stem_CODE.play and plays the seven one after another. STORED reads what the runs
+# stored: after each run, `check.cmake` is run with TOOL (lanternfay-save), DATA and RUN
+# set (tests/e2e/stored_value.cmake helps it read keys).
+function(lf_play_variants prefix)
+  cmake_parse_arguments(ARG "" "STORED;TIMEOUT" "VARIANTS;SCRIPTS;LANGUAGES;PREPARE;CHECK_EACH;CHECK" ${ARGN})
+  if(NOT TARGET lanternfay)
+    return()
+  endif()
+  set(scripts ${ARG_SCRIPTS})
+  if(ARG_LANGUAGES)
+    list(GET ARG_LANGUAGES 0 stem)
+    list(GET ARG_LANGUAGES 1 template)
+    foreach(entry IN LISTS LF_PLAY_LANGUAGES)
+      string(REPLACE ":" ";" language "${entry}")
+      list(GET language 0 INDEX)
+      list(GET language 1 NAME)
+      list(GET language 2 CODE)
+      configure_file(${template} ${CMAKE_CURRENT_BINARY_DIR}/${stem}_${CODE}.play @ONLY)
+      list(APPEND scripts ${CMAKE_CURRENT_BINARY_DIR}/${stem}_${CODE}.play)
+    endforeach()
+  endif()
+  if(ARG_STORED)
+    list(APPEND ARG_CHECK_EACH ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:lanternfay-save> -DDATA=@DATA@ -DRUN=@RUN@
+         -P ${ARG_STORED})
+  endif()
+  set(timeout)
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  foreach(variant IN LISTS ARG_VARIANTS)
+    string(REPLACE ":" ";" parts "${variant}")
+    list(LENGTH parts n)
+    list(GET parts 0 suffix)
+    set(size)
+    set(shape ${suffix})
+    if(n GREATER 1)
+      list(GET parts 1 size)
+    endif()
+    if(n GREATER 2)
+      list(GET parts 2 shape)
+    endif()
+    set(window)
+    set(windowed OFF)
+    if(size)
+      set(window WINDOW SIZE ${size})
+      set(windowed ON)
+    endif()
+    foreach(key PREPARE CHECK_EACH CHECK)
+      string(REPLACE "@WINDOW@" ${windowed} here_${key} "${ARG_${key}}")
+    endforeach()
+    lf_play_test(${prefix}_${suffix} ${window} VARIANT ${shape} SCRIPTS ${scripts} PREPARE ${here_PREPARE}
+                 CHECK_EACH ${here_CHECK_EACH} CHECK ${here_CHECK} ${timeout})
+  endforeach()
+endfunction()
