@@ -9,3 +9,17 @@ function(stored key out)
   endif()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+
+# part(RECORD CATEGORY OUT): the <Elemento> of that category in a stored
+# character RECORD, into OUT.
+function(part record category out)
+  string(REGEX MATCHALL "<Elemento>.*</Elemento>" all "${record}")
+  string(REPLACE "</Elemento>" "</Elemento>;" all "${all}")
+  foreach(e IN LISTS all)
+    if(e MATCHES "<Categoria>${category}</Categoria>")
+      set(${out} "${e}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "after ${RUN}, no part ${category} in ${record}")
+endfunction()

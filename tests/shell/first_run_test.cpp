@@ -11,7 +11,7 @@
 #include "shell/links.h"
 #include "shell/manejador_url.h"
 #include "shell/review_script.h"
-#include "shell/support/main_scene_test.h"
+#include "common/main_scene_test.h"
 #include "shell/tutorial.h"
 
 namespace lf {

@@ -17,7 +17,7 @@
 #include "scenes/scene_list.h"
 #include "shell/registro_shell.h"
 #include "shell/shell_controllers.h"
-#include "shell/support/main_scene_test.h"
+#include "common/main_scene_test.h"
 #include "shell/ui_manager_dress_up.h"
 #include "tools/orden_botones_controller.h"
 

@@ -296,8 +296,18 @@ Outcome EngineScriptHost::expectFocus(const std::string& name) {
   const KeyboardFocus& focus = loop_.events().keyboardFocus();
   GameObject* f = focus.focused();
   if (!focus.ringShown() || !f) return Outcome::fail("no keyboard focus shows (press tab first)");
-  if (f->name() != name) return Outcome::fail("the keyboard focus is on " + inQuotes(pathOf(*f)));
+  // A name, or the end of a path ("Btnojos/Lock") for one of many alike.
+  const std::string path = pathOf(*f);
+  const bool same = name.find('/') == std::string::npos
+                        ? f->name() == name
+                        : path == name || (path.size() > name.size() && path.ends_with("/" + name));
+  if (!same) return Outcome::fail("the keyboard focus is on " + inQuotes(path));
   return Outcome::pass();
+}
+
+Outcome EngineScriptHost::expectFullscreen(bool on) {
+  if (loop_.frontend().fullscreen() == on) return Outcome::pass();
+  return Outcome::fail(on ? "the window does not fill the screen" : "the window fills the screen");
 }
 
 std::string EngineScriptHost::dump() {

@@ -44,6 +44,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
       {"wait-for-text", {Op::WaitForText, 3, true}},
       {"next-pick", {Op::NextPick, 1, true}},
       {"expect-focus", {Op::ExpectFocus, 1, false}},
+      {"expect-fullscreen", {Op::ExpectFullscreen, 1, false}},
   };
   return table;
 }

@@ -85,6 +85,9 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
     case Op::ExpectHidden: return host.expectShown(c.args[0], false);
     case Op::ExpectKey: return host.expectKey(c.args[0], c.args[1]);
     case Op::ExpectFocus: return host.expectFocus(c.args[0]);
+    case Op::ExpectFullscreen:
+      if (c.args[0] != "on" && c.args[0] != "off") return Outcome::fail("expect-fullscreen wants on or off");
+      return host.expectFullscreen(c.args[0] == "on");
     case Op::WaitForText: {
       constexpr double kPoll = 0.05;
       for (double waited = 0;; waited += kPoll) {

@@ -67,6 +67,11 @@ class ScriptHost {
     (void)name;
     return Outcome::fail("this run has no keyboard focus");
   }
+  // The window fills the screen (`on`) or not.
+  virtual Outcome expectFullscreen(bool on) {
+    (void)on;
+    return Outcome::fail("this run has no window to fill the screen");
+  }
   virtual Outcome expectShown(const std::string& name, bool shown) = 0;
   virtual Outcome expectKey(const std::string& key, const std::string& text) = 0;
   virtual std::string dump() = 0;

@@ -61,6 +61,13 @@ Rect viewRect(ScrollRect& s) {
 
 bool empty(const Rect& r) { return r.width <= 0.5f || r.height <= 0.5f; }
 
+// The part of the control its lists show (all of it outside any list).
+Rect shownPart(GameObject& control) {
+  Rect r = canvasRectOf(control);
+  for (ScrollRect* s : scrollViewsAround(control)) r = intersect(r, viewRect(*s));
+  return r;
+}
+
 struct Placed {
   GameObject* object;
   Rect rect;
@@ -73,12 +80,10 @@ KeyboardFocus::KeyboardFocus(Engine& engine, EventSystem& events) : engine_(engi
 KeyboardFocus::~KeyboardFocus() = default;
 
 bool KeyboardFocus::reachable(GameObject& control) const {
-  Rect r = canvasRectOf(control);
-  if (empty(r)) return false;
-  Rect shown = intersect(r, canvasRect(engine_.canvasSize()));
-  std::vector<ScrollRect*> views = scrollViewsAround(control);
-  for (ScrollRect* s : views) shown = intersect(shown, viewRect(*s));
+  if (empty(canvasRectOf(control))) return false;
+  Rect shown = intersect(shownPart(control), canvasRect(engine_.canvasSize()));
   if (!empty(shown)) return controlAt(events_, centreOf(shown)) == &control;
+  std::vector<ScrollRect*> views = scrollViewsAround(control);
   // Scrolled out of its list: in reach when the list itself is.
   if (views.empty()) return false;
   ScrollRect& outer = *views.back();
@@ -145,8 +150,45 @@ void KeyboardFocus::move(GameObject* to) {
   shown_ = true;
   // A field being typed into lets go when the focus moves on.
   if (InputField* f = events_.focused(); f && &f->gameObject() != to) events_.focus(nullptr);
-  if (to) scrollIntoView(*to);
+  if (to) {
+    std::erase_if(remembered_, [](const Remembered& r) { return !r.key || !r.control; });
+    FocusGroup group = focusGroupOf(*to);
+    auto at = std::find_if(remembered_.begin(), remembered_.end(), [&](const Remembered& r) {
+      return r.key.get() == group.key && r.nested == group.nested;
+    });
+    if (at != remembered_.end()) *at = {group.key, group.nested, to, to->name()};
+    else remembered_.push_back({group.key, group.nested, to, to->name()});
+    scrollIntoView(*to);
+  }
   engine_.requestRedraw();
+}
+
+GameObject* KeyboardFocus::remembered(const FocusGroup& group) const {
+  for (const Remembered& r : remembered_)
+    if (r.key.get() == group.key && r.nested == group.nested)
+      return r.control && r.control->name() == r.name ? r.control.get() : nullptr;
+  return nullptr;
+}
+
+GameObject* KeyboardFocus::entryOf(const FocusGroup& group, const std::vector<GameObject*>& order) const {
+  std::vector<GameObject*> members;
+  for (GameObject* o : order)
+    if (focusGroupOf(*o) == group) members.push_back(o);
+  if (members.empty()) return nullptr;
+  auto inGroup = [&](GameObject* o) { return o && std::find(members.begin(), members.end(), o) != members.end(); };
+  GameObject* from = focused_.get();
+  const FocusGroup outer{group.key, false}, inner{group.key, true};
+  if (group.nested) {
+    // Into the controls of the one the focus is on (or was, last in the outer group).
+    GameObject* owner = from && focusGroupOf(*from) == outer ? from : remembered(outer);
+    for (GameObject* m : members)
+      if (owner && focusOwnerOf(*m) == owner) return m;
+  } else if (from && focusGroupOf(*from) == inner) {
+    // Back out of a control to the one it lies in.
+    if (GameObject* owner = focusOwnerOf(*from); inGroup(owner)) return owner;
+  }
+  if (GameObject* last = remembered(group); inGroup(last)) return last;
+  return members.front();
 }
 
 void KeyboardFocus::moveBy(int step) {
@@ -161,13 +203,14 @@ void KeyboardFocus::moveBy(int step) {
     move(*at);
     return;
   }
-  if (at == order.end()) {
-    move(step > 0 ? order.front() : order.back());
-    return;
+  std::vector<FocusGroup> stops = tabStops(order, [](GameObject& o) { return !empty(shownPart(o)); });
+  auto n = static_cast<std::ptrdiff_t>(stops.size());
+  std::ptrdiff_t i = step > 0 ? 0 : n - 1;
+  if (at != order.end()) {
+    auto mine = std::find(stops.begin(), stops.end(), focusGroupOf(**at));
+    i = ((mine - stops.begin()) + step % n + n) % n;
   }
-  auto n = static_cast<std::ptrdiff_t>(order.size());
-  std::ptrdiff_t i = ((at - order.begin()) + step % n + n) % n;
-  move(order[static_cast<std::size_t>(i)]);
+  move(entryOf(stops[static_cast<std::size_t>(i)], order));
 }
 
 void KeyboardFocus::moveToward(Vector2 direction) {
@@ -178,12 +221,20 @@ void KeyboardFocus::moveToward(Vector2 direction) {
                        : (from && std::find(order.begin(), order.end(), from) != order.end() ? from : order.front()));
     return;
   }
+  // Within the focused control's list; from a lone control, to any shown
+  // control that lies in no other.
+  const FocusGroup group = focusGroupOf(*from);
+  std::vector<GameObject*> candidates;
+  for (GameObject* o : order)
+    if (o != from && focusGroupOf(*o) == group) candidates.push_back(o);
+  if (candidates.empty())
+    for (GameObject* o : order)
+      if (o != from && !focusOwnerOf(*o) && !empty(shownPart(*o))) candidates.push_back(o);
   Rect fr = canvasRectOf(*from);
   Vector2 c = centreOf(fr);
   GameObject* best = nullptr;
   float bestScore = 0;
-  for (GameObject* o : order) {
-    if (o == from) continue;
+  for (GameObject* o : candidates) {
     Rect r = canvasRectOf(*o);
     Vector2 p = centreOf(r);
     float along = (p.x - c.x) * direction.x + (p.y - c.y) * direction.y;
@@ -203,9 +254,7 @@ void KeyboardFocus::moveToward(Vector2 direction) {
 void KeyboardFocus::press() {
   GameObject* target = focused_.get();
   if (!target || !reachable(*target)) return;
-  Rect r = canvasRectOf(*target);
-  for (ScrollRect* s : scrollViewsAround(*target)) r = intersect(r, viewRect(*s));
-  Vector2 window = events_.canvas().canvasToWindow(centreOf(r));
+  Vector2 window = events_.canvas().canvasToWindow(centreOf(shownPart(*target)));
   pressing_ = true;
   events_.handle(InputEvent::pointer(TouchPhase::Began, window));
   events_.handle(InputEvent::pointer(TouchPhase::Ended, window));
@@ -248,8 +297,23 @@ bool KeyboardFocus::settle() {
   }
   GameObject* f = focused_.get();
   if (!f || !f->activeInHierarchy() || !focusable(*f) || !reachable(*f)) {
-    std::vector<GameObject*> order = reachableControls();
-    focused_ = order.empty() ? nullptr : order.front();
+    // A control a panel covers (still shown, only out of reach) gets the
+    // focus back when the panel closes, as a dialog gives it back to the
+    // button that opened it.
+    auto stillThere = [this](GameObject* c) { return c && c->activeInHierarchy() && focusable(*c); };
+    if (stillThere(f) && (covered_.empty() || covered_.back().get() != f)) {
+      covered_.push_back(f);
+      if (covered_.size() > kCoveredKept) covered_.erase(covered_.begin());
+    }
+    while (!covered_.empty() && !stillThere(covered_.back().get())) covered_.pop_back();
+    GameObject* back = covered_.empty() ? nullptr : covered_.back().get();
+    if (back && reachable(*back)) {
+      covered_.pop_back();
+      focused_ = back;
+    } else {
+      std::vector<GameObject*> order = reachableControls();
+      focused_ = order.empty() ? nullptr : order.front();
+    }
   }
   return placeRing();
 }
@@ -297,8 +361,7 @@ bool KeyboardFocus::placeRing() {
     ring->setAsLastSibling();
     changed = true;
   }
-  Rect r = canvasRectOf(*target);
-  for (ScrollRect* s : scrollViewsAround(*target)) r = intersect(r, viewRect(*s));
+  Rect r = shownPart(*target);
   RectSpec spec;
   spec.sizeDelta = {r.width + 2 * ringMargin, r.height + 2 * ringMargin};
   spec.anchoredPosition = centreOf(r) - centreOf(canvasRectOf(*root));

@@ -5,18 +5,6 @@ cmake_minimum_required(VERSION 3.25)
 # restart a new character rolled at random kept the default eyes (ojos_87).
 # TOOL is lanternfay-save, DATA the data folder, RUN the script just run.
 include(${CMAKE_CURRENT_LIST_DIR}/../stored_value.cmake)
-# The <Elemento> of category `category` in a stored character.
-function(part record category out)
-  string(REGEX MATCHALL "<Elemento>.*</Elemento>" all "${record}")
-  string(REPLACE "</Elemento>" "</Elemento>;" all "${all}")
-  foreach(e IN LISTS all)
-    if(e MATCHES "<Categoria>${category}</Categoria>")
-      set(${out} "${e}" PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  message(FATAL_ERROR "after ${RUN}, no part ${category} in ${record}")
-endfunction()
 
 execute_process(COMMAND ${TOOL} --data-dir ${DATA} list OUTPUT_VARIABLE keys RESULT_VARIABLE code)
 if(NOT code EQUAL 0 OR NOT keys MATCHES "random_locks")

@@ -5,61 +5,26 @@
 
 #include <gtest/gtest.h>
 
-#include "data/manager/manejador_datos.h"
+#include "common/main_scene_test.h"
 #include "editor/history/screen_history.h"
 #include "editor/scene/scene_controller.h"
 #include "platform/core/random.h"
-#include "platform/scenedata/scene_loader.h"
-#include "platform/services/log.h"
-#include "platform/services/test_devices.h"
-#include "platform/store/memory_store.h"
-#include "platform/ui/event_system.h"
-#include "scenes/scene_list.h"
-#include "shell/registro_shell.h"
-#include "shell/ui_manager_dress_up.h"
 
 namespace lf {
 namespace {
 
-constexpr float kStep = 0.02f;
-const std::filesystem::path kAssets = LF_TEST_ASSET_ROOT;
 const std::vector<std::string> kSaved = {"Ana", "Bea", "Cris"};
 
-class SceneHistoryTest : public ::testing::Test {
+class SceneHistoryTest : public MainScenePlay {
  protected:
-  MemoryStore store;
-  std::unique_ptr<ManejadorDatos> datos;
-  Engine engine;
-  TestDeviceSet devices = installTestDevices();
-  scenedata::SceneLoader loader{{kAssets, [] { return 1920.0f / 1080.0f; }}};
-  EventSystem events{engine};
-  log::Capture captured;
-
   void SetUp() override {
-    log::setStderr(false);
-    datos = prepareGameData(store, kAssets);
-    datos->noMostrarTutorial();
+    MainScenePlay::SetUp();
     for (const std::string& name : kSaved) {
       Personaje p(name);
       p.Elementos.emplace();
       datos->guardar(p, name);
     }
-    engine.setAudio(std::make_unique<SilentAudioBackend>());
-    engine.resources().setRoot(kAssets);
-    scenes::registerTypes();
-    scenes::registerScenes(engine, loader);
-    events.setWindow({1080, 1920});
-    engine.setInputHandler([this] { events.beginFrame(); });
-    ASSERT_TRUE(engine.scenes().loadNow(0));
-    run(2.6f);
-    UIManagerDressUp::Instance()->abrirDressup();
-    run(0.4f);
-  }
-  void TearDown() override {
-    for (const std::string& line : captured.lines()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
-  }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += kStep) engine.frame(kStep);
+    startScene();
   }
   SceneController& scene() { return *SceneController::Instance(); }
   SceneHistory& history() { return *engine.findBehaviour<SceneHistory>(); }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/manager/manejador_datos.h"
+#include "common/main_scene_test.h"
 #include "data/xml/helper.h"
 #include "editor/control_juego.h"
 #include "editor/mover_capa.h"
@@ -14,94 +14,15 @@
 #include "editor/scene/multiple_hats_controller.h"
 #include "editor/scene/scene_controller.h"
 #include "platform/physics/collider2d.h"
-#include "platform/scenedata/scene_loader.h"
-#include "platform/services/log.h"
-#include "platform/services/test_devices.h"
-#include "platform/store/memory_store.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/layout.h"
-#include "scenes/scene_list.h"
-#include "shell/registro_shell.h"
-#include "shell/ui_manager_dress_up.h"
 
 namespace lf {
 namespace {
 
-constexpr float kStep = 0.02f;
-const std::filesystem::path kAssets = LF_TEST_ASSET_ROOT;
-
-class SceneTest : public ::testing::Test {
+class SceneTest : public MainScenePlay {
  protected:
-  MemoryStore store;
-  std::unique_ptr<ManejadorDatos> datos;
-  Engine engine;
-  TestDeviceSet devices = installTestDevices();
-  // The window the scene is laid out for (a test may change it before SetUp).
-  WindowSize windowSize{1080, 1920};
-  scenedata::SceneLoader loader{{kAssets, [this] { return windowSize.ratio(); }}};
-  EventSystem events{engine};
-  std::vector<InputEvent> pending;
-  log::Capture captured;
-
-  void SetUp() override {
-    log::setStderr(false);
-    datos = prepareGameData(store, kAssets);
-    // A returning player: the first-run walk-through is done (the scene is
-    // still a first-run scene until something is stored).
-    datos->noMostrarTutorial();
-    engine.setAudio(std::make_unique<SilentAudioBackend>());
-    engine.resources().setRoot(kAssets);
-    scenes::registerTypes();
-    scenes::registerScenes(engine, loader);
-    events.setWindow(windowSize);
-    engine.setInputHandler([this] {
-      events.beginFrame();
-      for (const InputEvent& e : pending) events.handle(e);
-      pending.clear();
-    });
-  }
-  void TearDown() override {
-    for (const std::string& line : captured.lines()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
-  }
-
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += kStep) engine.frame(kStep);
-  }
-  // The main scene from its start, on the scene of several characters.
-  void startScene() {
-    ASSERT_TRUE(engine.scenes().loadNow(0));
-    run(2.6f);
-    UIManagerDressUp::Instance()->abrirDressup();
-    run(0.4f);
-  }
   SceneController& scene() { return *SceneController::Instance(); }
   GameObject* placed(const std::string& name) { return scene().personajeEnEscena(name); }
-  GameObject* object(const std::string& name) {
-    for (GameObject* o : engine.allObjects(true))
-      if (o->name() == name && !o->isDestroying()) return o;
-    return nullptr;
-  }
-  bool logged(std::string_view text) {
-    for (const std::string& line : captured.lines())
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
-  // Canvas units (centre origin, y up) to the 1080 x 1920 window.
-  static Vector2 window(Vector2 canvas) { return {canvas.x + 540, 960 - canvas.y}; }
-  void touch(TouchPhase phase, Vector2 canvas) {
-    pending.push_back(InputEvent::pointer(phase, window(canvas)));
-    engine.frame(kStep);
-  }
-  // A finger from `from` to `to` in a few steps, lifted at the end unless `hold`.
-  void drag(Vector2 from, Vector2 to, bool hold = false) {
-    touch(TouchPhase::Began, from);
-    for (int i = 1; i <= 6; ++i) touch(TouchPhase::Moved, from + (to - from) * (float(i) / 6));
-    if (!hold) touch(TouchPhase::Ended, to);
-  }
-  Vector2 centre(const GameObject& o) {
-    layoutScene(engine);
-    return centreOf(canvasRectOf(o));
-  }
   Vector2 binCentre() { return centre(*object("BarraSuperior")); }
   void saveCharacter(const std::string& name) {
     Personaje p;

@@ -1,8 +1,10 @@
 // Keyboard play: Tab walks the controls a press could reach in reading
-// order (mirrored in a right-to-left layout), the arrows go to the nearest
-// control that way, Enter and Space press through the pointer path, an
-// open panel keeps the focus inside it, and list cells scrolled out of view
-// are reached and scrolled in.
+// order (mirrored in a right-to-left layout), a list being one stop the
+// arrows move within and a control's own inner controls (a lock in a
+// button's corner) the stop after it; the arrows go to the nearest control
+// that way, Enter and Space press through the pointer path, an open panel
+// keeps the focus inside it, and list cells scrolled out of view are
+// reached and scrolled in.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -44,6 +46,30 @@ class KeyboardPlay : public UiScene {
     }
     return out;
   }
+  // A scroll view 400 x 300 at the centre whose content is one column of
+  // `cells` cells 400 x 100 (named cell0...).
+  GameObject* list(int cells) {
+    GameObject* view = box("Lista", {0, 0}, {400, 300});
+    view->addComponent<Mask>();
+    auto* scroll = view->addComponent<ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* content = box("Contenido", {0, 0}, {400, 1000}, view, false);
+    RectSpec spec = specOf(*content->rect());
+    spec.anchorMin = {0, 1};
+    spec.anchorMax = {1, 1};
+    spec.pivot = {0.5f, 1};
+    spec.sizeDelta = {0, 1000};
+    applyRectSpec(*content, spec);
+    auto* grid = content->addComponent<GridLayoutGroup>();
+    grid->cellSize = {400, 100};
+    grid->constraint = GridConstraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    for (int i = 0; i < cells; ++i)
+      button("cell" + std::to_string(i), {0, 0}, {400, 100}, clicks["cell" + std::to_string(i)], content);
+    scroll->content = content;
+    return view;
+  }
+  GameObject* content(GameObject* view) { return view->getComponent<ScrollRect>()->content.get(); }
   std::map<std::string, int> clicks;
 };
 
@@ -106,7 +132,7 @@ TEST_F(KeyboardPlay, EnterAndSpacePressTheFocusedControlOnlyOnceTheRingShows) {
   EXPECT_EQ(focused(), "b") << "the first Tab shows the focus where it was";
 }
 
-TEST_F(KeyboardPlay, AnOpenPanelKeepsTheFocusAndClosingItGivesTheScreenBack) {
+TEST_F(KeyboardPlay, AnOpenPanelKeepsTheFocusAndClosingItGivesTheFocusBack) {
   grid();
   press(kTab);
   press(kTab);  // b
@@ -121,10 +147,30 @@ TEST_F(KeyboardPlay, AnOpenPanelKeepsTheFocusAndClosingItGivesTheScreenBack) {
   EXPECT_EQ(cancel, 1);
   EXPECT_EQ(clicks["b"], 0);
 
+  // A question over the panel, answered: back to the panel's Cancel.
+  GameObject* question = box("Question", {0, 0}, {1080, 1920});
+  int yes = 0;
+  button("Yes", {0, 0}, {300, 150}, yes, question);
+  settle();
+  EXPECT_EQ(focused(), "Yes");
+  question->setActive(false);
+  settle();
+  EXPECT_EQ(focused(), "Cancel");
+
   panel->setActive(false);
   settle();
+  EXPECT_EQ(focused(), "b") << "the control the panel covered has the focus again";
+  EXPECT_EQ(walk(kTab, 1), "c");
+
+  // A control that went away with its screen is not come back to.
+  GameObject* cover = box("Cover", {0, 0}, {1080, 1920});
+  int go = 0;
+  button("Go", {0, 0}, {300, 150}, go, cover);
+  settle();
+  engine.find("c")->setActive(false);
+  cover->setActive(false);
+  settle();
   EXPECT_EQ(focused(), "a");
-  EXPECT_EQ(walk(kTab, 1), "b");
 }
 
 TEST_F(KeyboardPlay, GreyedButtonsAreSkipped) {
@@ -135,42 +181,57 @@ TEST_F(KeyboardPlay, GreyedButtonsAreSkipped) {
   EXPECT_EQ(walk(kTab, 4), "acdf");
 }
 
-TEST_F(KeyboardPlay, CellsOutOfTheListsViewAreReachedAndScrolledIn) {
-  GameObject* view = box("Lista", {0, 0}, {400, 300});
-  view->addComponent<Mask>();
-  auto* scroll = view->addComponent<ScrollRect>();
-  scroll->horizontal = false;
-  GameObject* content = box("Contenido", {0, 0}, {400, 1000}, view, false);
-  RectSpec spec = specOf(*content->rect());
-  spec.anchorMin = {0, 1};
-  spec.anchorMax = {1, 1};
-  spec.pivot = {0.5f, 1};
-  spec.sizeDelta = {0, 1000};
-  applyRectSpec(*content, spec);
-  auto* cells = content->addComponent<GridLayoutGroup>();
-  cells->cellSize = {400, 100};
-  cells->constraint = GridConstraint::FixedColumnCount;
-  cells->constraintCount = 1;
-  for (int i = 0; i < 10; ++i)
-    button("cell" + std::to_string(i), {0, 0}, {400, 100}, clicks["cell" + std::to_string(i)], content);
-  scroll->content = content;
-  int outside = 0;
+TEST_F(KeyboardPlay, AListIsOneStopWithinWhichTheArrowsMoveAndScrollCellsIn) {
+  int before = 0, outside = 0;
+  button("Before", {0, 600}, {300, 150}, before);
+  GameObject* view = list(10);
   button("Outside", {0, -600}, {300, 150}, outside);
   settle();
 
   std::vector<GameObject*> order = events.keyboardFocus().reachableControls();
-  ASSERT_EQ(order.size(), 11u) << "every cell is in reach, seen or not";
-  for (int i = 0; i < 8; ++i) press(kTab);  // cell7, far below the view
+  ASSERT_EQ(order.size(), 12u) << "every cell is in reach, seen or not";
+  EXPECT_EQ(walk(kTab, 4), "Beforecell0OutsideBefore") << "the list is one stop";
+  press(kTab);
+  for (int i = 0; i < 7; ++i) press(KeyChord{Key::Down});  // cell7, far below the view
   EXPECT_EQ(focused(), "cell7");
   Rect cell = canvasRectOf(*engine.find("cell7")), shown = canvasRectOf(*view);
   EXPECT_GE(cell.y, shown.y - 0.5f);
   EXPECT_LE(cell.y + cell.height, shown.y + shown.height + 0.5f) << "the list scrolled the cell into view";
   press(KeyChord{Key::Enter});
   EXPECT_EQ(clicks["cell7"], 1);
+  for (int i = 0; i < 5; ++i) press(KeyChord{Key::Down});
+  EXPECT_EQ(focused(), "cell9") << "the arrows stay in the list";
+  press(KeyChord{Key::Up});
+  EXPECT_EQ(walk(kTab, 1), "Outside");
+  EXPECT_EQ(walk(kBackTab, 2), "cell8Before") << "the list is entered where the focus last was";
+  press(KeyChord{Key::Down});
+  EXPECT_EQ(focused(), "cell7") << "from a lone control the arrows reach the nearest shown cell that way";
+}
+
+TEST_F(KeyboardPlay, AControlsInnerControlsAreTheStopAfterIt) {
+  // A row of three category buttons, each with a small lock in its top corner.
+  GameObject* view = list(0);
+  std::map<std::string, int> locks;
+  for (const char* name : {"ojos", "boca", "pelo"}) {
+    GameObject* b = button(name, {0, 0}, {200, 200}, clicks[name], content(view));
+    button(std::string(name) + "Lock", {160, 15}, {60, 60}, locks[name], b);
+  }
+  int after = 0;
+  button("After", {0, -600}, {300, 150}, after);
+  settle();
+
+  EXPECT_EQ(walk(kTab, 3), "ojosojosLockAfter");
   press(kTab);
-  press(kTab);
-  press(kTab);
-  EXPECT_EQ(focused(), "Outside");
+  press(KeyChord{Key::Down});
+  EXPECT_EQ(focused(), "boca") << "the arrows pass over the locks";
+  EXPECT_EQ(walk(kTab, 1), "bocaLock") << "Tab goes to the lock of the focused button";
+  press(KeyChord{Key::Enter});
+  EXPECT_EQ(locks["boca"], 1);
+  EXPECT_EQ(clicks["boca"], 0);
+  press(KeyChord{Key::Down});
+  EXPECT_EQ(focused(), "peloLock") << "the arrows move from lock to lock";
+  EXPECT_EQ(walk(kBackTab, 1), "pelo") << "Shift+Tab goes back to the button the lock lies in";
+  EXPECT_EQ(walk(kBackTab, 2), "AfterpeloLock");
 }
 
 TEST_F(KeyboardPlay, FieldsToggleAndTypingFollowTheFocus) {
