@@ -94,19 +94,20 @@ set(LF_PLAY_LANGUAGES "0:English:en" "1:Español:es" "2:Português:pt" "3:الع
     "6:日本語:ja")
 
 # lf_play_variants(PREFIX VARIANTS suffix[:WxH[:shape]]...
-#                  (SCRIPTS file... | LANGUAGES stem template)
+#                  (SCRIPTS file... | LANGUAGES stem template [TEXTS VAR=TABLE:INDEX...])
 #                  [STORED check.cmake] [PREPARE cmd...] [CHECK_EACH cmd...] [CHECK cmd...]
 #                  [TIMEOUT seconds]):
 # one lf_play_test PREFIX_suffix for each variant, all playing the same scripts. A
 # variant with a window size runs in a window of that size, one without runs headless;
 # its shape (the suffix when left out) is the VARIANT word that replaces SIZE in the
 # scripts. In the commands @WINDOW@ is ON for a windowed variant, OFF for a headless one.
-# LANGUAGES configures `template` once per language (@INDEX@, @NAME@, @CODE@) as
-# stem_CODE.play and plays the seven one after another. STORED reads what the runs
+# LANGUAGES configures `template` once per language (@INDEX@, @NAME@, @CODE@, and each
+# TEXTS variable: entry INDEX of table TABLE in that language's texts) as stem_CODE.play
+# and plays the seven one after another. STORED reads what the runs
 # stored: after each run, `check.cmake` is run with TOOL (lanternfay-save), DATA and RUN
 # set (tests/e2e/stored_value.cmake helps it read keys).
 function(lf_play_variants prefix)
-  cmake_parse_arguments(ARG "" "STORED;TIMEOUT" "VARIANTS;SCRIPTS;LANGUAGES;PREPARE;CHECK_EACH;CHECK" ${ARGN})
+  cmake_parse_arguments(ARG "" "STORED;TIMEOUT" "VARIANTS;SCRIPTS;LANGUAGES;TEXTS;PREPARE;CHECK_EACH;CHECK" ${ARGN})
   if(NOT TARGET lanternfay)
     return()
   endif()
@@ -119,6 +120,16 @@ function(lf_play_variants prefix)
       list(GET language 0 INDEX)
       list(GET language 1 NAME)
       list(GET language 2 CODE)
+      set(table ${CMAKE_SOURCE_DIR}/assets/lang/${CODE}.json)
+      file(READ ${table} texts)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+      foreach(text IN LISTS ARG_TEXTS)
+        string(REGEX MATCH "^([A-Za-z_]+)=([A-Za-z_0-9]+):([0-9]+)$" found "${text}")
+        if(NOT found)
+          message(FATAL_ERROR "lf_play_variants(${prefix}): TEXTS wants VAR=TABLE:INDEX, not ${text}")
+        endif()
+        string(JSON ${CMAKE_MATCH_1} GET "${texts}" tables ${CMAKE_MATCH_2} ${CMAKE_MATCH_3})
+      endforeach()
       configure_file(${template} ${CMAKE_CURRENT_BINARY_DIR}/${stem}_${CODE}.play @ONLY)
       list(APPEND scripts ${CMAKE_CURRENT_BINARY_DIR}/${stem}_${CODE}.play)
     endforeach()

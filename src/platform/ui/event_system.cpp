@@ -205,7 +205,7 @@ void EventSystem::handle(const InputEvent& e) {
     case InputEvent::Kind::Pointer: {
       Vector2 canvas = canvas_.windowToCanvas(e.position);
       if (e.phase == TouchPhase::Stationary) return;
-      if (e.phase == TouchPhase::Began) keyboard_->pointerPressed();
+      if (e.phase == TouchPhase::Began) keyboard_->pointerPressed(canvas);
       if (e.phase == TouchPhase::Began && pressing_) release(lastCanvas_, true);
       if (e.phase != TouchPhase::Began && !pressing_) return;
       updateTouch(e.phase, e.position);

@@ -261,8 +261,10 @@ void KeyboardFocus::press() {
   pressing_ = false;
 }
 
-void KeyboardFocus::pointerPressed() {
-  if (pressing_ || !shown_) return;
+void KeyboardFocus::pointerPressed(Vector2 canvas) {
+  if (pressing_) return;
+  if (GameObject* pressed = controlAt(events_, canvas); pressed && focusable(*pressed)) focused_ = pressed;
+  if (!shown_) return;
   shown_ = false;
   engine_.requestRedraw();
 }

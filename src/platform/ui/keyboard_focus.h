@@ -12,7 +12,8 @@
 // focused.
 //
 // A ring shows where the focus is once a key moved it, and hides again when
-// the mouse or a finger presses: the ring is an object of the focused
+// the mouse or a finger presses (the control pressed takes the focus, so
+// keys go on from there): the ring is an object of the focused
 // control's canvas, drawn over everything there, named "FocoTeclado". When
 // the focused control goes out of reach (its panel closed, another opened),
 // the focus moves to the control a panel had covered, once it is in reach
@@ -43,8 +44,9 @@ class KeyboardFocus {
   // Tab, Shift+Tab, the arrows, Enter and Space (without Ctrl or Alt);
   // returns whether it took the key.
   bool key(const KeyChord& key);
-  // A pointer press that was not the focus's own: the ring hides.
-  void pointerPressed();
+  // A pointer press that was not the focus's own: the ring hides, and the
+  // control pressed (if it takes the focus) is where the next Tab shows it.
+  void pointerPressed(Vector2 canvas);
   // After the layout pass: follows the focused control, moves the focus off
   // a control gone out of reach and places the ring. True when the ring
   // changed (the caller lays the interface out again).

@@ -129,7 +129,8 @@ TEST_F(KeyboardPlay, EnterAndSpacePressTheFocusedControlOnlyOnceTheRingShows) {
   press(KeyChord{Key::Enter});
   EXPECT_EQ(clicks["b"], 2) << "after the mouse, Enter waits for the ring again";
   press(kTab);
-  EXPECT_EQ(focused(), "b") << "the first Tab shows the focus where it was";
+  EXPECT_EQ(focused(), "f") << "the first Tab shows the focus on the control the mouse pressed";
+  EXPECT_EQ(walk(kTab, 1), "a");
 }
 
 TEST_F(KeyboardPlay, AnOpenPanelKeepsTheFocusAndClosingItGivesTheFocusBack) {
