@@ -97,7 +97,9 @@ std::vector<GameObject*> KeyboardFocus::reachableControls() const {
   std::vector<Placed> found;
   for (GameObject* o : shownInDrawingOrder(engine_)) {
     if (o->name() == kRingName || !focusable(*o) || !reachable(*o)) continue;
-    found.push_back({o, canvasRectOf(*o)});
+    // Read where it shows: a cell half scrolled out of its list by what is left in view.
+    Rect shown = shownPart(*o);
+    found.push_back({o, empty(shown) ? canvasRectOf(*o) : shown});
   }
   // Rows from the top: a control joins the row when its top edge is within
   // half a height (the smaller one) of the row's first control's, so a tall
