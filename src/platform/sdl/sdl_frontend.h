@@ -66,7 +66,7 @@ class SdlFrontend : public Frontend {
   SceneRenderer& sceneRenderer() { return *scene_; }
 
   // Idle waiting (for tests and scripts that step frames as fast as they can).
-  void setWaitWhenIdle(bool wait) { waitWhenIdle_ = wait; }
+  void setWaitWhenIdle(bool wait) override { waitWhenIdle_ = wait; }
 
  private:
   SdlFrontend() = default;

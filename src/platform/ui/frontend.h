@@ -51,6 +51,8 @@ class Frontend {
   virtual float frameSeconds() = 0;
   // Real seconds of the last wait spent at rest (nothing needed a frame).
   virtual double takeRestedSeconds() { return 0; }
+  // Whether waitForFrame sleeps at all (tests and scripts step as fast as they can).
+  virtual void setWaitWhenIdle(bool wait) { (void)wait; }
 
   // Services the engine takes over; the front-end must outlive the engine.
   virtual std::unique_ptr<TextMeasurer> makeTextMeasurer() = 0;
