@@ -38,6 +38,11 @@ void mostrar(GameObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->setActive(shown);
 }
 
+PNGUploader* fotos(ControlJuego& c) {
+  if (auto* u = dynamic_cast<PNGUploader*>(c.uploader.get())) return u;
+  return PNGUploader::instance();
+}
+
 Text* textIn(const Behaviour& looking, const ObjectName& name, GameObject* base) {
   GameObject* o = base ? looking.lookUp(name, base) : nullptr;
   return o ? o->getComponent<Text>() : nullptr;

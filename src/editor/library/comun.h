@@ -10,6 +10,7 @@
 
 namespace lf {
 class ControlJuego;
+class PNGUploader;
 }
 
 namespace lf::biblioteca {
@@ -27,6 +28,9 @@ const IDIOMA& textos();
 void showEditor();
 
 void mostrar(GameObject* o, bool shown);
+
+// The picture controller the editor uses (its own, else the scene's).
+PNGUploader* fotos(ControlJuego& c);
 
 // The text component of a declared name of `looking`'s table under `base`, or null.
 Text* textIn(const Behaviour& looking, const ObjectName& name, GameObject* base);

@@ -7,14 +7,12 @@
 #include "data/names/nombres.h"
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
+#include "editor/library/library_cards.h"
 #include "editor/library/library_names.h"
 #include "editor/scene/scene_controller.h"
 #include "media/png_uploader.h"
-#include "platform/core/text_measurer.h"
-#include "platform/core/utf8.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/layout.h"
 #include "tools/boton_panel_partes.h"
 #include "tools/item_panel_names.h"
 
@@ -25,11 +23,6 @@ using biblioteca::textos;
 
 namespace {
 
-PNGUploader* fotosDe(ControlJuego& c) {
-  if (auto* u = dynamic_cast<PNGUploader*>(c.uploader.get())) return u;
-  return PNGUploader::instance();
-}
-
 // False, with a logged line, when `nombre` breaks the name rule: such a
 // name (written into the store by hand, or by an older game) would reach a
 // fixed key or an object of the scene, so it is never loaded or deleted.
@@ -37,31 +30,6 @@ bool nombreUsable(const std::string& nombre, std::string_view paraQue) {
   if (biblioteca::rechazoDe(nombre) == biblioteca::Rechazo::Ninguno) return true;
   log::warn("ControlJuego: \"", nombre, "\" is not a character's name; it is not ", paraQue);
   return false;
-}
-
-// The name as its card shows it: whole when one line of it fits the label
-// at the smallest size the label shrinks to, else cut at a character and
-// ended with "…". The stored name is never changed.
-std::string nombreEnTarjeta(Engine& engine, const GameObject& etiqueta, const Text& t, const std::string& nombre) {
-  const RectTransform* r = etiqueta.rect();
-  if (!r) return nombre;
-  const float ancho = r->anchorMin.x == r->anchorMax.x ? r->sizeDelta.x : localRect(etiqueta).width;
-  const float tamano = float(t.bestFit ? t.bestFitMinSize : t.fontSize);
-  const TextMeasurer& medida = engine.textMeasurer();
-  if (ancho <= 0 || medida.measureLine(nombre, tamano).x <= ancho) return nombre;
-  std::vector<char32_t> cps = decodeUtf8(nombre);
-  while (!cps.empty()) {
-    cps.pop_back();
-    while (!cps.empty() && cps.back() == U' ') cps.pop_back();
-    std::string corto = encodeUtf8(cps) + "…";
-    if (medida.measureLine(corto, tamano).x <= ancho) return corto;
-  }
-  return "…";
-}
-
-Button* buttonIn(const Behaviour& looking, const ObjectName& name, GameObject* entry) {
-  GameObject* o = looking.lookUp(name, entry);
-  return o ? o->getComponent<Button>() : nullptr;
 }
 
 }  // namespace
@@ -139,27 +107,8 @@ void ControlJuego::cargarPersonajes() {
     log::error("ControlJuego: the library panel has no \"PANELpersonaje\" or no entry template");
     return;
   }
-  for (GameObject* hijo : lista->children())
-    if (hijo->siblingIndex() > 1) engine().destroy(hijo);
-
-  PNGUploader* fotos = fotosDe(*this);
-  for (const std::string& nombre : nombres) {
-    if (!nombreUsable(nombre, "listed")) continue;
-    GameObject* entrada = engine().instantiate(*prefabPersonajePanel, lista);
-    entrada->setName(nombre + "Panel");
-    entrada->setActive(true);
-    if (Text* t = biblioteca::textIn(*this, kEntryName, entrada))
-      t->text = nombreEnTarjeta(engine(), t->gameObject(), *t, nombre);
-    GameObject* icono = lookUp(kEntryIcon, entrada);
-    if (Image* image = icono ? icono->getComponent<Image>() : nullptr; image && fotos)
-      image->setSprite(fotos->colocarIcono(nombre));
-    if (Button* b = buttonIn(*this, kEntryLoad, entrada))
-      b->onClick.addListener([this, nombre] { cargarPersonaje(nombre); });
-    if (Button* b = buttonIn(*this, kEntryDelete, entrada))
-      b->onClick.addListener([this, nombre] { borrarPersonajePantalla(nombre); });
-    if (Button* b = icono ? icono->getComponent<Button>() : nullptr)
-      b->onClick.addListener([this, nombre] { CargarPersonajeMulti(nombre); });
-  }
+  std::erase_if(nombres, [](const std::string& nombre) { return !nombreUsable(nombre, "listed"); });
+  LibraryCards::of(*this, *lista).show(std::move(nombres));
 }
 
 void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
@@ -206,9 +155,10 @@ void ControlJuego::borrarPersonaje(std::string nombre) {
     return;
   }
   log::info("BORRAR ESTE PERSONAJE PERMANENTEMENTE");
-  if (PNGUploader* fotos = fotosDe(*this)) fotos->borrarIcono(nombre);
+  if (PNGUploader* fotos = biblioteca::fotos(*this)) fotos->borrarIcono(nombre);
   if (panelPersonajeCargar)
-    if (GameObject* entrada = panelPersonajeCargar->findDescendant(nombre + "Panel")) engine().destroy(entrada);
+    if (GameObject* lista = lookUp(library_names::kLibraryList, panelPersonajeCargar.get()))
+      if (auto* cards = lista->getComponent<LibraryCards>()) cards->remove(nombre);
   // That character's own copy leaves the scene, whichever was placed last,
   // and the stored scene loses it too.
   modoEscena();

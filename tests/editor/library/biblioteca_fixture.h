@@ -49,7 +49,7 @@ class BibliotecaScene {
   // A whole save of a new character under `nombre`, through to the icon.
   void guardarNuevo(const std::string& nombre);
   void frame() { s->engine.frame(0.02f); }
-  // Names of the list entries after the first two children.
+  // Names of the list entries shown after the first two children.
   std::vector<std::string> entradas();
   bool tieneClave(const std::string& key) { return store->has(key); }
 };
@@ -176,7 +176,7 @@ inline void BibliotecaScene::guardarNuevo(const std::string& nombre) {
 inline std::vector<std::string> BibliotecaScene::entradas() {
   std::vector<std::string> out;
   for (GameObject* c : lista->children())
-    if (c->siblingIndex() > 1 && !c->isDestroying()) out.push_back(c->name());
+    if (c->siblingIndex() > 1 && !c->isDestroying() && c->activeSelf()) out.push_back(c->name());
   return out;
 }
 
