@@ -72,7 +72,13 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(const FrontendOptions& options, s
   // Without a display the software renderer draws into the window's own
   // pixels, which follow resizes; the offscreen GL surface keeps its first size.
   const char* driver = SDL_GetCurrentVideoDriver();
-  bool offscreen = driver && std::string(driver) == "offscreen" && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const char* renderDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool offscreen = driver && std::string(driver) == "offscreen" && !renderDriver;
+  // Software drawing shows its pixels best through the window system's own
+  // image (shared memory on X11): a GL-backed window surface would send
+  // every frame through the GL driver again (llvmpipe without a GPU).
+  if (renderDriver && std::string(renderDriver) == "software")
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (!offscreen)
     f->renderer_ = SDL_CreateRenderer(f->window_, -1,
                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -81,6 +87,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(const FrontendOptions& options, s
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (!f->renderer_) {
     if (!offscreen) log::info("window: no accelerated renderer (", SDL_GetError(), "); drawing in software");
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (!f->renderer_) return fail("cannot make a renderer");
