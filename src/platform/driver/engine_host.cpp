@@ -10,6 +10,7 @@
 #include "platform/core/graphics.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/text_measurer.h"
+#include "platform/ui/key_names.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text_fit.h"
@@ -55,24 +56,6 @@ GameObject* findAny(Engine& engine, const std::string& name) {
 }
 
 }  // namespace
-
-bool keyFromName(const std::string& name, Key& out) {
-  static const std::pair<const char*, Key> names[] = {
-      {"escape", Key::Escape}, {"back", Key::Escape},       {"enter", Key::Enter},
-      {"return", Key::Enter},  {"backspace", Key::Backspace}, {"delete", Key::Delete},
-      {"left", Key::Left},     {"right", Key::Right},         {"up", Key::Up},
-      {"down", Key::Down},     {"home", Key::Home},           {"end", Key::End},
-      {"tab", Key::Tab},       {"copy", Key::Copy},           {"cut", Key::Cut},
-      {"paste", Key::Paste},   {"select-all", Key::SelectAll}};
-  std::string lower;
-  for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
-  for (auto& [n, k] : names)
-    if (lower == n) {
-      out = k;
-      return true;
-    }
-  return false;
-}
 
 GameObject* EngineScriptHost::findShown(const std::string& name, std::string& why) {
   Engine& engine = loop_.engine();
@@ -183,12 +166,10 @@ Outcome EngineScriptHost::type(const std::string& text) {
 }
 
 Outcome EngineScriptHost::key(const std::string& name) {
-  Key k;
-  if (!keyFromName(name, k))
-    return Outcome::fail("unknown key " + inQuotes(name) +
-                         "; keys are escape (back), enter, backspace, delete, left, right, up, down, "
-                         "home, end, tab, copy, cut, paste, select-all");
-  loop_.inject(InputEvent::pressKey(k));
+  std::string why;
+  std::optional<KeyChord> chord = parseKeyChord(name, why);
+  if (!chord) return Outcome::fail(why);
+  loop_.inject(InputEvent::pressKey(*chord));
   loop_.frame();
   return Outcome::pass();
 }

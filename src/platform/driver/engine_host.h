@@ -61,7 +61,4 @@ class EngineScriptHost : public script::ScriptHost {
   SaveStore* store_;
 };
 
-// Names scripts use for keys ("escape"/"back", "enter", "backspace", ...).
-bool keyFromName(const std::string& name, Key& out);
-
 }  // namespace lf

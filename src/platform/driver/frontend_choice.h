@@ -51,6 +51,8 @@ class FixedStepFrontend : public Frontend {
   void setClipboardText(const std::string& text) override { inner_->setClipboardText(text); }
   void setTextInput(bool active, Rect area) override { inner_->setTextInput(active, area); }
   PixelImage readPixels(Rect area) override { return inner_->readPixels(area); }
+  bool fullscreen() const override { return inner_->fullscreen(); }
+  void setFullscreen(bool on) override { inner_->setFullscreen(on); }
 
  private:
   std::unique_ptr<Frontend> inner_;

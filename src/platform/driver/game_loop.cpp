@@ -17,6 +17,13 @@ GameLoop::GameLoop(Frontend& frontend) : frontend_(frontend), engine_(std::make_
   events_->setWindow(frontend_.windowSize());
   events_->setClipboard([this] { return frontend_.clipboardText(); },
                         [this](const std::string& text) { frontend_.setClipboardText(text); });
+  // F11 is the window's own: full screen and back, whatever the game shows.
+  events_->addShortcutListener([this](const KeyChord& k) {
+    if (k.key != Key::F11 || k.modifiers) return false;
+    frontend_.setFullscreen(!frontend_.fullscreen());
+    engine_->requestRedraw();
+    return true;
+  });
   events_->setFocusListener([this](bool active, Rect area) { frontend_.setTextInput(active, area); });
 #if LF_HAVE_PHYSICS
   // Presses that meet no interface object go to the world object with a collider there.

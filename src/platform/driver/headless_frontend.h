@@ -25,6 +25,9 @@ class HeadlessFrontend : public Frontend {
   std::unique_ptr<AudioBackend> makeAudio() override;
   std::string clipboardText() override { return clipboard_; }
   void setClipboardText(const std::string& text) override { clipboard_ = text; }
+  // Only remembered: there is no window to fill the screen.
+  bool fullscreen() const override { return fullscreen_; }
+  void setFullscreen(bool on) override { fullscreen_ = on; }
 
   // Input handed out at the next poll.
   void queue(InputEvent event) { queued_.push_back(std::move(event)); }
@@ -36,6 +39,7 @@ class HeadlessFrontend : public Frontend {
   std::vector<InputEvent> queued_;
   std::string clipboard_;
   int presented_ = 0;
+  bool fullscreen_ = false;
 };
 
 }  // namespace lf

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/ui/key_names.h"
+
 namespace lf::script {
 
 namespace {
@@ -206,6 +208,13 @@ Script parse(std::string_view text) {
       }
       command.x = float(x);
       command.y = float(y);
+    }
+    if (s.op == Op::Key) {
+      std::string why;
+      if (!parseKeyChord(command.args[0], why)) {
+        fail(why);
+        continue;
+      }
     }
     if (s.op == Op::DragAt) {
       double v[4] = {};

@@ -12,6 +12,9 @@
 //   wait-for-text SECONDS NAME TEXT             restart
 //   next-pick FILE
 //
+// key KEY: presses a key as the window would report it, modifiers joined
+// by + ("key tab", "key shift+tab", "key ctrl+shift+z", "key f11"); the
+// names are platform/ui/key_names.h's.
 // next-pick FILE: the next time the game opens the picture picker, the
 // player chooses FILE (relative to the script's folder); next-pick "" makes
 // the player cancel it.

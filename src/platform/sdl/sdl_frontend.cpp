@@ -9,6 +9,7 @@
 #include "platform/services/devices.h"
 #include "platform/services/log.h"
 #include "platform/services/main_thread.h"
+#include "platform/ui/key_names.h"
 
 namespace lf::sdl {
 namespace {
@@ -18,9 +19,17 @@ constexpr float kMaxFrameSeconds = 0.1f;
 // Shortest frame when the renderer does not wait for the display.
 constexpr double kFrameCap = 1.0 / 60;
 
-std::optional<Key> keyOf(const SDL_KeyboardEvent& k) {
-  bool ctrl = (k.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
-  switch (k.keysym.sym) {
+unsigned modifiersOf(Uint16 mod) {
+  unsigned out = 0;
+  // The command key of a Mac keyboard does what Ctrl does elsewhere.
+  if (mod & (KMOD_CTRL | KMOD_GUI)) out |= KeyModifier::Ctrl;
+  if (mod & KMOD_SHIFT) out |= KeyModifier::Shift;
+  if (mod & KMOD_ALT) out |= KeyModifier::Alt;
+  return out;
+}
+
+std::optional<Key> namedKey(SDL_Keycode sym) {
+  switch (sym) {
     case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
     case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_BACKSPACE: return Key::Backspace;
@@ -32,15 +41,26 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& k) {
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
     case SDLK_TAB: return Key::Tab;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_F11: return Key::F11;
+    case SDLK_PRINTSCREEN: return Key::PrintScreen;
     case SDLK_COPY: return Key::Copy;
     case SDLK_CUT: return Key::Cut;
     case SDLK_PASTE: return Key::Paste;
-    case SDLK_c: if (ctrl) return Key::Copy; break;
-    case SDLK_x: if (ctrl) return Key::Cut; break;
-    case SDLK_v: if (ctrl) return Key::Paste; break;
-    case SDLK_a: if (ctrl) return Key::SelectAll; break;
-    default: break;
+    default: return std::nullopt;
   }
+}
+
+std::optional<KeyChord> chordOf(const SDL_KeyboardEvent& k) {
+  unsigned modifiers = modifiersOf(k.keysym.mod);
+  if (std::optional<Key> key = namedKey(k.keysym.sym)) return shortcutChord(*key, 0, modifiers);
+  // A letter or digit is a key only as a shortcut: alone it arrives as typed text.
+  SDL_Keycode sym = k.keysym.sym;
+  bool letterOrDigit = (sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9);
+  if (letterOrDigit && (modifiers & (KeyModifier::Ctrl | KeyModifier::Alt)))
+    return shortcutChord(Key::Character, char(sym), modifiers);
   return std::nullopt;
 }
 
@@ -228,7 +248,7 @@ void SdlFrontend::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         out.push_back(InputEvent::quit());
         break;
       }
-      if (std::optional<Key> key = keyOf(e.key)) out.push_back(InputEvent::pressKey(*key));
+      if (std::optional<KeyChord> chord = chordOf(e.key)) out.push_back(InputEvent::pressKey(*chord));
       break;
     }
     case SDL_RENDER_TARGETS_RESET:
@@ -238,6 +258,21 @@ void SdlFrontend::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     default:
       break;
   }
+}
+
+bool SdlFrontend::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlFrontend::setFullscreen(bool on) {
+  if (on == fullscreen()) return;
+  // The desktop's own mode: no mode switch, the canvas letterboxes into the display.
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    log::warn("window: cannot ", on ? "fill the screen" : "leave full screen", ": ", SDL_GetError());
+    return;
+  }
+  updateSize();
+  dirty_ = true;
 }
 
 void SdlFrontend::pollInput(std::vector<InputEvent>& out) {

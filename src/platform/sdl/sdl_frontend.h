@@ -46,6 +46,8 @@ class SdlFrontend : public Frontend {
   std::string clipboardText() override;
   void setClipboardText(const std::string& text) override;
   void setTextInput(bool active, Rect area) override;
+  bool fullscreen() const override;
+  void setFullscreen(bool on) override;
 
   // Pixels of the last drawn frame inside `area`, given with a lower-left
   // origin (x, y of its lower-left corner, in drawing pixels), rows top to

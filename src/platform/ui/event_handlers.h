@@ -1,6 +1,7 @@
 #pragma once
 // Interfaces a behaviour implements (beside lf::Behaviour) to hear about
-// presses, drags and wheel scrolls on its own object, and about the back key.
+// presses, drags and wheel scrolls on its own object, and about the back key
+// and keyboard shortcuts.
 // The event system offers a press to the pressed object, then its ancestors,
 // then whatever lies beneath it (the next object under the point, and its
 // ancestors), until one takes it: the handlers of an object that all answer
@@ -15,6 +16,7 @@
 //   };
 
 #include "platform/math.h"
+#include "platform/ui/input_event.h"
 
 namespace lf {
 
@@ -60,6 +62,20 @@ class BackKeyHandler {
  public:
   virtual ~BackKeyHandler() = default;
   virtual void onBackKey() = 0;
+};
+
+// A key press no input field takes (Ctrl+S, Ctrl+Z, Print Screen…). The
+// top-most handler is asked first; the first that answers true takes it.
+//
+//   bool onKeyShortcut(const lf::KeyChord& k) override {
+//     if (!k.isCtrl('s')) return false;
+//     save();
+//     return true;
+//   }
+class KeyShortcutHandler {
+ public:
+  virtual ~KeyShortcutHandler() = default;
+  virtual bool onKeyShortcut(const KeyChord& key) = 0;
 };
 
 }  // namespace lf

@@ -9,6 +9,7 @@
 #include "platform/core/graphics.h"
 #include "platform/core/utf8.h"
 #include "platform/ui/control_input.h"
+#include "platform/ui/drawing_order.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/layout_groups.h"
 #include "platform/ui/raycast.h"
@@ -216,9 +217,7 @@ void EventSystem::handle(const InputEvent& e) {
     case InputEvent::Kind::Wheel:
       wheel(e.wheel, canvas_.windowToCanvas(e.position));
       return;
-    case InputEvent::Kind::Key:
-      key(e.key);
-      return;
+    case InputEvent::Kind::Key: key(e.chord); return;
     case InputEvent::Kind::Text:
       typed(e.text);
       return;
@@ -517,59 +516,60 @@ void EventSystem::typed(const std::string& text) {
   editField(*f, FieldEdit::Insert, text);
 }
 
-void EventSystem::key(Key k) {
-  if (k == Key::Escape) {
+void EventSystem::key(const KeyChord& k) {
+  if (k.key == Key::Escape) {
     if (openDropdown_) {
       closeDropdown();
       return;
     }
     // Only the top-most handler hears it (an open panel, not the screen
-    // behind it too): the last one in drawing order - world and camera
-    // canvases in tree order, then overlay canvases by sorting order,
-    // children after their parent and later siblings after earlier ones.
-    std::vector<GameObject*> under, overlay;
-    for (const auto& r : engine_.roots()) {
-      const Canvas* c = r->getComponent<Canvas>();
-      (c && c->renderMode == CanvasRenderMode::ScreenSpaceOverlay ? overlay : under).push_back(r.get());
-    }
-    std::stable_sort(overlay.begin(), overlay.end(), [](GameObject* a, GameObject* b) {
-      return a->getComponent<Canvas>()->sortingOrder < b->getComponent<Canvas>()->sortingOrder;
-    });
+    // behind it too).
     BackKeyHandler* top = nullptr;
-    for (const auto* list : {&under, &overlay})
-      for (GameObject* root : *list)
-        for (GameObject* o : root->subtree(false))
-          if (!o->isDestroying())
-            for (BackKeyHandler* h : handlersOn<BackKeyHandler>(*o)) top = h;
+    for (GameObject* o : shownInDrawingOrder(engine_))
+      for (BackKeyHandler* h : handlersOn<BackKeyHandler>(*o)) top = h;
     if (top) top->onBackKey();
     return;
   }
-  InputField* f = editing();
-  if (!f) return;
-  switch (k) {
+  if (InputField* f = editing(); f && fieldKey(*f, k)) return;
+  // Shortcuts: the top-most handler that takes the key, then the program's own.
+  std::vector<GameObject*> shown = shownInDrawingOrder(engine_);
+  for (auto o = shown.rbegin(); o != shown.rend(); ++o)
+    for (KeyShortcutHandler* h : handlersOn<KeyShortcutHandler>(**o))
+      if (h->onKeyShortcut(k)) return;
+  for (const auto& listener : shortcutListeners_)
+    if (listener(k)) return;
+}
+
+bool EventSystem::fieldKey(InputField& f, const KeyChord& k) {
+  switch (k.key) {
     case Key::Enter: {
-      const std::string submitted = f->text;
+      const std::string submitted = f.text;
       endEdit();
-      f->onSubmit.invoke(submitted);
-      return;
+      f.onSubmit.invoke(submitted);
+      return true;
     }
-    case Key::Backspace: editField(*f, FieldEdit::Backspace); return;
-    case Key::Delete: editField(*f, FieldEdit::Delete); return;
-    case Key::Left: editField(*f, FieldEdit::Left); return;
-    case Key::Right: editField(*f, FieldEdit::Right); return;
-    case Key::Home: case Key::Up: editField(*f, FieldEdit::Home); return;
-    case Key::End: case Key::Down: editField(*f, FieldEdit::End); return;
+    case Key::Backspace: editField(f, FieldEdit::Backspace); return true;
+    case Key::Delete: editField(f, FieldEdit::Delete); return true;
+    case Key::Left: editField(f, FieldEdit::Left); return true;
+    case Key::Right: editField(f, FieldEdit::Right); return true;
+    case Key::Home:
+    case Key::Up: editField(f, FieldEdit::Home); return true;
+    case Key::End:
+    case Key::Down: editField(f, FieldEdit::End); return true;
     case Key::Copy:
-      if (clipboardSet_) clipboardSet_(f->text);
-      return;
+      if (clipboardSet_) clipboardSet_(f.text);
+      return true;
     case Key::Cut:
-      if (clipboardSet_) clipboardSet_(f->text);
-      editField(*f, FieldEdit::Clear);
-      return;
+      if (clipboardSet_) clipboardSet_(f.text);
+      editField(f, FieldEdit::Clear);
+      return true;
     case Key::Paste:
-      if (clipboardGet_) editField(*f, FieldEdit::Insert, clipboardGet_());
-      return;
-    default: return;
+      if (clipboardGet_) editField(f, FieldEdit::Insert, clipboardGet_());
+      return true;
+    // The field selects nothing; the space arrives as typed text.
+    case Key::SelectAll:
+    case Key::Space: return true;
+    default: return false;
   }
 }
 

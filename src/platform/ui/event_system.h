@@ -8,7 +8,8 @@
 // drag handler - a scroll view, a slider or a behaviour with DragHandler.
 // Typed text, composition and editing keys go to the focused input field;
 // the back key goes to the top-most behaviour with BackKeyHandler (or
-// closes an open drop-down list first).
+// closes an open drop-down list first); other keys go to the top-most
+// KeyShortcutHandler that takes them, then to the shortcut listeners.
 //
 // Each frame the front-end calls beginFrame, then handle for each input
 // event, and prepareDraw before drawing.
@@ -61,6 +62,10 @@ class EventSystem {
   const CanvasTransform& canvas() const { return canvas_; }
   void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
   void setClipboard(std::function<std::string()> get, std::function<void(const std::string&)> set);
+  // Told of a key press that neither the focused field nor a behaviour's
+  // shortcut handler took (the window's own keys: F11); returns whether it
+  // took it. Asked in the order added.
+  void addShortcutListener(std::function<bool(const KeyChord&)> fn) { shortcutListeners_.push_back(std::move(fn)); }
   // Told when an input field takes (true) or loses focus, for the input method.
   void setFocusListener(std::function<void(bool, Rect)> fn) { focusListener_ = std::move(fn); }
   // Canvas units the pointer must move before a press becomes a drag.
@@ -123,7 +128,9 @@ class EventSystem {
   void move(Vector2 canvas);
   void release(Vector2 canvas, bool cancelled);
   void wheel(Vector2 steps, Vector2 canvas);
-  void key(Key key);
+  void key(const KeyChord& key);
+  // An editing key of the focused field; false for a key the field leaves.
+  bool fieldKey(InputField& field, const KeyChord& key);
   void typed(const std::string& text);
   void updateTouch(TouchPhase phase, Vector2 window);
   void beginDrag(Vector2 canvas);
@@ -148,6 +155,7 @@ class EventSystem {
   std::function<std::string()> clipboardGet_;
   std::function<void(const std::string&)> clipboardSet_;
   std::function<void(bool, Rect)> focusListener_;
+  std::vector<std::function<bool(const KeyChord&)>> shortcutListeners_;
   EventSystem* previous_ = nullptr;
 
   Touch touch_;

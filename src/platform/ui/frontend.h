@@ -64,6 +64,9 @@ class Frontend {
   // An input field took or lost focus: show or hide the input method over
   // `area` (window pixels).
   virtual void setTextInput(bool active, Rect area) { (void)active; (void)area; }
+  // Full screen (the whole display, the canvas letterboxed in it) or a window.
+  virtual bool fullscreen() const = 0;
+  virtual void setFullscreen(bool on) = 0;
   // Pixels of the last drawn frame inside `area` (lower-left origin, drawing
   // pixels), rows top to bottom; empty where nothing is drawn.
   virtual PixelImage readPixels(Rect area) { (void)area; return {}; }

@@ -169,6 +169,16 @@ TEST_F(EngineHostTest, TypingGoesToTheFocusedField) {
   EXPECT_NE(bad.message.find("unknown key \"hyperspace\""), std::string::npos);
 }
 
+TEST_F(EngineHostTest, F11FillsTheScreenAndGivesTheWindowBack) {
+  ASSERT_FALSE(frontend.fullscreen());
+  ASSERT_TRUE(host.key("f11").ok);
+  EXPECT_TRUE(frontend.fullscreen());
+  ASSERT_TRUE(host.key("F11").ok);
+  EXPECT_FALSE(frontend.fullscreen());
+  ASSERT_TRUE(host.key("ctrl+f11").ok);
+  EXPECT_FALSE(frontend.fullscreen()) << "only F11 alone is the window's key";
+}
+
 TEST_F(EngineHostTest, ExpectationsReportWhatTheyFound) {
   EXPECT_TRUE(host.expectText("Label", "Hola").ok);
   script::Outcome wrong = host.expectText("Label", "Adios");

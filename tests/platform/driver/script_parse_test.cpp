@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"type \"  padded \"", Op::Type, {"  padded "}},
         ParseCase{"type \"a \\\"quote\\\"\"", Op::Type, {"a \"quote\""}},
         ParseCase{"key escape", Op::Key, {"escape"}},
+        ParseCase{"key ctrl+shift+z", Op::Key, {"ctrl+shift+z"}},
         ParseCase{"wait 0.5", Op::Wait, {"0.5"}},
         ParseCase{"frames 3", Op::Frames, {"3"}},
         ParseCase{"screenshot out/shot one.png", Op::Screenshot, {"out/shot one.png"}},
@@ -138,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"clock 2024-01-01 24:00:00", 1, "YYYY-MM-DD HH:MM:SS"},
                       ErrorCase{"clock 2024-01-01", 1, "takes 2 arguments"},
                       ErrorCase{"advance-clock soon", 1, "number of seconds"},
+                      ErrorCase{"tap A\nkey ctrl+hyperspace", 2, "unknown key \"hyperspace\""},
+                      ErrorCase{"key super+z", 1, "unknown modifier \"super\""},
                       ErrorCase{"# expect-log:\ntap A", 1, "expect-log needs a text"}));
 // clang-format on
 

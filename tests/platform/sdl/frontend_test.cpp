@@ -12,6 +12,7 @@
 #include "platform/core/audio.h"
 #include "platform/sdl/mixer_backend.h"
 #include "platform/services/test_devices.h"
+#include "platform/ui/key_names.h"
 #include "support/scene_fixture.h"
 
 namespace lf::sdl {
@@ -118,7 +119,7 @@ struct KeyCase {
   SDL_Keycode sym;
   Uint16 mod;
   InputEvent::Kind kind;
-  Key key;  // for Kind::Key
+  KeyChord chord;  // for Kind::Key
 };
 
 class KeyTranslation : public FrontendTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -129,25 +130,40 @@ TEST_P(KeyTranslation, BecomesTheGameKey) {
   ASSERT_EQ(events.size(), 1u) << c.name;
   EXPECT_EQ(events[0].kind, c.kind) << c.name;
   if (c.kind == InputEvent::Kind::Key) {
-    EXPECT_EQ(int(events[0].key), int(c.key)) << c.name;
+    EXPECT_EQ(keyChordName(events[0].chord), keyChordName(c.chord)) << c.name;
+    EXPECT_TRUE(events[0].chord == c.chord) << c.name;
   }
 }
 
+constexpr unsigned kCtrl = KeyModifier::Ctrl, kShift = KeyModifier::Shift;
+
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTranslation,
-    ::testing::Values(KeyCase{"escape_is_back", SDLK_ESCAPE, KMOD_NONE, InputEvent::Kind::Key, Key::Escape},
-                      KeyCase{"android_back", SDLK_AC_BACK, KMOD_NONE, InputEvent::Kind::Key, Key::Escape},
-                      KeyCase{"enter", SDLK_RETURN, KMOD_NONE, InputEvent::Kind::Key, Key::Enter},
-                      KeyCase{"keypad_enter", SDLK_KP_ENTER, KMOD_NONE, InputEvent::Kind::Key, Key::Enter},
-                      KeyCase{"backspace", SDLK_BACKSPACE, KMOD_NONE, InputEvent::Kind::Key, Key::Backspace},
-                      KeyCase{"left", SDLK_LEFT, KMOD_NONE, InputEvent::Kind::Key, Key::Left},
-                      KeyCase{"right", SDLK_RIGHT, KMOD_NONE, InputEvent::Kind::Key, Key::Right},
-                      KeyCase{"copy", SDLK_c, KMOD_LCTRL, InputEvent::Kind::Key, Key::Copy},
-                      KeyCase{"cut", SDLK_x, KMOD_RCTRL, InputEvent::Kind::Key, Key::Cut},
-                      KeyCase{"paste", SDLK_v, KMOD_LCTRL, InputEvent::Kind::Key, Key::Paste},
-                      KeyCase{"select_all", SDLK_a, KMOD_LCTRL, InputEvent::Kind::Key, Key::SelectAll},
-                      KeyCase{"ctrl_q_quits", SDLK_q, KMOD_LCTRL, InputEvent::Kind::Quit, Key::Escape}),
+    ::testing::Values(KeyCase{"escape_is_back", SDLK_ESCAPE, KMOD_NONE, InputEvent::Kind::Key, {Key::Escape}},
+                      KeyCase{"android_back", SDLK_AC_BACK, KMOD_NONE, InputEvent::Kind::Key, {Key::Escape}},
+                      KeyCase{"enter", SDLK_RETURN, KMOD_NONE, InputEvent::Kind::Key, {Key::Enter}},
+                      KeyCase{"keypad_enter", SDLK_KP_ENTER, KMOD_NONE, InputEvent::Kind::Key, {Key::Enter}},
+                      KeyCase{"backspace", SDLK_BACKSPACE, KMOD_NONE, InputEvent::Kind::Key, {Key::Backspace}},
+                      KeyCase{"left", SDLK_LEFT, KMOD_NONE, InputEvent::Kind::Key, {Key::Left}},
+                      KeyCase{"right", SDLK_RIGHT, KMOD_NONE, InputEvent::Kind::Key, {Key::Right}},
+                      KeyCase{"copy", SDLK_c, KMOD_LCTRL, InputEvent::Kind::Key, {Key::Copy, 0, kCtrl}},
+                      KeyCase{"copy_with_command", SDLK_c, KMOD_LGUI, InputEvent::Kind::Key, {Key::Copy, 0, kCtrl}},
+                      KeyCase{"cut", SDLK_x, KMOD_RCTRL, InputEvent::Kind::Key, {Key::Cut, 0, kCtrl}},
+                      KeyCase{"paste", SDLK_v, KMOD_LCTRL, InputEvent::Kind::Key, {Key::Paste, 0, kCtrl}},
+                      KeyCase{"select_all", SDLK_a, KMOD_LCTRL, InputEvent::Kind::Key, {Key::SelectAll, 0, kCtrl}},
+                      KeyCase{"shift_tab", SDLK_TAB, KMOD_LSHIFT, InputEvent::Kind::Key, {Key::Tab, 0, kShift}},
+                      KeyCase{"space", SDLK_SPACE, KMOD_NONE, InputEvent::Kind::Key, {Key::Space}},
+                      KeyCase{"ctrl_s", SDLK_s, KMOD_LCTRL, InputEvent::Kind::Key, {Key::Character, 's', kCtrl}},
+                      KeyCase{"ctrl_shift_z", SDLK_z, KMOD_LCTRL | KMOD_RSHIFT, InputEvent::Kind::Key,
+                              {Key::Character, 'z', kCtrl | kShift}},
+                      KeyCase{"ctrl_shift_c_is_no_copy", SDLK_c, KMOD_LCTRL | KMOD_LSHIFT, InputEvent::Kind::Key,
+                              {Key::Character, 'c', kCtrl | kShift}},
+                      KeyCase{"f11", SDLK_F11, KMOD_NONE, InputEvent::Kind::Key, {Key::F11}},
+                      KeyCase{"print_screen", SDLK_PRINTSCREEN, KMOD_NONE, InputEvent::Kind::Key, {Key::PrintScreen}},
+                      KeyCase{"ctrl_q_quits", SDLK_q, KMOD_LCTRL, InputEvent::Kind::Quit, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(FrontendTest, PlainLettersAreTextNotKeys) {
   // Letters arrive as text input; their key presses alone say nothing.

@@ -83,6 +83,7 @@ class UiScene : public ::testing::Test {
     release(p);
   }
   void key(Key k) { events.handle(InputEvent::pressKey(k)); }
+  void key(KeyChord k) { events.handle(InputEvent::pressKey(k)); }
   void type(const std::string& text) { events.handle(InputEvent::typed(text)); }
 
   Engine engine;
