@@ -329,8 +329,7 @@ void SceneRenderer::closeTree(GameObject& object, std::vector<SDL_Rect>& parts, 
   if (object.ownRevision() > drawn) return;
   if (role == Role::Whole && object.revision() <= drawn) {
     std::optional<SDL_Rect> all = damage_.recorded(&object);
-    if (!all || std::none_of(parts.begin(), parts.end(), [&](const SDL_Rect& p) { return boxesMeet(p, *all); }))
-      return;
+    if (!all || std::none_of(parts.begin(), parts.end(), [&](const SDL_Rect& p) { return boxesMeet(p, *all); })) return;
   }
   if (role == Role::Whole)
     if (std::optional<SDL_Rect> own = damage_.recordedOwn(&object))

@@ -97,7 +97,7 @@ class SdlFrontend : public Frontend {
   std::optional<SDL_FingerID> finger_;  // the first finger while it is down
   bool mouseDown_ = false;
   Uint64 lastTick_ = 0;
-  double rested_ = 0;  // seconds of the last wait spent at rest
+  double rested_ = 0;      // seconds of the last wait spent at rest
   std::string clipboard_;  // used when the system clipboard is unavailable
   FrameStats stats_;
 };

@@ -49,8 +49,7 @@ void moveBy(GameObject* o, Vector2 by) {
 void crowd(testing::SceneFixture& f) {
   f.solid(nullptr, "Backdrop", {-540, -960, 1080, 1920}, {0.3f, 0.25f, 0.4f, 1});
   for (int i = 0; i < 12; ++i) {
-    Image* d = f.solid(nullptr, "Disc" + std::to_string(i),
-                       {-450.0f + 70 * i, -400.0f + 50 * (i % 5), 300, 300},
+    Image* d = f.solid(nullptr, "Disc" + std::to_string(i), {-450.0f + 70 * i, -400.0f + 50 * (i % 5), 300, 300},
                        {0.2f + 0.06f * i, 0.9f - 0.05f * i, 0.5f, 0.55f});
     d->sprite = disc();
   }
@@ -62,22 +61,26 @@ const Case kCases[] = {
        crowd(f);
        f.canvas()->findChild("Disc5")->setAsLastSibling();
      },
-     [](testing::SceneFixture& f, int i) { moveBy(named(f, "Disc5"), {37.0f + i, -23.0f}); }, true},
+     [](testing::SceneFixture& f, int i) {
+       moveBy(named(f, "Disc5"), {37.0f + i, -23.0f});
+     },
+     true},
     {"a picture moving between others, under a header",
      [](testing::SceneFixture& f) {
        crowd(f);
        f.solid(nullptr, "Header", {-540, 600, 1080, 300}, {1, 0.9f, 0.95f, 0.8f});
      },
-     [](testing::SceneFixture& f, int i) { moveBy(named(f, "Disc3"), {0, 61.0f * (i % 2 ? 1 : -0.5f)}); }, true},
-    {"two far apart pictures moving at once",
-     [](testing::SceneFixture& f) { crowd(f); },
+     [](testing::SceneFixture& f, int i) {
+       moveBy(named(f, "Disc3"), {0, 61.0f * (i % 2 ? 1 : -0.5f)});
+     },
+     true},
+    {"two far apart pictures moving at once", [](testing::SceneFixture& f) { crowd(f); },
      [](testing::SceneFixture& f, int i) {
        moveBy(named(f, "Disc0"), {-11.0f, 17.0f});
        moveBy(named(f, "Disc11"), {13.0f * i, -9.0f});
      },
      true},
-    {"hidden, shown, recoloured and raised in turn",
-     [](testing::SceneFixture& f) { crowd(f); },
+    {"hidden, shown, recoloured and raised in turn", [](testing::SceneFixture& f) { crowd(f); },
      [](testing::SceneFixture& f, int i) {
        GameObject* d = named(f, i % 2 ? "Disc4" : "Disc7");
        switch (i % 4) {
@@ -110,7 +113,10 @@ const Case kCases[] = {
        view->addComponent<Mask>();
        f.solid(view, "Inside", {-350, -250, 400, 400}, {0.1f, 0.8f, 0.3f, 0.8f})->sprite = disc();
      },
-     [](testing::SceneFixture& f, int i) { moveBy(named(f, "Inside"), {45.0f, 10.0f * (i % 3)}); }, true},
+     [](testing::SceneFixture& f, int i) {
+       moveBy(named(f, "Inside"), {45.0f, 10.0f * (i % 3)});
+     },
+     true},
     {"a composed group turning and moving",
      [](testing::SceneFixture& f) {
        crowd(f);
