@@ -11,6 +11,19 @@ namespace {
 // Past this many changed subtrees a frame is drawn whole.
 constexpr size_t kMaxChanged = 24;
 
+using Boxes = std::unordered_map<const GameObject*, SDL_Rect>;
+
+void put(Boxes& boxes, const GameObject* object, const SDL_Rect& box) {
+  if (boxEmpty(box)) boxes.erase(object);
+  else boxes[object] = box;
+}
+
+std::optional<SDL_Rect> find(const Boxes& boxes, const GameObject* object) {
+  auto it = boxes.find(object);
+  if (it == boxes.end()) return std::nullopt;
+  return it->second;
+}
+
 }  // namespace
 
 bool boxEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
@@ -51,27 +64,13 @@ std::vector<SDL_Rect> mergeBoxes(std::vector<SDL_Rect> boxes, int maxCount) {
   return boxes;
 }
 
-void FrameDamage::record(const GameObject* object, const SDL_Rect& box) {
-  if (boxEmpty(box)) boxes_.erase(object);
-  else boxes_[object] = box;
-}
+void FrameDamage::record(const GameObject* object, const SDL_Rect& box) { put(boxes_, object, box); }
 
-std::optional<SDL_Rect> FrameDamage::recorded(const GameObject* object) const {
-  auto it = boxes_.find(object);
-  if (it == boxes_.end()) return std::nullopt;
-  return it->second;
-}
+std::optional<SDL_Rect> FrameDamage::recorded(const GameObject* object) const { return find(boxes_, object); }
 
-void FrameDamage::recordOwn(const GameObject* object, const SDL_Rect& box) {
-  if (boxEmpty(box)) ownBoxes_.erase(object);
-  else ownBoxes_[object] = box;
-}
+void FrameDamage::recordOwn(const GameObject* object, const SDL_Rect& box) { put(ownBoxes_, object, box); }
 
-std::optional<SDL_Rect> FrameDamage::recordedOwn(const GameObject* object) const {
-  auto it = ownBoxes_.find(object);
-  if (it == ownBoxes_.end()) return std::nullopt;
-  return it->second;
-}
+std::optional<SDL_Rect> FrameDamage::recordedOwn(const GameObject* object) const { return find(ownBoxes_, object); }
 
 void FrameDamage::collect(GameObject& object, std::vector<GameObject*>& out, bool& whole) const {
   if (whole || object.revision() <= drawnRevision_) return;

@@ -237,11 +237,13 @@ void SceneRenderer::drawChanges(Engine& engine, WindowSize size) {
   // nothing before it changes: the same objects changing two frames running
   // (a drag, a floating logo, a tap's flourish beside them) start it, and it
   // lasts while every change lies at or after it.
+  // The same objects two frames running move the picture down to the first
+  // of them, so as little as possible is drawn over it.
   GameObject* target = nullptr;
-  if (stillFor_ && stillFor_->activeInHierarchy() && !changed->empty() && allFrom(*stillFor_, *changed))
-    target = stillFor_;
-  else if (!changed->empty() && *changed == lastChanged_ && changed->front()->activeInHierarchy())
+  if (!changed->empty() && *changed == lastChanged_ && changed->front()->activeInHierarchy())
     target = changed->front();
+  else if (stillFor_ && stillFor_->activeInHierarchy() && !changed->empty() && allFrom(*stillFor_, *changed))
+    target = stillFor_;
   lastChanged_ = *changed;
   // A change seen once is drawn whole: pictures cut at the edge of a part
   // would not sample as they do whole, and a kept picture costs a frame.
