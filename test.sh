@@ -23,7 +23,7 @@ cmake --build build -j"$jobs"
 # round runs them all); under the sanitizers they were half its time. Random
 # play is left to the Release round too: under the sanitizers its seeds ran
 # past their ten minutes once every screen was playable.
-repeat_screens='^e2e_(bubbles|merge|colour|economy|menu)_screens_|^e2e_(shell_texts_fit|scene_languages)_|^e2e_monkey_seed_|^e2e_monkey_same_seed_'
+repeat_screens='^e2e_(bubbles|merge|colour|economy|menu|history)_screens_|^e2e_(shell_texts_fit|scene_languages)_|^e2e_monkey_seed_|^e2e_monkey_same_seed_'
 if [ "${LF_SKIP_SANITIZERS:-0}" != "1" ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLF_SANITIZE=ON -DLF_BUILD_ARTGEN=OFF \
     -DLF_GENERATED_ASSETS="$PWD/build/assets" >/dev/null

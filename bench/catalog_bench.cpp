@@ -1,18 +1,21 @@
 // Unlocking one catalogue item end to end (read the stored catalogue, change
-// one item, store it back durably) beside the bare durable SQLite write of a
-// text of the same size, in the same kind of file.
+// one item, store it back durably) beside the bare durable SQLite write of
+// the same texts, in a file set up as the store's (write-ahead log,
+// synchronous = FULL, one transaction a write). The Paired benchmark takes
+// turns with the baseline in one run (bench/paired.h).
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "bare_store.h"
 #include "data/catalog/catalog_defaults.h"
 #include "data/manager/manejador_datos.h"
 #include "data/xml/helper.h"
+#include "paired.h"
 #include "platform/services/log.h"
 #include "platform/store/sqlite_store.h"
 
@@ -83,34 +86,43 @@ void BM_StoreDurableWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreDurableWrite)->Unit(benchmark::kMicrosecond);
 
-// Baseline: one prepared upsert of a text as long as the stored catalogue, in a
-// database set up like the save store (same table shape, synchronous = FULL).
+// Baseline: BareStore (bench/bare_store.h), one upsert a transaction.
 void BM_BareDurableWrite(benchmark::State& state) {
-  fs::path dir = freshFolder("bare");
-  sqlite3* db = nullptr;
-  if (sqlite3_open((dir / "bare.sqlite3").c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open");
-  sqlite3_exec(db, "PRAGMA synchronous = FULL; CREATE TABLE prefs (key TEXT PRIMARY KEY, value)", nullptr,
-               nullptr, nullptr);
-  sqlite3_stmt* upsert = nullptr;
-  sqlite3_prepare_v2(db,
-                     "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                     -1, &upsert, nullptr);
+  lf::bench::BareStore bare(freshFolder("bare") / "bare.sqlite3");
   const auto texts = alternatingTexts();
   std::size_t next = 0;
   for (auto _ : state) {
-    const std::string& text = texts[next];
+    bare.write("itemsCompra", texts[next]);
     next ^= 1;
-    sqlite3_bind_text(upsert, 1, "itemsCompra", -1, SQLITE_STATIC);
-    sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    if (sqlite3_step(upsert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
-    sqlite3_reset(upsert);
   }
   state.counters["bytes"] = static_cast<double>(texts[0].size());
-  sqlite3_finalize(upsert);
-  sqlite3_close(db);
 }
 BENCHMARK(BM_BareDurableWrite)->Unit(benchmark::kMicrosecond);
+
+// An unlock and its undo, taking turns with the bare writes of the same two
+// texts.
+void BM_PairedUnlockAgainstBareWrite(benchmark::State& state) {
+  lf::log::setStderr(false);
+  lf::SqliteStore store(freshFolder("paired-unlock") / "prefs.sqlite3");
+  lf::ManejadorDatos datos(store);
+  datos.obtenerItemsCompra();
+  lf::bench::BareStore bare(freshFolder("paired-bare") / "bare.sqlite3");
+  const auto texts = alternatingTexts();
+  bool unlock = true;
+  std::size_t next = 0;
+  lf::bench::runPaired(
+      state,
+      [&] {
+        datos.actualizarItemCompra("vestidoCompra_3", unlock);
+        unlock = !unlock;
+      },
+      [&] {
+        bare.write("itemsCompra", texts[next]);
+        next ^= 1;
+      },
+      {.rounds = 61, .batchSeconds = 0.02});
+}
+BENCHMARK(BM_PairedUnlockAgainstBareWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,7 +3,14 @@
 // driver and software renderer when there is no display).
 //
 //   Baseline            SDL alone: the same 575 textured quads in one
-//                       SDL_RenderGeometry call a frame
+//                       SDL_RenderGeometry call a frame (the baseline of
+//                       Scene/Layers, which draws the same)
+//   Baseline/CachedPictures SDL alone drawing 25 cached pictures of the
+//                       characters, each composed once by SDL from the same
+//                       quads (the baseline of Scene/Composed)
+//   Paired/ComposedAgainstCachedPictures the two above taking turns in one
+//                       run (bench/paired.h), with the share of pixels of
+//                       the two frames more than 8/255 apart
 //   Scene/Composed      the game's path: each character composed once into
 //                       one texture, then drawn as one quad a frame
 //   Scene/ComposedShared the same with the composed pictures in one shared
@@ -22,10 +29,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
+#include "paired.h"
+#include "platform/core/composed_group.h"
 #include "platform/core/engine.h"
 #include "platform/core/graphics.h"
-#include "platform/core/composed_group.h"
 #include "platform/sdl/png_io.h"
 #include "platform/sdl/sdl_frontend.h"
 #include "platform/services/log.h"
@@ -181,33 +190,151 @@ void drawFrames(benchmark::State& state, Scene& scene, Change change) {
   state.counters["split"] = f.stats().composedSplit;
 }
 
+// The quads of character c's layers in window pixels (canvas = window
+// here), from (`left`, `top`): six indices a quad.
+void addCharacterQuads(int c, float left, float top, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+  const Sheet& sheet = *window().atlas.sheet;
+  float W = float(sheet.atlasWidth), H = float(sheet.atlasHeight);
+  Rect r = characterRect(c);
+  float sx = r.width / kArtBox.x, sy = r.height / kArtBox.y;
+  for (int l = 0; l < kLayers; ++l) {
+    const Sprite& s = sheet.sprites[l];
+    float x0 = left + s.offset.x * sx, y0 = top + s.offset.y * sy;
+    float x1 = x0 + s.rect.width / kPixelsPerUnit * sx, y1 = y0 + s.rect.height / kPixelsPerUnit * sy;
+    float u0 = s.rect.x / W, v0 = s.rect.y / H, u1 = (s.rect.x + s.rect.width) / W, v1 = (s.rect.y + s.rect.height) / H;
+    Uint8 a = l % 5 == 0 ? 204 : 255;
+    SDL_Color col{255, 255, 255, a};
+    int base = int(vertices.size());
+    vertices.push_back({{x0, y0}, col, {u0, v0}});
+    vertices.push_back({{x1, y0}, col, {u1, v0}});
+    vertices.push_back({{x1, y1}, col, {u1, v1}});
+    vertices.push_back({{x0, y1}, col, {u0, v1}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+  }
+}
+
+SDL_FRect windowRectOf(int c) {
+  Rect r = characterRect(c);
+  return {r.x + 540, 960 - (r.y + r.height), r.width, r.height};
+}
+
+// SDL alone keeping each character as one picture: its layers drawn once into
+// a texture of its own (blended into clear pixels, then the colours divided
+// by their alpha again so the picture blends like its layers), and the 25
+// pictures drawn over the backdrop each frame.
+class CachedPictures {
+ public:
+  CachedPictures() {
+    SDL_Renderer* renderer = window().frontend->renderer();
+    const Atlas& atlas = window().atlas;
+    TexturePtr sheet = makeTexture(renderer, atlas.image.pixels.data(), atlas.image.width, atlas.image.height);
+    for (int c = 0; c < kCharacters; ++c) {
+      // Each picture covers whole window pixels, its layers at their places
+      // between pixels, so it is drawn pixel for pixel.
+      SDL_FRect at = windowRectOf(c);
+      float left = std::floor(at.x), top = std::floor(at.y);
+      int w = int(std::ceil(at.x + at.w) - left), h = int(std::ceil(at.y + at.h) - top);
+      TexturePtr target(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h));
+      SDL_SetRenderTarget(renderer, target.get());
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+      SDL_RenderClear(renderer);
+      std::vector<SDL_Vertex> vertices;
+      std::vector<int> indices;
+      addCharacterQuads(c, at.x - left, at.y - top, vertices, indices);
+      SDL_RenderGeometry(renderer, sheet.get(), vertices.data(), int(vertices.size()), indices.data(),
+                         int(indices.size()));
+      std::vector<uint8_t> px(size_t(w) * h * 4);
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), w * 4);
+      SDL_SetRenderTarget(renderer, nullptr);
+      for (size_t i = 0; i < px.size(); i += 4) {
+        int a = px[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int k = 0; k < 3; ++k) px[i + k] = uint8_t(std::min(255, (px[i + k] * 255 + a / 2) / a));
+      }
+      pictures_.push_back(makeTexture(renderer, px.data(), w, h));
+      places_.push_back({left, top, float(w), float(h)});
+    }
+  }
+  void draw(bool present = true) {
+    SDL_Renderer* renderer = window().frontend->renderer();
+    SDL_SetRenderDrawColor(renderer, 242, 230, 255, 255);
+    SDL_RenderClear(renderer);
+    for (size_t i = 0; i < pictures_.size(); ++i) SDL_RenderCopyF(renderer, pictures_[i].get(), nullptr, &places_[i]);
+    if (present) SDL_RenderPresent(renderer);
+  }
+
+ private:
+  std::vector<TexturePtr> pictures_;
+  std::vector<SDL_FRect> places_;
+};
+
+// Share of pixels whose colour differs by more than 8/255 in some channel.
+double shareApart(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  size_t apart = 0;
+  for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+    for (int k = 0; k < 3; ++k) {
+      if (std::abs(int(a[i + k]) - int(b[i + k])) > 8) {
+        ++apart;
+        break;
+      }
+    }
+  }
+  return double(apart) / double(a.size() / 4);
+}
+
+std::vector<uint8_t> windowPixels() {
+  SDL_Renderer* renderer = window().frontend->renderer();
+  std::vector<uint8_t> px(size_t(1080) * 1920 * 4);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), 1080 * 4);
+  return px;
+}
+
+void BM_Baseline_CachedPictures(benchmark::State& state) {
+  if (!window().frontend) return state.SkipWithError("no window");
+  CachedPictures pictures;
+  for (auto _ : state) pictures.draw();
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_Paired_ComposedAgainstCachedPictures(benchmark::State& state) {
+  if (!window().frontend) return state.SkipWithError("no window");
+  SdlFrontend& f = *window().frontend;
+  SceneRenderer& renderer = f.sceneRenderer();
+  const bool before = renderer.sharesComposedTextures();
+  renderer.setShareComposedTextures(state.range(0) != 0);
+  auto scene = makeScene(true);
+  CachedPictures pictures;
+  f.invalidate();
+  f.present(*scene->engine);
+  const RgbaImage ours = f.readFrame();
+  pictures.draw(false);
+  const std::vector<uint8_t> theirs = windowPixels();
+  SDL_RenderPresent(f.renderer());
+  lf::bench::runPaired(
+      state,
+      [&] {
+        f.invalidate();
+        f.present(*scene->engine);
+      },
+      [&] { pictures.draw(); }, {.rounds = 11, .batchSeconds = 0.3});
+  state.counters["apart_share"] = shareApart(ours.pixels, theirs);
+  state.counters["rebuilt"] = f.stats().composedRebuilt;
+  renderer.setShareComposedTextures(before);
+  state.SetLabel(state.range(0) ? "shared texture" : "a texture each");
+}
+
 void BM_Baseline_OneGeometryCall(benchmark::State& state) {
   Window& w = window();
   if (!w.frontend) return state.SkipWithError("no window");
   SDL_Renderer* renderer = w.frontend->renderer();
   TexturePtr texture = makeTexture(renderer, w.atlas.image.pixels.data(), w.atlas.image.width, w.atlas.image.height);
-  // The same quads the scene's layers cover, in window pixels (canvas = window here).
+  // The same quads the scene's layers cover.
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
-  const Sheet& sheet = *w.atlas.sheet;
-  float W = float(sheet.atlasWidth), H = float(sheet.atlasHeight);
   for (int c = 0; c < kCharacters; ++c) {
-    Rect r = characterRect(c);
-    float sx = r.width / kArtBox.x, sy = r.height / kArtBox.y;
-    for (int l = 0; l < kLayers; ++l) {
-      const Sprite& s = sheet.sprites[l];
-      float x0 = r.x + s.offset.x * sx + 540, y0 = 960 - (r.y + r.height) + s.offset.y * sy;
-      float x1 = x0 + s.rect.width / kPixelsPerUnit * sx, y1 = y0 + s.rect.height / kPixelsPerUnit * sy;
-      float u0 = s.rect.x / W, v0 = s.rect.y / H, u1 = (s.rect.x + s.rect.width) / W, v1 = (s.rect.y + s.rect.height) / H;
-      Uint8 a = l % 5 == 0 ? 204 : 255;
-      SDL_Color col{255, 255, 255, a};
-      int base = int(vertices.size());
-      vertices.push_back({{x0, y0}, col, {u0, v0}});
-      vertices.push_back({{x1, y0}, col, {u1, v0}});
-      vertices.push_back({{x1, y1}, col, {u1, v1}});
-      vertices.push_back({{x0, y1}, col, {u0, v1}});
-      for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
-    }
+    SDL_FRect at = windowRectOf(c);
+    addCharacterQuads(c, at.x, at.y, vertices, indices);
   }
   for (auto _ : state) {
     SDL_SetRenderDrawColor(renderer, 242, 230, 255, 255);
@@ -255,6 +382,8 @@ void BM_Scene_OneLayerSet(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Baseline_OneGeometryCall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Baseline_CachedPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Paired_ComposedAgainstCachedPictures)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Scene_Composed)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Scene_ComposedShared)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Scene_Layers)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,8 @@
 // The stored XML form of the full 484-item catalogue: our Serialize and
 // Deserialize, each beside pugixml doing the nearest bare job on the same
-// text (printing the same document, parsing the same text).
+// text (printing the same document, parsing the same text). The Paired
+// benchmarks take turns with their baseline in one run (bench/paired.h); the
+// others time each side alone, for profiling.
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -10,6 +12,7 @@
 
 #include "data/catalog/catalog_defaults.h"
 #include "data/xml/helper.h"
+#include "paired.h"
 
 namespace {
 
@@ -71,6 +74,39 @@ void BM_PugixmlParseCatalogue(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * catalogueText().size()));
 }
 BENCHMARK(BM_PugixmlParseCatalogue);
+
+void BM_PairedDeserializeAgainstParse(benchmark::State& state) {
+  lf::bench::runPaired(
+      state,
+      [] {
+        auto items = lf::Helper::Deserialize<std::vector<lf::ItemIndividual>>(catalogueText());
+        benchmark::DoNotOptimize(items.data());
+      },
+      [] {
+        pugi::xml_document doc;
+        pugi::xml_parse_result result = doc.load_buffer(catalogueText().data(), catalogueText().size());
+        benchmark::DoNotOptimize(result.status);
+      });
+}
+BENCHMARK(BM_PairedDeserializeAgainstParse)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PairedSerializeAgainstPrint(benchmark::State& state) {
+  pugi::xml_document doc;
+  doc.load_buffer(catalogueText().data(), catalogueText().size());
+  lf::bench::runPaired(
+      state,
+      [] {
+        std::string text = lf::Helper::Serialize(catalogue());
+        benchmark::DoNotOptimize(text.data());
+      },
+      [&doc] {
+        StringWriter writer;
+        writer.out.reserve(catalogueText().size() + 64);
+        doc.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+        benchmark::DoNotOptimize(writer.out.data());
+      });
+}
+BENCHMARK(BM_PairedSerializeAgainstPrint)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -258,10 +258,18 @@ bool ControlJuego::ponerItem(std::string categoria, std::string nombre, bool esP
 }
 
 void ControlJuego::construirPersonaje() {
+  if (!capas()) return;
+  Personaje leido = aspectoActual();
+  personaje.Elementos = std::move(leido.Elementos);
+  personaje.OrdenPartes = std::move(leido.OrdenPartes);
+}
+
+Personaje ControlJuego::aspectoActual() {
+  Personaje aspecto;
   moverCapa* mc = capas();
-  if (!mc) return;
-  personaje.Elementos.emplace();
-  personaje.OrdenPartes = mc->ObtenerOrdenCapas();
+  if (!mc) return aspecto;
+  aspecto.Elementos.emplace();
+  aspecto.OrdenPartes = mc->ObtenerOrdenCapas();
   for (const std::string& c : categorias) {
     if (c == cat::kFondo) continue;
     GameObject* L = mc->obtenerItem(c);
@@ -285,8 +293,9 @@ void ControlJuego::construirPersonaje() {
     // puts something else on that part.
     if (auto kept = itemsDesconocidos_.find(c); kept != itemsDesconocidos_.end()) nombre = kept->second;
     bool rotado = L->localRotation().y == -1;
-    personaje.Elementos->emplace_back(nombre, colores, c, rotado, L->localPosition());
+    aspecto.Elementos->emplace_back(nombre, colores, c, rotado, L->localPosition());
   }
+  return aspecto;
 }
 
 void ControlJuego::colocarPersonaje(const Personaje& p) {

@@ -60,6 +60,9 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   bool ponerItem(std::string categoria, std::string nombre, bool esPersonajeNoEditor);
   // Rewrites the current record's parts and layer order from the edited character.
   void construirPersonaje();
+  // The edited character's parts and layer order as a record of their own
+  // (no name or profile), leaving the current record as it is.
+  Personaje aspectoActual();
   // Applies `p` to the edited character, or in scene mode to the scene copy
   // named like the current record (the caller makes `p` current first).
   void colocarPersonaje(const Personaje& p);
@@ -118,6 +121,9 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   void renamePersonaje();
   // True when a character may not be called `input` (see data/names/nombres.h).
   static bool hasSpecialChar(std::string input);
+  // Told when the editor takes up another character (loaded, new or the
+  // example): what was done to the one before cannot be undone on it.
+  Signal<> otherCharacter;
   void CrearNuevoPersonaje();
   void CrearPersonajeEjemplo();
   void RestRandomPersonaje(std::string tipo);

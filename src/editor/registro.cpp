@@ -2,6 +2,8 @@
 
 #include "editor/categorias.h"
 #include "editor/control_juego.h"
+#include "editor/history/screen_history.h"
+#include "editor/library/random_locks.h"
 #include "editor/menu/editor_menu.h"
 #include "editor/mover_capa.h"
 #include "editor/panels/registro_panels.h"
@@ -23,6 +25,9 @@ void registerEditorBehaviours() {
   registerBehaviour<moverCapa>();
   registerBehaviour<ControlJuego>();
   registerBehaviour<VistaPreviaEditor>();
+  registerBehaviour<EditorHistory>();
+  registerBehaviour<SceneHistory>();
+  registerBehaviour<RandomLock>();
   registerPanelsBehaviours();
   registerSceneBehaviours();
   registerEditorMenuBehaviours();

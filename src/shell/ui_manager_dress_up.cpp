@@ -39,6 +39,7 @@ void UIManagerDressUp::describe(TypeBuilder<UIManagerDressUp>& t) {
       .required("botonesColor", &UIManagerDressUp::botonesColor)
       .required("personaje", &UIManagerDressUp::personaje)
       .required("personajes", &UIManagerDressUp::personajes)
+      .field("editorOverlays", &UIManagerDressUp::editorOverlays)
       .required("_panelRecompenzazDressup", &UIManagerDressUp::_panelRecompenzazDressup)
       .field("_panelRegaloSeleccionado", &UIManagerDressUp::_panelRegaloSeleccionado)
       .field("_cat", &UIManagerDressUp::_cat)
@@ -138,6 +139,8 @@ void UIManagerDressUp::verEditorMulti(std::string tipo) {
   show(botonesColor, editor);
   show(personaje, editor);
   show(personajes, !editor);
+  if (!editor)
+    for (const Ref<GameObject>& overlay : editorOverlays) show(overlay, false);
   show(_panelBackground, false);
   show(_panelStart, false);
   if (!editor) show(_panelPrincipal, true);

@@ -36,6 +36,10 @@ class UIManagerDressUp : public SingleInstance<UIManagerDressUp> {
   Ref<GameObject> botonesColor;
   Ref<GameObject> personaje;
   Ref<GameObject> personajes;
+  // Editor overlays opened from the editor's own bar (the layer menu, the
+  // palette bubble): hidden when the editor is left, or they would stay over
+  // the scene with no button to close them.
+  std::vector<Ref<GameObject>> editorOverlays;
   bool esEditor = false;
   Ref<GameObject> _panelRecompenzazDressup;
   Ref<GameObject> _panelRegaloSeleccionado;

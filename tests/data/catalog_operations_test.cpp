@@ -1,6 +1,10 @@
 // Unlocking items and packs, the worlds and the gift counters.
 
+#include <algorithm>
+
+#include "common/failing_store.h"
 #include "data/catalog/catalog_defaults.h"
+#include "data/xml/helper.h"
 #include "manager_fixture.h"
 #include "platform/services/log.h"
 
@@ -33,6 +37,54 @@ TEST_F(CatalogOperations, UnknownItemChangesNothing) {
   datos.actualizarItemCompra("gorroCompra_50", true);
   datos.actualizarItemCompra("GORROCOMPRA_1", true);
   EXPECT_EQ(text("itemsCompra"), storedBefore);
+}
+
+// The manager keeps the parsed catalogue between operations; what it answers
+// must still be what the store (or a refused write waiting in memory) holds.
+TEST(CatalogueInMemory, KeepsInStepWithTheStore) {
+  log::Capture capture;
+  FailingStore store;
+  ManejadorDatos datos(store);
+  datos.actualizarItemCompra("gorroCompra_12", true);
+  ASSERT_TRUE(available(datos, "gorroCompra_12"));
+
+  // Another writer of the same store unlocks a second item.
+  auto items = Helper::Deserialize<std::vector<ItemIndividual>>(*store.getText("itemsCompra"));
+  for (auto& item : items) {
+    if (item.Nombre == "zapatosCompra_1") item.Disponible = true;
+  }
+  store.setText("itemsCompra", Helper::Serialize(items));
+  EXPECT_TRUE(available(datos, "zapatosCompra_1"));
+  EXPECT_TRUE(available(datos, "gorroCompra_12"));
+
+  // A refused write waits in memory and is what the game reads meanwhile.
+  const std::string stored = *store.getText("itemsCompra");
+  store.failWrites(StoreFault::Full);
+  datos.actualizarItemCompra("gorroCompra_13", true);
+  EXPECT_EQ(store.getText("itemsCompra"), stored);
+  EXPECT_TRUE(available(datos, "gorroCompra_13"));
+  store.heal();
+  datos.actualizarItemCompra("gorroCompra_14", true);
+  EXPECT_TRUE(available(datos, "gorroCompra_13"));
+  auto written = Helper::Deserialize<std::vector<ItemIndividual>>(*store.getText("itemsCompra"));
+  EXPECT_EQ(std::count_if(written.begin(), written.end(),
+                          [](const ItemIndividual& i) {
+                            return i.Disponible && (i.Nombre == "gorroCompra_13" || i.Nombre == "gorroCompra_14");
+                          }),
+            2);
+
+  // A copy of the manager reads the same; a pack bought unlocks its items.
+  ManejadorDatos copy(datos);
+  EXPECT_TRUE(available(copy, "gorroCompra_14"));
+  copy.actualizarPaqueteComprado(kFreeDressPack, true);
+  EXPECT_EQ(datos.ObtenerItemsCompra(kFreeDressPack).size(), 5u);
+  for (const auto& item : datos.ObtenerItemsCompra(kFreeDressPack)) EXPECT_TRUE(item.Disponible);
+
+  // A stored catalogue damaged by another writer reads as the default, not
+  // as the last one read.
+  store.setText("itemsCompra", "<ArrayOfItemIndividual><ItemIndividual>");
+  EXPECT_FALSE(available(datos, "gorroCompra_12"));
+  EXPECT_TRUE(capture.contains("itemsCompra"));
 }
 
 TEST_F(CatalogOperations, FreshStoreOwnsWingsNotPastelGoth) {

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"c1\xc2\x85", NameProblem::ControlCharacter}));
 
 TEST(CharacterNamesTable, EveryFixedKeyIsRefused) {
-  ASSERT_EQ(fixedKeys().size(), 27u);
+  ASSERT_EQ(fixedKeys().size(), 28u);
   for (const auto& spec : fixedKeys()) {
     EXPECT_EQ(characterNameProblem(spec.key), NameProblem::FixedKey) << spec.key;
   }

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "data/xml/helper.h"
+#include "data/xml/node_steps.h"
 #include "data/xml/normalize.h"
 
 namespace lf {
@@ -251,6 +253,57 @@ TEST(XmlReaderDamage, TextsListRefusesAbsentEntriesOnlyWhenAskedForPlainTexts) {
   EXPECT_EQ(Helper::Deserialize<TextArray>(text), (TextArray{"a", std::nullopt}));
   EXPECT_THROW(Helper::Deserialize<std::vector<std::string>>(text), XmlError);
 }
+
+// Long runs of plain text are checked many bytes at a time: a bad character
+// is found, at its right line and column, wherever it falls in such a run,
+// and the plain characters around it (tab, line ends, DEL, '~') pass.
+TEST(XmlReaderDamage, BadCharacterIsFoundAtAnyPlaceInALongText) {
+  struct Bad {
+    std::string text;
+    std::size_t badAt;  // where in `text` the fault is reported
+    std::string fragment;
+    bool writable;  // a text the writer stores escaped
+  };
+  const std::vector<Bad> bads = {{"\x01", 0, "U+0001", false},
+                                 {"\x7F\xC3", 1, "not valid UTF-8", false},
+                                 {"\xEF\xBF\xBE", 0, "U+FFFE", false},
+                                 {"&#0;", 0, "&#0;", true}};
+  const std::string plain = "~ Lila\tgato rosa \r\n de cola larga y ojos grandes";
+  for (const Bad& bad : bads) {
+    for (std::size_t at = 0; at <= 40; ++at) {
+      const std::string value = plain.substr(0, at) + bad.text + plain.substr(at);
+      const std::string text = "<string>" + value + "</string>";
+      const std::size_t offset = 8 + at + bad.badAt;
+      const std::size_t lineEnd = text.rfind('\n', offset - 1);
+      const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
+      const std::size_t column = lineEnd == std::string::npos ? offset + 1 : offset - lineEnd;
+      SCOPED_TRACE(testing::Message() << bad.fragment << " after " << at << " characters");
+      try {
+        Helper::Deserialize<std::string>(text);
+        ADD_FAILURE() << "read without error";
+      } catch (const XmlError& error) {
+        std::string message = error.what();
+        EXPECT_NE(message.find(bad.fragment), std::string::npos) << message;
+        EXPECT_NE(message.find("line " + std::to_string(line) + ", column " + std::to_string(column)),
+                  std::string::npos)
+            << message;
+      }
+      if (bad.writable) {
+        EXPECT_EQ(Helper::Deserialize<std::string>(Helper::Serialize(value)), value);
+      } else {
+        EXPECT_THROW(Helper::Serialize(value), XmlError);
+      }
+    }
+  }
+  const std::string clean = plain + "\x7F" + plain + "~";
+  EXPECT_EQ(Helper::Deserialize<std::string>("<string>" + clean + "</string>"),
+            "~ Lila\tgato rosa \n de cola larga y ojos grandes\x7F~ Lila\tgato rosa \n de cola larga y ojos grandes~");
+}
+
+// The reader walks pugixml's node records itself when their layout is the
+// one it knows; with the library this game is built against it must be, or
+// every read silently takes the slower accessor path.
+TEST(XmlReaderSteps, DirectStepsHoldForTheLibraryBuiltAgainst) { EXPECT_TRUE(xmlread::useDirectSteps()); }
 
 TEST(XmlReaderDamage, ErrorIsARuntimeError) {
   EXPECT_THROW(Helper::Deserialize<int>("<int>x</int>"), std::runtime_error);

@@ -2,7 +2,8 @@
 #       -DFONT_PACKAGES=<;-list> -P debian_package.cmake
 #
 # Makes the Debian package with cpack and checks what apt would see: it
-# depends on the libraries the programs link and on every font package, and
+# depends on the shared libraries the programs link (pugixml is linked in,
+# see the copyright file) and on every font package, and
 # it holds the programs, the resource root under /usr/share/lanternfay, the
 # desktop entry, the icons and font links into the font packages.
 file(REMOVE_RECURSE ${WORK})
@@ -21,7 +22,7 @@ endif()
 execute_process(COMMAND ${DPKG_DEB} -f ${debs} Package Section Depends OUTPUT_VARIABLE fields)
 message(STATUS "${fields}")
 set(wanted "Package: lanternfay" "Section: games" libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0
-    libbox2d libpugixml libstdc++6 ${FONT_PACKAGES})
+    libbox2d libstdc++6 ${FONT_PACKAGES})
 if(NOT FONT_PACKAGES)
   message(FATAL_ERROR "the build found no Debian package for its fonts")
 endif()

@@ -1,6 +1,7 @@
 // The data manager's catalogue, pack, world and gift-counter operations: each
 // reads the stored list (building and storing the default when absent),
-// changes it and stores it back at once.
+// changes it and stores it back at once. The catalogue is parsed once per
+// stored text (the manager's memo), so an unlock costs its durable write.
 
 #include <algorithm>
 
@@ -23,11 +24,15 @@ auto findEntry(List& list, Match match) {
 
 std::vector<ItemIndividual> ManejadorDatos::obtenerItemsCompra() {
   std::vector<ItemIndividual> items;
-  Found found = readXmlInto(kCatalogKey, items);
+  Found found = readXmlInto(kCatalogKey, items, false, &catalogMemo());
   if (found == Found::Value) return items;
   items = defaultCatalog();
-  if (found == Found::Absent) writeXml(kCatalogKey, items);
+  if (found == Found::Absent) writeCatalog(items);
   return items;
+}
+
+void ManejadorDatos::writeCatalog(const std::vector<ItemIndividual>& items) {
+  writeXml(kCatalogKey, items, &catalogMemo());
 }
 
 std::vector<ItemIndividual>& ManejadorDatos::construirlistaPaquete(const std::string& temaAconstruir,
@@ -58,7 +63,7 @@ void ManejadorDatos::actualizarItemCompra(const std::string& id, bool comprar) {
     auto item = findEntry(items, [&](const ItemIndividual& i) { return i.Nombre == id; });
     if (item == items.end()) return;
     item->Disponible = comprar;
-    writeXml(kCatalogKey, items);
+    writeCatalog(items);
   });
 }
 
@@ -76,7 +81,7 @@ void ManejadorDatos::actualizarPaqueteComprado(const std::string& id, bool compr
     for (auto& item : items) {
       if (item.Paquete == id) item.Disponible = comprar;
     }
-    writeXml(kCatalogKey, items);
+    writeCatalog(items);
     writeXml(kPacksKey, packs);
   });
 }

@@ -33,6 +33,7 @@ const std::vector<KeySpec>& fixedKeys() {
       {"MaximoNivelMergeDesbloqueado", ValueForm::NativeInt, ""},
       {"CargasDisponiblesParaSpawn", ValueForm::NativeInt, ""},
       {"GuardarJuego", ValueForm::Xml, "ArrayOfGatoMerge"},
+      {"random_locks", ValueForm::Xml, "ArrayOfString"},
   };
   return table;
 }

@@ -43,6 +43,7 @@ struct ManejadorDatos::Shared {
   std::filesystem::path dataFolder;
   WriteFailureListener onWriteFailure;
   bool failing = false;
+  ParsedMemo<std::vector<ItemIndividual>> catalog;
 };
 
 ManejadorDatos::ManejadorDatos(SaveStore& store)
@@ -78,6 +79,8 @@ void ManejadorDatos::setWriteFailureListener(WriteFailureListener listener) {
   shared_->onWriteFailure = std::move(listener);
 }
 
+ParsedMemo<std::vector<ItemIndividual>>& ManejadorDatos::catalogMemo() { return shared_->catalog; }
+
 bool ManejadorDatos::hasUnsavedChanges() const { return !shared_->waiting.empty(); }
 
 // Store transactions and faults.
@@ -96,16 +99,20 @@ void ManejadorDatos::transact(const std::function<void()>& body, OnFailure onFai
     store_->transaction([&] {
       ran = true;
       body();
-      Changes all = s.waiting;
-      for (auto& [key, value] : batch) all.insert_or_assign(key, value);
-      for (const auto& [key, value] : all) {
+      // This batch's changes, and those still waiting that it does not
+      // replace (a value may be the whole catalogue: none is copied).
+      auto write = [&](const std::string& key, const std::optional<StoreValue>& value) {
         if (s.damaged.count(key) != 0) keepDamagedCopy(key);
         if (value) {
           store_->set(key, *value);
         } else {
           store_->remove(key);
         }
+      };
+      for (const auto& [key, value] : s.waiting) {
+        if (batch.count(key) == 0) write(key, value);
       }
+      for (const auto& [key, value] : batch) write(key, value);
     });
   } catch (const StoreError& error) {
     failure = error;
@@ -407,6 +414,19 @@ void ManejadorDatos::borrarColor(const Color& col) {
     if (found != colours.end()) colours.erase(found);
     writeXml("Colores_addded_new", colours);
   });
+}
+
+std::vector<std::string> ManejadorDatos::randomLocks() { return readXml("random_locks", std::vector<std::string>{}); }
+
+bool ManejadorDatos::switchRandomLock(const std::string& category) {
+  bool locked = false;
+  transact([&] {
+    auto locks = randomLocks();
+    locked = std::erase(locks, category) == 0;
+    if (locked) locks.push_back(category);
+    writeXml("random_locks", locks);
+  });
+  return locked;
 }
 
 // Settings and first-run flags.

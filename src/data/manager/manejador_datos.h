@@ -1,7 +1,9 @@
 #pragma once
 // The only door to the save store: owns every stored key, its value form and
-// its default. It caches nothing: every operation reads the key, changes the
-// value and writes it back at once, in one store transaction (a save of a
+// its default. It keeps no value of its own: every operation reads the key,
+// changes the value and writes it back at once, in one store transaction
+// (only the parsed catalogue is kept beside the exact text it was read from
+// or written as, so an unlock parses nothing; see parsed_memo.h) (a save of a
 // character, its list entry and the counter go together or not at all). A
 // reader of an absent key stores and returns the key's default (the table in
 // key_table.cpp lists every key).
@@ -29,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/manager/parsed_memo.h"
 #include "data/records/records.h"
 #include "platform/math.h"
 #include "platform/store/save_store.h"
@@ -150,6 +153,12 @@ class ManejadorDatos {
   void actualizarPaqueteComprado(const std::string& id, bool comprar);
   bool paqueteFDesbloqueado();
 
+  // The editor's categories that keep their item and colour when a random
+  // look is rolled.
+  std::vector<std::string> randomLocks();
+  // Locks `category` or lets it go again; true when it is locked now.
+  bool switchRandomLock(const std::string& category);
+
   // Worlds.
   std::vector<Mundo> ObtenerMundos();
   std::optional<Mundo> ObtenerMundo(const std::string& nombreMundo);
@@ -189,8 +198,10 @@ class ManejadorDatos {
   // Logs a stored value that cannot be used and remembers the key.
   void damagedValue(const std::string& key, const std::string& reason);
   void keepDamagedCopy(const std::string& key);
+  // With a memo, a text read before is not parsed again, and one parsed is
+  // remembered.
   template <typename T>
-  Found readXmlInto(const std::string& key, T& out, bool throwOnDamage = false);
+  Found readXmlInto(const std::string& key, T& out, bool throwOnDamage = false, ParsedMemo<T>* memo = nullptr);
 
   // Reader pattern helpers: the stored value, or the default stored first.
   int readNativeInt(const std::string& key, int fallback);
@@ -199,8 +210,11 @@ class ManejadorDatos {
   T readXml(const std::string& key, const T& fallback);
   template <typename T>
   std::optional<T> readXmlIfPresent(const std::string& key);
+  // With a memo, the text written is remembered with the value.
   template <typename T>
-  void writeXml(const std::string& key, const T& value);
+  void writeXml(const std::string& key, const T& value, ParsedMemo<T>* memo = nullptr);
+  ParsedMemo<std::vector<ItemIndividual>>& catalogMemo();
+  void writeCatalog(const std::vector<ItemIndividual>& items);
 
   SaveStore* store_;
   // Shared by copies of this manager.

@@ -11,7 +11,8 @@
 namespace lf {
 
 template <typename T>
-ManejadorDatos::Found ManejadorDatos::readXmlInto(const std::string& key, T& out, bool throwOnDamage) {
+ManejadorDatos::Found ManejadorDatos::readXmlInto(const std::string& key, T& out, bool throwOnDamage,
+                                                  ParsedMemo<T>* memo) {
   std::optional<StoreValue> value;
   Found found = lookup(key, value);
   if (found != Found::Value) return found;
@@ -21,8 +22,15 @@ ManejadorDatos::Found ManejadorDatos::readXmlInto(const std::string& key, T& out
     if (throwOnDamage) throw StoreError("key \"" + key + "\" holds an integer, not a text");
     return Found::Unusable;
   }
+  if (memo) {
+    if (const T* known = memo->find(*text)) {
+      out = *known;
+      return Found::Value;
+    }
+  }
   try {
     out = Helper::Deserialize<T>(*text);
+    if (memo) memo->remember(*text, out);
     return Found::Value;
   } catch (const XmlError& error) {
     damagedValue(key, error.what());
@@ -54,8 +62,10 @@ T ManejadorDatos::readXml(const std::string& key, const T& fallback) {
 }
 
 template <typename T>
-void ManejadorDatos::writeXml(const std::string& key, const T& value) {
-  put(key, StoreValue(Helper::Serialize<T>(value)));
+void ManejadorDatos::writeXml(const std::string& key, const T& value, ParsedMemo<T>* memo) {
+  std::string text = Helper::Serialize<T>(value);
+  if (memo) memo->remember(text, value);
+  put(key, StoreValue(std::move(text)));
 }
 
 // Counters add without wrapping past the 32-bit limits.

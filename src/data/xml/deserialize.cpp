@@ -13,13 +13,13 @@ namespace {
 using namespace xmlread;
 using pugi::xml_node;
 
-// Calls `entry` for each child element named `entryName`; an absent
-// (xsi:nil) record entry cannot be held in a list of values.
+// Calls `entry` for each child element named `entryName` (text beside the
+// entries has the empty name and is passed over); an absent (xsi:nil)
+// record entry cannot be held in a list of values.
 template <typename Entry>
 void forEachEntry(xml_node list, std::string_view entryName, Entry entry) {
-  for (xml_node child = list.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element || nameOf(child) != entryName) continue;
-    entry(child);
+  for (xml_node child = firstChild(list); !isEmpty(child); child = nextSibling(child)) {
+    if (isName(nameOf(child), entryName)) entry(child);
   }
 }
 
@@ -42,20 +42,21 @@ TextArray textEntries(xml_node list) {
   return out;
 }
 
-// Calls `field(name, child)` for each child element of a record.
+// Calls `field(name, child)` for each child of a record with its name as a C
+// string; a text node's name is empty and matches no property.
 template <typename Field>
 void forEachField(xml_node record, Field field) {
-  for (xml_node child = record.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_element) field(nameOf(child), child);
+  for (xml_node child = firstChild(record); !isEmpty(child); child = nextSibling(child)) {
+    field(nameOf(child), child);
   }
 }
 
 Vector3 readVector3(xml_node node) {
   Vector3 v;
-  forEachField(node, [&](std::string_view name, xml_node child) {
-    if (name == "x") v.x = readFloat(child);
-    else if (name == "y") v.y = readFloat(child);
-    else if (name == "z") v.z = readFloat(child);
+  forEachField(node, [&](const char* name, xml_node child) {
+    if (isName(name, "x")) v.x = readFloat(child);
+    else if (isName(name, "y")) v.y = readFloat(child);
+    else if (isName(name, "z")) v.z = readFloat(child);
   });
   return v;
 }
@@ -64,11 +65,11 @@ Vector3 readVector3(xml_node node) {
 // value type starts all zero.
 Color readColor(xml_node node) {
   Color c{0, 0, 0, 0};
-  forEachField(node, [&](std::string_view name, xml_node child) {
-    if (name == "r") c.r = readFloat(child);
-    else if (name == "g") c.g = readFloat(child);
-    else if (name == "b") c.b = readFloat(child);
-    else if (name == "a") c.a = readFloat(child);
+  forEachField(node, [&](const char* name, xml_node child) {
+    if (isName(name, "r")) c.r = readFloat(child);
+    else if (isName(name, "g")) c.g = readFloat(child);
+    else if (isName(name, "b")) c.b = readFloat(child);
+    else if (isName(name, "a")) c.a = readFloat(child);
   });
   return c;
 }
@@ -85,97 +86,97 @@ void readList(std::optional<T>& target, xml_node node, Read read) {
 
 Elemento readElemento(xml_node node) {
   Elemento e;
-  forEachField(node, [&](std::string_view name, xml_node child) {
-    if (name == "Nombre") e.Nombre = readOptionalText(child);
-    else if (name == "Color")
+  forEachField(node, [&](const char* name, xml_node child) {
+    if (isName(name, "Nombre")) e.Nombre = readOptionalText(child);
+    else if (isName(name, "Color"))
       readList(e.Color, child, [](xml_node n) { return recordEntries(n, "Color", readColor); });
-    else if (name == "Categoria") e.Categoria = readOptionalText(child);
-    else if (name == "Rotado") e.Rotado = readBool(child);
-    else if (name == "Posicion") e.Posicion = readVector3(child);
+    else if (isName(name, "Categoria")) e.Categoria = readOptionalText(child);
+    else if (isName(name, "Rotado")) e.Rotado = readBool(child);
+    else if (isName(name, "Posicion")) e.Posicion = readVector3(child);
   });
   return e;
 }
 
 Personaje readPersonaje(xml_node node) {
   Personaje p;
-  forEachField(node, [&](std::string_view name, xml_node child) {
-    if (name == "X") p.X = readFloat(child);
-    else if (name == "Y") p.Y = readFloat(child);
-    else if (name == "Name") p.Name = readOptionalText(child);
-    else if (name == "Edad") p.Edad = readOptionalText(child);
-    else if (name == "Gustos") p.Gustos = readOptionalText(child);
-    else if (name == "Disgustos") p.Disgustos = readOptionalText(child);
-    else if (name == "Resumen") p.Resumen = readOptionalText(child);
-    else if (name == "Elementos")
+  forEachField(node, [&](const char* name, xml_node child) {
+    if (isName(name, "X")) p.X = readFloat(child);
+    else if (isName(name, "Y")) p.Y = readFloat(child);
+    else if (isName(name, "Name")) p.Name = readOptionalText(child);
+    else if (isName(name, "Edad")) p.Edad = readOptionalText(child);
+    else if (isName(name, "Gustos")) p.Gustos = readOptionalText(child);
+    else if (isName(name, "Disgustos")) p.Disgustos = readOptionalText(child);
+    else if (isName(name, "Resumen")) p.Resumen = readOptionalText(child);
+    else if (isName(name, "Elementos"))
       readList(p.Elementos, child, [](xml_node n) { return recordEntries(n, "Elemento", readElemento); });
-    else if (name == "OrdenPartes") readList(p.OrdenPartes, child, textEntries);
+    else if (isName(name, "OrdenPartes")) readList(p.OrdenPartes, child, textEntries);
   });
   return p;
 }
 
 ItemIndividual readItemIndividual(xml_node node) {
   ItemIndividual item;
-  forEachField(node, [&](std::string_view name, xml_node child) {
-    if (name == "Indice") item.Indice = readInt(child);
-    else if (name == "Nombre") item.Nombre = readOptionalText(child);
-    else if (name == "Categoria") item.Categoria = readOptionalText(child);
-    else if (name == "Precio") item.Precio = readInt(child);
-    else if (name == "Disponible") item.Disponible = readBool(child);
-    else if (name == "PorAd") item.PorAd = readBool(child);
-    else if (name == "Paquete") item.Paquete = readOptionalText(child);
+  forEachField(node, [&](const char* name, xml_node child) {
+    if (isName(name, "Indice")) item.Indice = readInt(child);
+    else if (isName(name, "Nombre")) item.Nombre = readOptionalText(child);
+    else if (isName(name, "Categoria")) item.Categoria = readOptionalText(child);
+    else if (isName(name, "Precio")) item.Precio = readInt(child);
+    else if (isName(name, "Disponible")) item.Disponible = readBool(child);
+    else if (isName(name, "PorAd")) item.PorAd = readBool(child);
+    else if (isName(name, "Paquete")) item.Paquete = readOptionalText(child);
   });
   return item;
 }
 
 Paquete readPaquete(xml_node node) {
   Paquete p;
-  forEachField(node, [&](std::string_view name, xml_node child) {
-    if (name == "IdCompraGooglePlay") p.IdCompraGooglePlay = readOptionalText(child);
-    else if (name == "Comprado") p.Comprado = readBool(child);
-    else if (name == "Precio") p.Precio = readDouble(child);
-    else if (name == "ListaItemsIndividuales") readList(p.ListaItemsIndividuales, child, textEntries);
-    else if (name == "Indice") p.Indice = readInt(child);
-    else if (name == "Nombre") p.Nombre = readOptionalText(child);
-    else if (name == "Descripcion") p.Descripcion = readOptionalText(child);
+  forEachField(node, [&](const char* name, xml_node child) {
+    if (isName(name, "IdCompraGooglePlay")) p.IdCompraGooglePlay = readOptionalText(child);
+    else if (isName(name, "Comprado")) p.Comprado = readBool(child);
+    else if (isName(name, "Precio")) p.Precio = readDouble(child);
+    else if (isName(name, "ListaItemsIndividuales")) readList(p.ListaItemsIndividuales, child, textEntries);
+    else if (isName(name, "Indice")) p.Indice = readInt(child);
+    else if (isName(name, "Nombre")) p.Nombre = readOptionalText(child);
+    else if (isName(name, "Descripcion")) p.Descripcion = readOptionalText(child);
   });
   return p;
 }
 
 Mundo readMundo(xml_node node) {
   Mundo m;
-  forEachField(node, [&](std::string_view name, xml_node child) {
-    if (name == "Nombre") m.Nombre = readOptionalText(child);
-    else if (name == "Indice") m.Indice = readInt(child);
-    else if (name == "TotalItems") m.TotalItems = readInt(child);
-    else if (name == "ItemsDesbloqueados") m.ItemsDesbloqueados = readInt(child);
-    else if (name == "Desbloqueado") m.Desbloqueado = readBool(child);
+  forEachField(node, [&](const char* name, xml_node child) {
+    if (isName(name, "Nombre")) m.Nombre = readOptionalText(child);
+    else if (isName(name, "Indice")) m.Indice = readInt(child);
+    else if (isName(name, "TotalItems")) m.TotalItems = readInt(child);
+    else if (isName(name, "ItemsDesbloqueados")) m.ItemsDesbloqueados = readInt(child);
+    else if (isName(name, "Desbloqueado")) m.Desbloqueado = readBool(child);
   });
   return m;
 }
 
 RegalosDesbloqueados readRegalos(xml_node node) {
   RegalosDesbloqueados r;
-  forEachField(node, [&](std::string_view name, xml_node child) {
-    if (name == "CantidadRegalosDesbloqueados") r.CantidadRegalosDesbloqueados = readInt(child);
-    else if (name == "MundoPerteneciente") r.MundoPerteneciente = readOptionalText(child);
+  forEachField(node, [&](const char* name, xml_node child) {
+    if (isName(name, "CantidadRegalosDesbloqueados")) r.CantidadRegalosDesbloqueados = readInt(child);
+    else if (isName(name, "MundoPerteneciente")) r.MundoPerteneciente = readOptionalText(child);
   });
   return r;
 }
 
 GatoMerge readGatoMerge(xml_node node) {
   GatoMerge g;
-  forEachField(node, [&](std::string_view name, xml_node child) {
-    if (name == "NumeroGato") g.NumeroGato = readInt(child);
-    else if (name == "PosicionGato") g.PosicionGato = readInt(child);
+  forEachField(node, [&](const char* name, xml_node child) {
+    if (isName(name, "NumeroGato")) g.NumeroGato = readInt(child);
+    else if (isName(name, "PosicionGato")) g.PosicionGato = readInt(child);
   });
   return g;
 }
 
 // Sets a base sticker property; false when `name` is none.
-bool readStickerBaseField(ObjetoDragable& s, std::string_view name, xml_node child) {
-  if (name == "X") s.X = readFloat(child);
-  else if (name == "Y") s.Y = readFloat(child);
-  else if (name == "Name") s.Name = readOptionalText(child);
+bool readStickerBaseField(ObjetoDragable& s, const char* name, xml_node child) {
+  if (isName(name, "X")) s.X = readFloat(child);
+  else if (isName(name, "Y")) s.Y = readFloat(child);
+  else if (isName(name, "Name")) s.Name = readOptionalText(child);
   else return false;
   return true;
 }
@@ -184,15 +185,15 @@ Sticker readSticker(xml_node node) {
   std::string_view type = xsiType(node);
   if (type.empty() || type == "ObjetoDragable") {
     ObjetoDragable s;
-    forEachField(node, [&](std::string_view name, xml_node child) { readStickerBaseField(s, name, child); });
+    forEachField(node, [&](const char* name, xml_node child) { readStickerBaseField(s, name, child); });
     return s;
   }
   if (type == "ObjetoDragableLetra") {
     ObjetoDragableLetra s;
-    forEachField(node, [&](std::string_view name, xml_node child) {
+    forEachField(node, [&](const char* name, xml_node child) {
       if (readStickerBaseField(s, name, child)) return;
-      if (name == "TipoCuadro") s.TipoCuadro = readOptionalText(child);
-      else if (name == "Texto") s.Texto = readOptionalText(child);
+      if (isName(name, "TipoCuadro")) s.TipoCuadro = readOptionalText(child);
+      else if (isName(name, "Texto")) s.Texto = readOptionalText(child);
     });
     return s;
   }

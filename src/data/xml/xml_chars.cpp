@@ -1,7 +1,9 @@
 #include "data/xml/xml_chars.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace lf::xmlchars {
 namespace {
@@ -64,6 +66,39 @@ std::optional<std::uint64_t> referenceAt(std::string_view text, std::size_t i, s
   return value;
 }
 
+// Length of the run from `i` of bytes that need no decoding: printable ASCII
+// other than '&', tab, line feed and carriage return. Most stored text is
+// such runs, so they are tested sixteen bytes at a time (the compiler's
+// vector types become SSE2 or NEON).
+std::size_t plainRunAt(std::string_view text, std::size_t i) {
+  // Signed bytes: every non-ASCII byte is below 0x20 too.
+  using Bytes = signed char __attribute__((vector_size(16)));
+  using Lanes = std::uint64_t __attribute__((vector_size(16)));
+  auto needsLook = [](const char* at) {
+    Bytes v;
+    std::memcpy(&v, at, 16);
+    return ((v < 0x20) & (v != '\t') & (v != '\n') & (v != '\r')) | (v == '&');
+  };
+  auto any = [](auto flags) {
+    Lanes lanes;
+    std::memcpy(&lanes, &flags, 16);
+    return (lanes[0] | lanes[1]) != 0;
+  };
+  const std::size_t start = i;
+  const char* data = text.data();
+  while (i + 64 <= text.size() &&
+         !any(needsLook(data + i) | needsLook(data + i + 16) | needsLook(data + i + 32) | needsLook(data + i + 48))) {
+    i += 64;
+  }
+  while (i + 16 <= text.size() && !any(needsLook(data + i))) i += 16;
+  for (; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    bool plain = (byte >= 0x20 && byte < 0x80 && byte != '&') || byte == '\t' || byte == '\n' || byte == '\r';
+    if (!plain) break;
+  }
+  return i - start;
+}
+
 }  // namespace
 
 bool isXmlChar(char32_t code) {
@@ -85,6 +120,8 @@ bool isValidUtf8(std::string_view text) {
 
 std::optional<std::string> documentProblem(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
+    i += plainRunAt(text, i);
+    if (i == text.size()) break;
     char32_t code = 0;
     std::size_t length = decodeAt(text, i, code);
     if (length == 0) return "not valid UTF-8 at " + where(text, i);
@@ -105,6 +142,8 @@ std::optional<std::string> documentProblem(std::string_view text) {
 
 std::optional<std::string> valueProblem(std::string_view value) {
   for (std::size_t i = 0; i < value.size();) {
+    i += plainRunAt(value, i);
+    if (i == value.size()) break;
     char32_t code = 0;
     std::size_t length = decodeAt(value, i, code);
     if (length == 0) return "the text is not valid UTF-8";

@@ -103,11 +103,20 @@ std::optional<std::string_view> schemaInstanceAttribute(pugi::xml_node node,
   return std::nullopt;
 }
 
+// The text of a value element's only child, the usual case; null when it has
+// no child, more than one, an element, or an empty section (an element's own
+// value is empty).
+const char* loneText(pugi::xml_node node) {
+  pugi::xml_node first = firstChild(node);
+  if (isEmpty(first)) return nullptr;
+  const char* text = valueOf(first);
+  return *text != '\0' && isEmpty(nextSibling(first)) ? text : nullptr;
+}
+
 // The element's character content. A value holds no elements.
 std::string_view contentOf(pugi::xml_node node, std::string& joined) {
-  pugi::xml_node first = node.first_child();
-  if (!first) return {};
-  if (!first.next_sibling() && first.type() == pugi::node_pcdata) return first.value();
+  if (const char* lone = loneText(node)) return lone;
+  if (isEmpty(firstChild(node))) return {};
   joined.clear();
   for (pugi::xml_node child : node.children()) {
     if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
@@ -131,6 +140,7 @@ T parsed(pugi::xml_node node, std::optional<T> (*parse)(std::string_view), const
 }  // namespace
 
 pugi::xml_node parseRoot(pugi::xml_document& doc, std::string_view text, std::string_view rootName) {
+  useDirectSteps();
   std::string problem;
   pugi::xml_node root = loadSingleRoot(doc, text, problem);
   if (!root) throw XmlError("cannot read " + std::string(rootName) + ": " + problem);
@@ -174,7 +184,7 @@ void fail(pugi::xml_node node, std::string_view problem) {
 }
 
 bool isNil(pugi::xml_node node) {
-  if (!node.first_attribute()) return false;
+  if (!hasAttributes(node)) return false;
   auto value = schemaInstanceAttribute(node, "nil");
   if (!value) return false;
   std::optional<bool> nil = xmltext::parseBool(*value);
@@ -183,36 +193,42 @@ bool isNil(pugi::xml_node node) {
 }
 
 std::string_view xsiType(pugi::xml_node node) {
-  if (!node.first_attribute()) return {};
+  if (!hasAttributes(node)) return {};
   return schemaInstanceAttribute(node, "type").value_or(std::string_view());
 }
 
-namespace {
-// A text read must be one the writer can store again, or the next save of
-// the value would fail.
-std::string storableContentOf(pugi::xml_node node) {
-  std::string joined;
-  std::string text(contentOf(node, joined));
-  if (auto problem = xmlchars::valueProblem(text)) fail(node, *problem);
-  return text;
-}
-}  // namespace
-
+// A text read is one the writer can store again (or the next save of the
+// value would fail): parseRoot refused any document holding a character or
+// a character reference XML cannot hold, so every text in it is storable.
 std::string readText(pugi::xml_node node) {
   if (isNil(node)) fail(node, "the text is absent (xsi:nil) where a text is required");
-  return storableContentOf(node);
+  std::string joined;
+  return std::string(contentOf(node, joined));
 }
 
 OptionalText readOptionalText(pugi::xml_node node) {
   if (isNil(node)) return std::nullopt;
-  return storableContentOf(node);
+  std::string joined;
+  return OptionalText(std::in_place, contentOf(node, joined));
 }
 
 int readInt(pugi::xml_node node) {
+  // The written form, up to nine digits after an optional '-', read in
+  // place; anything else (blanks, '+', ten digits) by the general parser.
+  if (const char* text = loneText(node)) {
+    const char* at = text + (*text == '-');
+    int value = 0, digits = 0;
+    for (; *at >= '0' && *at <= '9' && digits < 9; ++at, ++digits) value = value * 10 + (*at - '0');
+    if (*at == '\0' && digits > 0) return *text == '-' ? -value : value;
+  }
   return parsed<int>(node, xmltext::parseInt, "a 32-bit integer");
 }
 
 bool readBool(pugi::xml_node node) {
+  if (const char* text = loneText(node)) {
+    if (isName(text, "false")) return false;
+    if (isName(text, "true")) return true;
+  }
   return parsed<bool>(node, xmltext::parseBool, "a bool (true, false, 1 or 0)");
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/records/text.h"
+#include "data/xml/node_steps.h"
 
 namespace lf::xmlread {
 
@@ -39,7 +40,14 @@ bool readBool(pugi::xml_node node);
 float readFloat(pugi::xml_node node);
 double readDouble(pugi::xml_node node);
 
-// The element's name, for dispatching on property names.
-inline std::string_view nameOf(pugi::xml_node node) { return node.name(); }
+// Whether the C string `name` (an element's name) is `expected`, compared
+// without measuring it first: most names differ at their first letter.
+// Text nodes have the empty name, so they match no element name.
+inline bool isName(const char* name, std::string_view expected) {
+  for (char c : expected) {
+    if (*name++ != c) return false;
+  }
+  return *name == '\0';
+}
 
 }  // namespace lf::xmlread

@@ -132,6 +132,7 @@ void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
   if (GameObject* panel = lookUp(item_panel::kOpen)) panel->setActive(false);
   ponerItem("fondo", "mascara", false);
   ponerItem("piso", "mascara", false);
+  otherCharacter.emit();
 }
 
 void ControlJuego::borrarPersonajePantalla(std::string nombre) {

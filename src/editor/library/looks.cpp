@@ -30,6 +30,7 @@ void ControlJuego::CrearNuevoPersonaje() {
   reestablecerPersonaje();
   ocultarPanelDeItems(*this);
   quitarFondo(*this);
+  otherCharacter.emit();
 }
 
 void ControlJuego::CrearPersonajeEjemplo() {
@@ -38,6 +39,7 @@ void ControlJuego::CrearPersonajeEjemplo() {
   colocarLaila();
   ocultarPanelDeItems(*this);
   quitarFondo(*this);
+  otherCharacter.emit();
 }
 
 void ControlJuego::RestRandomPersonaje(std::string tipo) {

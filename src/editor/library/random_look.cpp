@@ -1,10 +1,13 @@
 #include "editor/library/random_look.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "editor/control_juego.h"
+#include "editor/history/look_snapshot.h"
 #include "editor/library/paletas.h"
+#include "editor/library/random_locks.h"
 #include "editor/mover_capa.h"
 #include "platform/core/random.h"
 
@@ -45,6 +48,14 @@ std::string keptCategories(bool dress) {
 }  // namespace
 
 void RandomLook::put() {
+  // Locked categories come out of the roll as they went in.
+  std::vector<Elemento> locked;
+  const std::vector<std::string> locks = randomLocks(editor_.manager);
+  if (!locks.empty()) {
+    Personaje before = readLook(editor_);
+    for (const Elemento& e : before.Elementos.value_or(std::vector<Elemento>{}))
+      if (std::find(locks.begin(), locks.end(), e.Categoria.value_or("")) != locks.end()) locked.push_back(e);
+  }
   editor_.reestablecerPersonaje();
   const bool dress = draw(1, 2) == 2;
   const std::string kept = keptCategories(dress);
@@ -59,9 +70,13 @@ void RandomLook::put() {
     if (c == "cabelloFrente" || c == "cabelloAtras" || c == "colitas" || c == "cejas" || c == "alas" || c == "cola")
       if (layers) paint(layers->obtenerItem(c), hair);
   }
-  const Color skin = ColorList::coloresPiel[std::size_t(draw(0, int(ColorList::coloresPiel.size()) - 2))];
+  Color skin = ColorList::coloresPiel[std::size_t(draw(0, int(ColorList::coloresPiel.size()) - 2))];
+  // A locked body keeps its skin, and the hands, sleeves and ears take it too.
+  for (const Elemento& e : locked)
+    if (e.Categoria == "cuerpo" && e.Color && !e.Color->empty()) skin = e.Color->front();
   if (layers)
     for (const char* c : {"cuerpo", "manos", "sueter", "orejas"}) paint(layers->obtenerItem(c), skin);
+  putParts(editor_, locked);
 }
 
 }  // namespace lf

@@ -3,6 +3,7 @@
 // or a top with a skirt or trousers, a few accessories drawn by chance, an
 // item of every other part, one hair colour and one skin tone. Every draw
 // comes from the run's one generator, so a seeded run dresses her the same.
+// Categories the player locked keep what they showed.
 
 namespace lf {
 

@@ -15,6 +15,7 @@
 #include "data/records/objeto_dragable.h"
 #include "data/records/personaje.h"
 #include "data/records/personajes.h"
+#include "editor/history/scene_look.h"
 #include "editor/scene/scene_names.h"
 #include "platform/core/core.h"
 
@@ -91,6 +92,13 @@ class SceneController : public SingleInstance<SceneController> {
   // The stored background and floor on screen again (the editor clears
   // them when it starts a character).
   void mostrarFondoPiso();
+
+  // What the scene shows, as one record (the first-run example counted as
+  // placed, stickers whose picture is missing included).
+  SceneLook vistaActual();
+  // Shows `look` and stores it: characters leave or come back, take their
+  // places, the background, floor and stickers follow.
+  void restaurar(const SceneLook& look);
 
   // The stage, and its character named `nombre` (shown), or null.
   GameObject* escenario();

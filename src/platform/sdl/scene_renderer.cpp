@@ -705,9 +705,47 @@ bool SceneRenderer::compositeAtlasWasteful() const {
   return used < compositeAtlas_->allocatedArea() * 3 / 4;
 }
 
+namespace {
+
+// The picture of a group with layers in `bounds` (local units), and the
+// pixels a unit it is composed at. Where `toScreen` maps the group's axes
+// onto the screen's at that scale, the bounds grow to whole screen pixels:
+// the layers are then composed at the same places between pixels as they
+// would be drawn on screen, and the picture lands pixel for pixel, so it is
+// the same picture as its layers drawn one by one (composed between pixels,
+// or a pixel wider than its place, it was resampled and its soft edges
+// moved by up to half a pixel).
+struct PictureBounds {
+  Rect bounds;
+  float scale;
+};
+
+PictureBounds pictureBounds(Rect bounds, const Affine& toScreen) {
+  float scale = pixelScale(toScreen);
+  const float limit = kMaxCompositeSide / std::max(bounds.width, bounds.height);
+  if (scale > limit) return {bounds, limit};  // drawn at a lower resolution anyway
+  const Affine& m = toScreen;
+  if (!m.axisAligned() || std::fabs(std::fabs(m.a) - scale) > 1e-4f * scale ||
+      std::fabs(std::fabs(m.d) - scale) > 1e-4f * scale) {
+    return {bounds, scale};
+  }
+  Vector2 p = m.apply({bounds.x, bounds.y}), q = m.apply({bounds.x + bounds.width, bounds.y + bounds.height});
+  // A corner within a thousandth of a pixel of the grid is on it.
+  float x0 = std::floor(std::min(p.x, q.x) + 1e-3f), x1 = std::ceil(std::max(p.x, q.x) - 1e-3f);
+  float y0 = std::floor(std::min(p.y, q.y) + 1e-3f), y1 = std::ceil(std::max(p.y, q.y) - 1e-3f);
+  float lx0 = (x0 - m.tx) / m.a, lx1 = (x1 - m.tx) / m.a, ly0 = (y0 - m.ty) / m.d, ly1 = (y1 - m.ty) / m.d;
+  return {{std::min(lx0, lx1), std::min(ly0, ly1), std::fabs(lx1 - lx0), std::fabs(ly1 - ly0)}, scale};
+}
+
+// Pixels across `length` units at `scale`; a length on the pixel grid is its
+// whole number of pixels.
+int pixelsAcross(float length, float scale) { return std::max(1, int(std::ceil(length * scale - 1e-3f))); }
+
+}  // namespace
+
 bool SceneRenderer::composePixels(GameObject& object, int from, int to, bool withOwn, Rect bounds, float scale,
                                   std::vector<uint8_t>& px, int& w, int& h) {
-  w = std::max(1, int(std::ceil(bounds.width * scale))), h = std::max(1, int(std::ceil(bounds.height * scale)));
+  w = pixelsAcross(bounds.width, scale), h = pixelsAcross(bounds.height, scale);
   TexturePtr target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h));
   if (!target) {
     log::error("renderer: cannot make a ", w, "x", h, " picture for ", object.name(), ": ", SDL_GetError());
@@ -749,21 +787,21 @@ bool SceneRenderer::composePixels(GameObject& object, int from, int to, bool wit
   return true;
 }
 
-bool SceneRenderer::rebuildComposite(GameObject& object, Composite& c, float scale) {
-  std::optional<Rect> bounds = subtreeBounds(object, Affine{});
+bool SceneRenderer::rebuildComposite(GameObject& object, Composite& c, const Affine& toScreen) {
+  std::optional<Rect> layers = subtreeBounds(object, Affine{});
   c.texture.reset();
   c.hotLayer = -1;
   c.below = {};
   c.above = {};
-  if (!bounds || bounds->width <= 0 || bounds->height <= 0) {
+  if (!layers || layers->width <= 0 || layers->height <= 0) {
     c.place.reset();
     return false;
   }
-  scale = std::min(scale, kMaxCompositeSide / std::max(bounds->width, bounds->height));
+  const auto [bounds, scale] = pictureBounds(*layers, toScreen);
   std::vector<uint8_t> px;
   int w = 0, h = 0;
-  if (!composePixels(object, 0, object.childCount(), true, *bounds, scale, px, w, h)) return false;
-  c.bounds = *bounds;
+  if (!composePixels(object, 0, object.childCount(), true, bounds, scale, px, w, h)) return false;
+  c.bounds = bounds;
   c.width = w, c.height = h;
   if (!compositeAtlas_ && shareComposites_) {
     SDL_RendererInfo info;
@@ -781,16 +819,16 @@ bool SceneRenderer::rebuildComposite(GameObject& object, Composite& c, float sca
 }
 
 SceneRenderer::Composite::Part SceneRenderer::composeLayers(GameObject& object, int from, int to, bool withOwn,
-                                                            float scale) {
+                                                            const Affine& toScreen) {
   Composite::Part part;
-  std::optional<Rect> bounds = layerBounds(object, from, to, withOwn);
-  if (!bounds || bounds->width <= 0 || bounds->height <= 0) return part;
-  scale = std::min(scale, kMaxCompositeSide / std::max(bounds->width, bounds->height));
+  std::optional<Rect> layers = layerBounds(object, from, to, withOwn);
+  if (!layers || layers->width <= 0 || layers->height <= 0) return part;
+  const auto [bounds, scale] = pictureBounds(*layers, toScreen);
   std::vector<uint8_t> px;
   int w = 0, h = 0;
-  if (!composePixels(object, from, to, withOwn, *bounds, scale, px, w, h)) return part;
+  if (!composePixels(object, from, to, withOwn, bounds, scale, px, w, h)) return part;
   part.texture = makeTexture(renderer_, px.data(), w, h);
-  part.bounds = *bounds;
+  part.bounds = bounds;
   return part;
 }
 
@@ -829,8 +867,8 @@ void SceneRenderer::drawComposed(GameObject& object, const Context& ctx) {
       if (revisions[i] != c.layerRevisions[i]) changed = int(i), ++count;
     if (count == 1) {
       if (c.hotLayer != changed) {
-        c.below = composeLayers(object, 0, changed, true, scale);
-        c.above = composeLayers(object, changed + 1, object.childCount(), false, scale);
+        c.below = composeLayers(object, 0, changed, true, ctx.toScreen);
+        c.above = composeLayers(object, changed + 1, object.childCount(), false, ctx.toScreen);
         c.hotLayer = changed;
         c.texture.reset();
         c.place.reset();
@@ -847,7 +885,7 @@ void SceneRenderer::drawComposed(GameObject& object, const Context& ctx) {
     c.contentKey = key;
     c.ownKey = own;
     c.layerRevisions = std::move(revisions);
-    rebuildComposite(object, c, scale);
+    rebuildComposite(object, c, ctx.toScreen);
     c.scale = scale;
     ++stats_.composedRebuilt;
   }

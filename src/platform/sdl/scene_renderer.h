@@ -143,10 +143,12 @@ class SceneRenderer {
   void drawSpriteRenderer(const SpriteRenderer& sprite, const Context& ctx);
   void drawText(const GameObject& object, const Text& text, const Context& ctx);
   void drawComposed(GameObject& object, const Context& ctx);
-  bool rebuildComposite(GameObject& object, Composite& c, float scale);
+  // `toScreen` is where the group is drawn this frame: its picture is
+  // composed on that screen's pixel grid (see pictureBounds).
+  bool rebuildComposite(GameObject& object, Composite& c, const Affine& toScreen);
   // The group's own drawing (when `withOwn`) and its layers [from, to)
   // composed into a texture of their own.
-  Composite::Part composeLayers(GameObject& object, int from, int to, bool withOwn, float scale);
+  Composite::Part composeLayers(GameObject& object, int from, int to, bool withOwn, const Affine& toScreen);
   // Pixels of `object`'s subtree (own drawing when `withOwn`, layers
   // [from, to)) composed over `bounds` at `scale`, straight alpha.
   bool composePixels(GameObject& object, int from, int to, bool withOwn, Rect bounds, float scale,

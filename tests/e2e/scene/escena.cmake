@@ -4,14 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # where they were dragged, three stickers and "hello", background fondo_2
 # and floor piso_1. TOOL is lanternfay-save, DATA the data folder, RUN the
 # script just run.
-function(stored key out)
-  execute_process(COMMAND ${TOOL} --data-dir ${DATA} get ${key} RESULT_VARIABLE code OUTPUT_VARIABLE text
-                  ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "after ${RUN}, ${key} cannot be read: ${err}")
-  endif()
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../stored_value.cmake)
 function(want text pattern what)
   if(NOT text MATCHES "${pattern}")
     message(FATAL_ERROR "after ${RUN}, ${what}: ${text}")

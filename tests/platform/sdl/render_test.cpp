@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/composed_group.h"
@@ -569,6 +570,60 @@ TEST_F(RenderTest, ComposedCharacterFadesAsOnePictureWithoutComposingAgain) {
                "faded at " + std::to_string(f));
   }
 }
+
+// Pixel by pixel, a composed character is the same picture as its layers
+// drawn one by one: soft edges, half-transparent layers, art scaled up and a
+// place between window pixels, composed apart or in the shared texture.
+// (Composed between pixels, 8% of such a character's pixels were more than
+// 8/255 off, on every soft edge.)
+struct PixelsCase {
+  const char* name;
+  bool share;
+};
+
+class ComposedPixels : public RenderTest, public ::testing::WithParamInterface<PixelsCase> {};
+
+TEST_P(ComposedPixels, MatchTheLayersDrawnOneByOne) {
+  frontend().sceneRenderer().setShareComposedTextures(GetParam().share);
+  const Rect area{-333.3f, -401.7f, 517.9f, 703.1f};
+  GameObject* root = box(nullptr, "Character", area);
+  const Color layers[] = {{1, 0.8f, 0.7f, 1}, {0.3f, 0.2f, 0.6f, 0.8f}, {1, 0.4f, 0.6f, 0.6f}, {0.2f, 0.9f, 0.5f, 1}};
+  for (int i = 0; i < 4; ++i) {
+    float inset = 37.5f * i;
+    Image* layer =
+        solid(root, "layer" + std::to_string(i),
+              {area.x + inset, area.y + inset * 1.3f, area.width - 2 * inset, area.height - 1.7f * inset}, layers[i]);
+    // A blob whose edge fades out over a sixth of its radius.
+    layer->sprite = paintedSprite(40, 52, [](int x, int y, int w, int h) {
+      float dx = (2.0f * x - w + 1) / w, dy = (2.0f * y - h + 1) / h;
+      float d = std::sqrt(dx * dx + dy * dy);
+      int a = d < 0.83f ? 255 : d < 1 ? int((1 - d) / 0.17f * 255) : 0;
+      return Rgba{255, 255 - 3 * x, 200 + y, a};
+    });
+  }
+  const RgbaImage layered = draw();
+  saveToScreens(layered, std::string("composed_pixels_layered_") + GetParam().name);
+  root->addComponent<ComposedGroup>();
+  root->markChanged();
+  const RgbaImage composed = draw();
+  ASSERT_EQ(frontend().stats().composedRebuilt, 1);
+  saveToScreens(composed, std::string("composed_pixels_") + GetParam().name);
+  const Box b = pixelsOf(area);
+  int off = 0, worst = 0;
+  for (int y = b.y; y < b.y + b.h; ++y)
+    for (int x = b.x; x < b.x + b.w; ++x) {
+      Rgba p = testing::pixelAt(layered, x, y), q = testing::pixelAt(composed, x, y);
+      int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+      worst = std::max(worst, d);
+      off += d > 8;
+    }
+  EXPECT_LE(off, b.w * b.h / 1000) << "pixels more than 8/255 apart, of " << b.w * b.h << "; worst " << worst;
+  EXPECT_LE(worst, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Textures, ComposedPixels,
+                         ::testing::Values(PixelsCase{"apart", false}, PixelsCase{"shared", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ShareCase {
   const char* name;
