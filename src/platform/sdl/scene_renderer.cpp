@@ -240,8 +240,7 @@ void SceneRenderer::drawChanges(Engine& engine, WindowSize size) {
   // The same objects two frames running move the picture down to the first
   // of them, so as little as possible is drawn over it.
   GameObject* target = nullptr;
-  if (!changed->empty() && *changed == lastChanged_ && changed->front()->activeInHierarchy())
-    target = changed->front();
+  if (!changed->empty() && *changed == lastChanged_ && changed->front()->activeInHierarchy()) target = changed->front();
   else if (stillFor_ && stillFor_->activeInHierarchy() && !changed->empty() && allFrom(*stillFor_, *changed))
     target = stillFor_;
   lastChanged_ = *changed;
