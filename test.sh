@@ -22,8 +22,10 @@ cmake --build build -j"$jobs"
 # which replay the same screens once per language and window size (the Release
 # round runs them all); under the sanitizers they were half its time. Random
 # play is left to the Release round too: under the sanitizers its seeds ran
-# past their ten minutes once every screen was playable.
-repeat_screens='^e2e_(bubbles|merge|colour|economy|menu|history)_screens_|^e2e_(shell_texts_fit|scene_languages)_|^e2e_monkey_seed_|^e2e_monkey_same_seed_'
+# past their ten minutes once every screen was playable; so is the shortening
+# of a planted fault (dozens of replays of random play; the shrinker's own
+# test runs in both rounds).
+repeat_screens='^e2e_(bubbles|merge|colour|economy|menu|history)_screens_|^e2e_(shell_texts_fit|scene_languages)_|^e2e_monkey_seed_|^e2e_monkey_same_seed_|^e2e_monkey_shrinks_'
 if [ "${LF_SKIP_SANITIZERS:-0}" != "1" ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLF_SANITIZE=ON -DLF_BUILD_ARTGEN=OFF \
     -DLF_GENERATED_ASSETS="$PWD/build/assets" >/dev/null

@@ -1,11 +1,14 @@
 // The picture decoding the game does for pictures it loads: character icons
-// (JPEG, through media::decodeJpeg) and the PNG pictures of the resource
-// root (sdl::readPng). A decoded picture must hold exactly its pixels.
+// (JPEG, through media::decodeJpeg), the PNG pictures of the resource root
+// (sdl::readPng), and a picture the player picks as the scene's background
+// (media::readPictureFile, scaled to fit and kept as a JPEG, as the import
+// does). A decoded picture must hold exactly its pixels.
 
 #include <span>
 #include <string>
 
 #include "media/jpeg.h"
+#include "media/png.h"
 #include "platform/sdl/png_io.h"
 #include "support/fuzz_target.h"
 #include "support/memory_file.h"
@@ -27,6 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       lf::fuzz::fail("a decoded PNG's pixels do not match its size");
   } else if (error.empty()) {
     lf::fuzz::fail("a refused PNG has no message");
+  }
+  error.clear();
+  if (auto picked = lf::media::readPictureFile(input.hold(data, size), &error)) {
+    lf::PixelImage fitted = lf::media::scaledToFit(*picked, 512);
+    if (fitted.width > 512 || fitted.height > 512 || fitted.width <= 0 || fitted.height <= 0 ||
+        fitted.rgba.size() != std::size_t(fitted.width) * std::size_t(fitted.height) * 4)
+      lf::fuzz::fail("a picked picture scaled to fit 512 has the wrong size");
+    if (!lf::media::encodeJpeg(fitted)) lf::fuzz::fail("a picked picture cannot be kept as a JPEG");
+  } else if (error.empty()) {
+    lf::fuzz::fail("a refused picked picture has no message");
   }
   return 0;
 }

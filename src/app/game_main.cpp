@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/export_character.h"
+#include "app/monkey_replayer.h"
 #include "app/resource_root.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
@@ -31,6 +32,8 @@
 #include "platform/store/data_dir.h"
 #include "platform/store/folder_lock.h"
 #include "platform/store/sqlite_store.h"
+#include "platform/store/witnessed_store.h"
+#include "platform/store/write_trace.h"
 #include "scenes/scene_list.h"
 
 #include "data/cli/store_check.h"
@@ -75,15 +78,19 @@ int checkScenes(const std::filesystem::path& assets, lf::WindowSize size) {
 
 // The game's checks of random play: coins never below zero, a store that
 // lanternfay-save's check passes, and the main menu as the place the back
-// key must lead to.
-lf::MonkeyOptions monkeyOptions(int steps, std::uint64_t seed, const std::filesystem::path& data,
-                                lf::SqliteStore& store, lf::Engine& engine, const std::string& replayArgs) {
+// key must lead to. A planted fault (tests of the shrinker only) fails once
+// the object it names is shown.
+lf::MonkeyOptions monkeyOptions(int steps, std::uint64_t seed, const std::filesystem::path& data, lf::SaveStore& store,
+                                lf::Engine& engine, const std::string& replayArgs, const std::string& plantedFault) {
   lf::MonkeyOptions o;
   o.steps = steps;
   o.seed = seed;
   o.replayFile = data / ("monkey-seed-" + std::to_string(seed) + ".script");
-  o.replayCommand = "lanternfay --headless --seed " + std::to_string(seed) + replayArgs +
-                    " --data-dir EMPTY-FOLDER --script " + o.replayFile.string();
+  const std::string replayPrefix =
+      "lanternfay --headless --seed " + std::to_string(seed) + replayArgs + " --data-dir EMPTY-FOLDER --monkey-replay ";
+  o.replayCommand = replayPrefix + o.replayFile.string();
+  o.shortReplayFile = data / ("monkey-seed-" + std::to_string(seed) + ".short.script");
+  o.shortReplayCommand = replayPrefix + o.shortReplayFile.string();
   o.checks.push_back({"coins", [&store] {
                         std::optional<std::int32_t> coins = store.getInt("Monedas");
                         return coins && *coins < 0 ? "the stored coins are " + std::to_string(*coins) : std::string();
@@ -97,6 +104,30 @@ lf::MonkeyOptions monkeyOptions(int steps, std::uint64_t seed, const std::filesy
                         return problems.empty() ? problems : "lanternfay-save check fails:" + problems;
                       },
                       25});
+  if (!plantedFault.empty())
+    o.checks.push_back({"planted fault", [&engine, plantedFault] {
+                          lf::GameObject* shown = engine.find(plantedFault);
+                          return shown && shown->activeInHierarchy() ? "\"" + plantedFault + "\" is shown"
+                                                                     : std::string();
+                        }});
+  // The screens random play should reach, each known by an object only it shows.
+  const std::pair<const char*, const char*> screens[] = {{"editor", "PanelPrincipal"},
+                                                         {"library", "panelPersonajeCargar"},
+                                                         {"scene", "BotonesMulti"},
+                                                         {"stickers", "PanelesEscena"},
+                                                         {"colour tool", "SelectorColor"},
+                                                         {"position tool", "TextoTocaParaMover"},
+                                                         {"editor menu", "panelMenu"},
+                                                         {"store", "PanelTienda"},
+                                                         {"settings", "PanelAjustes"},
+                                                         {"bubbles", "Bubbles"},
+                                                         {"merge", "Merge"}};
+  for (const auto& [screen, marker] : screens)
+    o.screens.push_back({screen, [&engine, marker = std::string(marker)] {
+                           if (marker == "Bubbles" || marker == "Merge") return engine.scenes().activeName() == marker;
+                           lf::GameObject* shown = engine.find(marker);
+                           return shown && shown->activeInHierarchy();
+                         }});
   o.atMainMenu = [&engine] {
     if (engine.scenes().activeIndex() != 0) return false;
     lf::GameObject* menu = engine.find("PanelStart");
@@ -137,6 +168,20 @@ int main(int argc, char** argv) {
   app.add_option("--monkey", monkeySteps, "Random play for this many steps, checking after each (with --headless)")
       ->check(CLI::Range(1, 100000000));
   app.add_option("--seed", seed, "Seed every random draw of the game (a run with the same seed and input repeats)");
+  std::optional<std::string> replayFile;
+  app.add_option("--monkey-replay", replayFile,
+                 "Replay the steps random play wrote (FILE), with its checks after every step (with --headless)");
+  int shrinkReplays = lf::ShrinkBudget{}.replays;
+  app.add_option("--monkey-shrink-replays", shrinkReplays,
+                 "Replays at most when shortening a failure of random play (0: not shortened)")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  std::string plantedFault;
+  // Tests of the shrinker plant a fault random play must find; hidden from --help.
+  app.add_option("--monkey-planted-fault", plantedFault)->group("");
+  bool traceWrites = false;
+  app.add_flag("--trace-writes", traceWrites,
+               "Log every change of the store and every file written, before it starts and once it is durable");
   CLI11_PARSE(app, argc, argv);
 
   lf::WindowSize size;
@@ -166,10 +211,24 @@ int main(int argc, char** argv) {
   // A play-through fails on any error the game logs that its script does
   // not declare, from the first line logged on.
   std::optional<lf::log::Capture> logged;
-  if (scriptFile || monkeySteps) logged.emplace();
-  if (monkeySteps && (scriptFile || !headless)) {
-    std::cerr << "lanternfay: --monkey plays on its own, headless: give it --headless and no --script\n";
+  if (scriptFile || monkeySteps || replayFile) logged.emplace();
+  if ((monkeySteps || replayFile) && (scriptFile || !headless || (monkeySteps && replayFile))) {
+    std::cerr << "lanternfay: --monkey and --monkey-replay play on their own, headless: give one of them with "
+                 "--headless and no --script\n";
     return 2;
+  }
+  std::vector<std::string> replaySteps;
+  if (replayFile) {
+    std::ifstream in(*replayFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    replaySteps = lf::replayStepsOf(text.str());
+    if (!in || replaySteps.empty()) {
+      std::cerr << "lanternfay: the replay " << *replayFile << " cannot be read or holds no step\n";
+      return 2;
+    }
+    // A replay tells only how it ended; its log stays in its data folder.
+    lf::log::setStderr(false);
   }
 
   // A mistyped script is reported before anything is opened.
@@ -206,8 +265,13 @@ int main(int argc, char** argv) {
     // Files a killed run was writing: the files themselves are whole (the
     // old or the new one), their temporaries go.
     int stale = lf::removeStaleTemporaries(data) + lf::removeStaleTemporaries(data / "damaged");
+    // Scripted runs keep their gallery in the data folder, an album a folder.
+    std::error_code noGallery;
+    for (const auto& album : std::filesystem::directory_iterator(data / "gallery", noGallery))
+      if (album.is_directory()) stale += lf::removeStaleTemporaries(album.path());
     if (stale > 0) lf::log::info("removed ", stale, " temporary file(s) a stopped run was writing");
     store = std::make_unique<lf::SqliteStore>(lf::storeFile(data));
+    if (traceWrites) lf::writetrace::traceFileWrites(data);
   } catch (const std::exception& e) {
     std::cerr << "lanternfay: " << e.what() << "\n";
     return 1;
@@ -216,7 +280,15 @@ int main(int argc, char** argv) {
   // The one data manager over the store; controllers reach it as Instance().
   // Damaged values are copied aside under the data folder before they are
   // overwritten; a refused write is shown to the player.
-  std::unique_ptr<lf::ManejadorDatos> datos = lf::prepareGameData(*store, assets);
+  // What the game writes goes through the trace when asked for.
+  std::optional<lf::WitnessedStore> traced;
+  if (traceWrites)
+    traced.emplace(*store, [](std::string_view key, const std::optional<lf::StoreValue>& value, bool durable) {
+      lf::log::debug(lf::writetrace::text(
+          {lf::writetrace::Target::Key, durable, lf::writetrace::hashOf(value), std::string(key)}));
+    });
+  lf::SaveStore& gameStore = traced ? static_cast<lf::SaveStore&>(*traced) : *store;
+  std::unique_ptr<lf::ManejadorDatos> datos = lf::prepareGameData(gameStore, assets);
   datos->setDataFolder(data);
   lf::avisarFallosDeGuardado(*datos);
   // A play-through plays a returning player unless it asks for the first run.
@@ -312,15 +384,25 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  if (monkeySteps) {
-    lf::EngineScriptHost host(loop, store.get());
+  if (monkeySteps || replayFile) {
+    lf::EngineScriptHost host(loop, &gameStore);
     loop.frame();
     std::string replayArgs = (sceneName ? " --scene " + *sceneName : std::string()) + " --size " + sizeText;
-    lf::MonkeyOptions options = monkeyOptions(*monkeySteps, seed.value_or(1), data, *store, engine, replayArgs);
+    std::vector<std::string> childArgs = {"--size", sizeText};
+    if (sceneName) childArgs.insert(childArgs.end(), {"--scene", *sceneName});
+    if (!plantedFault.empty()) childArgs.insert(childArgs.end(), {"--monkey-planted-fault", plantedFault});
+    lf::MonkeyOptions options =
+        monkeyOptions(monkeySteps.value_or(1), seed.value_or(1), data, gameStore, engine, replayArgs, plantedFault);
+    if (replayFile) {
+      options.replaySteps = std::move(replaySteps);
+      return lf::runMonkey(loop, host, options, *logged, std::cout, std::cout);
+    }
+    options.shrinkBudget.replays = shrinkReplays;
+    if (shrinkReplays > 0) options.replay = lf::app::replayer(data / "monkey-shrink", seed.value_or(1), childArgs);
     return lf::runMonkey(loop, host, options, *logged, std::cout, std::cerr);
   }
   if (script) {
-    lf::EngineScriptHost host(loop, store.get());
+    lf::EngineScriptHost host(loop, &gameStore);
     loop.frame();  // the first frame starts the scene's behaviours
     int code = lf::script::run(*script, *scriptFile, host, std::cout, std::cerr, &*logged);
     if (code != 0 || !thenPlay || !frontend.drawsPixels()) return code;

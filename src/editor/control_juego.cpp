@@ -319,6 +319,7 @@ void ControlJuego::colocarPersonaje(const Personaje& p) {
     mc->ReestablecerCapas();
   if (!p.Elementos) return;
 
+  std::string sinDibujo;  // the parts this game has no picture for, told once
   for (const Elemento& e : *p.Elementos) {
     const std::string c = e.Categoria.value_or("");
     if (e.Rotado)
@@ -327,8 +328,10 @@ void ControlJuego::colocarPersonaje(const Personaje& p) {
       const std::string nombre = e.Nombre.value_or("");
       // An item of an older or newer game shows nothing here, but the
       // record's name for it is kept for the next save.
-      if (!ponerItem(c, nombre, escena) && !escena && !nombre.empty())
-        itemsDesconocidos_[quitarTodo(c, cat::kCompra)] = nombre;
+      if (!ponerItem(c, nombre, escena) && !nombre.empty()) {
+        if (!escena) itemsDesconocidos_[quitarTodo(c, cat::kCompra)] = nombre;
+        sinDibujo += (sinDibujo.empty() ? "\"" : ", \"") + nombre + "\" (" + c + ")";
+      }
     }
     if (c == cat::kFondo) continue;
     GameObject* T = capa(c);
@@ -349,6 +352,9 @@ void ControlJuego::colocarPersonaje(const Personaje& p) {
     GameObject* movido = cat::categoriasEspecial.contiene(c) ? T->parent() : T;
     if (movido && (escena || e.Posicion != Vector3{})) movido->setLocalPosition(e.Posicion);
   }
+  if (!sinDibujo.empty())
+    log::warn("the character \"", p.Name.value_or(""), "\" wears parts this game has no picture for: ", sinDibujo,
+              "; she is shown without them and her record keeps them");
 }
 
 void ControlJuego::rotarObjetoActivo(std::string panelActivo) {

@@ -52,11 +52,11 @@ void PNGUploader::PickImage(int maxSize) {
       log::info("Image path: (none: the player cancelled)");
       return;
     }
-    log::info("Image path: ", path->string());
+    log::info("Image path: ", log::oneLine(path->string()));
     std::string why;
     std::optional<PixelImage> picture = media::readPictureFile(*path, &why);
     if (!picture) {
-      log::warn("Couldn't load texture from ", path->string(), " (", why, ")");
+      log::warn("Couldn't load texture from ", log::oneLine(path->string()), " (", log::oneLine(why), ")");
       u.mostrarMensaje(textos().MENU_EDITOR[15], textos().MENU_EDITOR[16]);
       return;
     }

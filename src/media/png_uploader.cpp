@@ -340,13 +340,17 @@ void PNGUploader::administrarAnimaciones(bool si) {
 
 void PNGUploader::cerrarInfoGuardado() { mostrar(infoGuardado, false); }
 
-SpritePtr PNGUploader::colocarIcono(const std::string& personaje) {
+SpritePtr PNGUploader::colocarIcono(const std::string& personaje, std::string* ilegible) {
   std::string why;
   if (auto file = media::iconFile(media::dataFolder(), personaje); file && !media::dataFolder().empty()) {
     if (std::filesystem::exists(*file)) {
       if (auto bytes = media::readWholeFile(*file, &why)) {
         if (auto pixels = media::decodeJpeg(*bytes, &why))
           return makeSprite(personaje, std::make_shared<PixelImage>(std::move(*pixels)), 1, {0, 0});
+      }
+      if (ilegible) {
+        *ilegible = why;
+        return nullptr;
       }
       log::warn("PNGUploader: the icon of \"", personaje, "\" cannot be read (", why, "); a stand-in is shown");
     }
@@ -361,9 +365,7 @@ SpritePtr PNGUploader::colocarIcono(const std::string& personaje) {
 void PNGUploader::borrarIcono(const std::string& personaje) {
   auto file = media::iconFile(media::dataFolder(), personaje);
   if (!file || media::dataFolder().empty()) return;
-  std::error_code ec;
-  std::filesystem::remove(*file, ec);
-  if (ec) log::warn("PNGUploader: cannot remove ", file->string(), ": ", ec.message());
+  if (std::string why; !removeFileDurably(*file, &why)) log::warn("PNGUploader: ", why);
 }
 
 void registerMediaBehaviours() {

@@ -104,8 +104,10 @@ class PNGUploader : public SingleInstance<PNGUploader> {
   // (logged) when it could not be written.
   bool guardarFondoPersonaje();
   // The icon of character `nombre` (pivot at its lower-left corner), or the
-  // missing-icon picture when there is no readable file.
-  SpritePtr colocarIcono(const std::string& nombre);
+  // missing-icon picture when there is no readable file. Given `ilegible`,
+  // a file that is not a picture the game can read is not replaced by the
+  // stand-in: null is returned, with the reason in `ilegible`.
+  SpritePtr colocarIcono(const std::string& nombre, std::string* ilegible = nullptr);
   // Removes the icon file of `nombre`, if there is one.
   void borrarIcono(const std::string& nombre);
 

@@ -3,8 +3,8 @@
 // writes. After the kills the store opens and lanternfay-save's check
 // passes with no record unlisted, the next start leaves no temporary file of
 // a killed write behind, and every picture in the data folder is whole.
-// (Acknowledged saves under kills: store_crash_test and the merge board's
-// kill_board.sh.)
+// (Every write the game counted as durable, checked after kills in the
+// middle of each kind of write: game_write_kills_test.)
 
 #include <gtest/gtest.h>
 #include <signal.h>

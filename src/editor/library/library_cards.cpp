@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "data/manager/manejador_datos.h"
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
+#include "editor/library/fresh_icon.h"
 #include "editor/library/library_names.h"
 #include "media/png_uploader.h"
 #include "platform/core/text_measurer.h"
 #include "platform/core/utf8.h"
+#include "platform/services/log.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/recycled_list.h"
 
@@ -54,7 +57,20 @@ LibraryCards& LibraryCards::of(ControlJuego& control, GameObject& list) {
       [cards](const std::string& name) {
         ControlJuego* c = cards->control_.get();
         PNGUploader* fotos = c ? biblioteca::fotos(*c) : nullptr;
-        return fotos ? fotos->colocarIcono(name) : Resources::placeholder("icono");
+        if (!fotos) return Resources::placeholder("icono");
+        std::string damaged;
+        if (SpritePtr icon = fotos->colocarIcono(name, &damaged)) return icon;
+        // An icon file that is not a picture is made again from her look.
+        std::string why;
+        if (ManejadorDatos::HasInstance())
+          if (SpritePtr fresh = freshIcon(cards->engine(), ManejadorDatos::Instance(), name, &why)) {
+            log::warn("the icon of \"", name, "\" (", name, ".JPG) is not a picture the game can read (", damaged,
+                      "); a fresh one is made from her look");
+            return fresh;
+          }
+        log::warn("the icon of \"", name, "\" (", name, ".JPG) is not a picture the game can read (", damaged,
+                  ") and no fresh one could be made (", why, "); a stand-in is shown");
+        return fotos->colocarIcono(name);
       },
       IconCache::fileStamp);
   auto* recycled = list.addComponent<RecycledList>();

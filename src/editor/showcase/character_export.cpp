@@ -7,8 +7,17 @@
 
 namespace lf {
 
-namespace {
-constexpr const char* kCharacterTemplate = "Prefabs/Personaje";
+PixelImage drawSavedCharacter(Engine& engine, GameObject& plantilla, const Personaje& record, float scale,
+                              std::string* error) {
+  GameObject* copia = engine.instantiate(plantilla);
+  copia->setActive(true);
+  Resources& resources = engine.resources();
+  CharacterDresser dresser(*copia, resources, {});
+  dresser.vestir(record);
+  PixelImage picture = media::drawCharacter(*copia, resources, scale, 2, error);
+  engine.destroy(copia);
+  engine.flushDestroyed();
+  return picture;
 }
 
 std::optional<std::vector<std::uint8_t>> characterPng(Engine& engine, scenedata::SceneLoader& loader,
@@ -22,15 +31,8 @@ std::optional<std::vector<std::uint8_t>> characterPng(Engine& engine, scenedata:
   GameObject* plantilla = loader.loadTemplate(engine, kCharacterTemplate, errors);
   if (!plantilla || !errors.empty())
     return fail("the character template cannot be read" + (errors.empty() ? std::string() : ": " + errors[0].text()));
-  GameObject* copia = engine.instantiate(*plantilla);
-  copia->setActive(true);
-  Resources& resources = engine.resources();
-  CharacterDresser dresser(*copia, resources, {});
-  dresser.vestir(record);
   std::string why;
-  PixelImage picture = media::drawCharacter(*copia, resources, scale, 2, &why);
-  engine.destroy(copia);
-  engine.flushDestroyed();
+  PixelImage picture = drawSavedCharacter(engine, *plantilla, record, scale, &why);
   if (picture.width <= 0) return fail(why);
   auto bytes = media::encodePng(picture, &why);
   if (!bytes) return fail(why);

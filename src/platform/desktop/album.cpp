@@ -50,6 +50,9 @@ std::optional<std::filesystem::path> Album::save(std::string_view name, const st
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
   if (ec) return fail("cannot make the album folder " + dir_.string() + ": " + ec.message());
+  // A picture write the game was killed in leaves a hidden temporary
+  // under another picture's name: each save sweeps the whole album.
+  removeStaleTemporaries(dir_);
   std::filesystem::path target = dir_ / std::string(name);
   std::string why;
   if (!writeFileDurably(target, bytes, &why)) return fail(why);

@@ -57,6 +57,18 @@ std::string pathOf(const GameObject& o) {
 
 std::string number(float v) { return std::to_string(std::lround(v)); }
 
+// A message with its numbers left out (coordinates, counts, times vary
+// between a run and the replay of a part of it).
+std::string withoutNumbers(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    bool digit = c >= '0' && c <= '9';
+    if (!digit) out += c;
+    else if (out.empty() || out.back() != '#') out += '#';
+  }
+  return out;
+}
+
 // A control, a handler of presses, drags or the wheel, or a world object the
 // picker returns: something a press there is meant for.
 bool takesInput(const GameObject& o) {
@@ -88,8 +100,19 @@ class Monkey {
          std::ostream& out)
       : loop_(loop), options_(options), logged_(logged), stepper_(host, out), random_(options.seed) {}
 
-  // Runs the preamble and the steps; the failure, or empty.
+  // Runs the preamble and the steps (or the steps to replay); the failure, or empty.
   std::string play() {
+    if (!options_.replaySteps.empty()) {
+      for (const std::string& line : options_.replaySteps) {
+        ++step_;
+        // The game is started again after each step that asked to quit, as
+        // in the run itself; the written "restart" marks where that was.
+        if (line == "restart") continue;
+        if (std::string problem = run(line); !problem.empty()) return problem;
+        if (std::string problem = afterStep(); !problem.empty()) return problem;
+      }
+      return walkHome();
+    }
     for (const std::string& line : monkeyPreamble(options_.seed))
       if (std::string problem = run(line); !problem.empty()) return problem;
     if (std::string problem = afterStep(); !problem.empty()) return problem;
@@ -105,6 +128,8 @@ class Monkey {
   }
 
   int step() const { return step_; }
+  const std::string& failureKind() const { return kind_; }
+  const std::vector<std::string>& lines() const { return lines_; }
   void writeReplay(const std::string& failure) const {
     std::ostringstream text;
     text << "# Random play of seed " << options_.seed << ", " << (step_ > options_.steps ? options_.steps : step_)
@@ -124,10 +149,15 @@ class Monkey {
   std::string run(const std::string& line) {
     lines_.push_back(line);
     script::Script parsed = script::parse(line);
-    if (!parsed.errors.empty() || parsed.commands.size() != 1)
+    if (!parsed.errors.empty() || parsed.commands.size() != 1) {
+      kind_ = "unreadable line";
       return "random play wrote a line it cannot read: " + line;
+    }
     script::Outcome outcome = stepper_.step(parsed.commands[0]);
-    if (!outcome.ok) return line + ": " + outcome.message;
+    if (!outcome.ok) {
+      kind_ = "step: " + withoutNumbers(outcome.message);
+      return line + ": " + outcome.message;
+    }
     return {};
   }
 
@@ -135,23 +165,40 @@ class Monkey {
   std::string summary() const {
     std::string names;
     for (const std::string& s : scenes_) names += (names.empty() ? "" : ", ") + s;
-    return std::to_string(scenes_.size()) + " scene(s) (" + names + "), " + std::to_string(pressed_.size()) +
-           " different object(s) pressed";
+    std::string text = std::to_string(scenes_.size()) + " scene(s) (" + names + "), " +
+                       std::to_string(pressed_.size()) + " different object(s) pressed";
+    if (options_.screens.empty()) return text;
+    std::string reached, missed;
+    for (const MonkeyScreen& screen : options_.screens) {
+      std::string& list = reached_.count(screen.name) ? reached : missed;
+      list += (list.empty() ? "" : ", ") + screen.name;
+    }
+    return text + "; screens reached: " + (reached.empty() ? "none" : reached) +
+           (missed.empty() ? "" : "; not reached: " + missed);
   }
 
  private:
   std::string afterStep() {
     const std::string& scene = loop_.engine().scenes().activeName();
     if (std::find(scenes_.begin(), scenes_.end(), scene) == scenes_.end()) scenes_.push_back(scene);
+    for (const MonkeyScreen& screen : options_.screens)
+      if (!reached_.count(screen.name) && screen.shown()) reached_.insert(screen.name);
     // A game that asked to quit is started again: a player opens it again.
     if (loop_.quitRequested())
       if (std::string problem = run("restart"); !problem.empty()) return problem;
     const std::vector<std::string>& lines = logged_.lines();
     for (; seenLines_ < lines.size(); ++seenLines_)
-      if (lines[seenLines_].rfind("error: ", 0) == 0) return "the game logged " + lines[seenLines_];
+      if (lines[seenLines_].rfind("error: ", 0) == 0) {
+        kind_ = "logged " + withoutNumbers(lines[seenLines_]);
+        return "the game logged " + lines[seenLines_];
+      }
+    const bool replaying = !options_.replaySteps.empty();
     for (const MonkeyCheck& check : options_.checks) {
-      if (check.every > 1 && step_ % check.every != 0) continue;
-      if (std::string problem = check.problem(); !problem.empty()) return check.name + ": " + problem;
+      if (!replaying && check.every > 1 && step_ % check.every != 0) continue;
+      if (std::string problem = check.problem(); !problem.empty()) {
+        kind_ = "check " + check.name;
+        return check.name + ": " + problem;
+      }
     }
     return {};
   }
@@ -175,6 +222,7 @@ class Monkey {
       if (std::string problem = afterStep(); !problem.empty()) return problem;
     }
     if (options_.atMainMenu()) return {};
+    kind_ = "home";
     return std::to_string(kTries) + " presses of the back key and taps did not bring scene \"" +
            loop_.engine().scenes().activeName() + "\" back to the main menu";
   }
@@ -266,9 +314,19 @@ class Monkey {
   std::vector<std::string> lines_;
   std::vector<std::string> scenes_;
   std::set<std::string> pressed_;
+  std::set<std::string> reached_;  // of options_.screens
   std::size_t seenLines_ = 0;
   int step_ = 0;
+  std::string kind_;  // of the failure, once there is one
 };
+
+// A script of steps, with what it replays written above them.
+std::string scriptText(const std::vector<std::string>& header, const std::vector<std::string>& steps) {
+  std::string text;
+  for (const std::string& h : header) text += "# " + h + "\n";
+  for (const std::string& line : steps) text += line + "\n";
+  return text;
+}
 
 }  // namespace
 
@@ -276,10 +334,30 @@ std::vector<std::string> monkeyPreamble(std::uint64_t seed) {
   return {"seed " + std::to_string(seed), "clock 2026-06-01 12:00:00"};
 }
 
+std::vector<std::string> replayStepsOf(const std::string& scriptText) {
+  std::vector<std::string> steps;
+  std::istringstream in(scriptText);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
+    steps.push_back(line);
+  }
+  return steps;
+}
+
 int runMonkey(GameLoop& loop, EngineScriptHost& host, const MonkeyOptions& options, const log::Capture& logged,
               std::ostream& out, std::ostream& err) {
   Monkey monkey(loop, host, options, logged, out);
   std::string failure = monkey.play();
+  if (!options.replaySteps.empty()) {
+    if (failure.empty()) {
+      out << "the replay of " << options.replaySteps.size() << " step(s) passed every check\n";
+      return 0;
+    }
+    out << kFailureKindLine << monkey.failureKind() << "\n";
+    err << "lanternfay: the replay failed at step " << monkey.step() << ": " << failure << "\n";
+    return 1;
+  }
   monkey.writeReplay(failure);
   if (failure.empty()) {
     out << "random play of seed " << options.seed << ": " << options.steps << " step(s), every check passed; "
@@ -291,6 +369,32 @@ int runMonkey(GameLoop& loop, EngineScriptHost& host, const MonkeyOptions& optio
   if (!options.replayFile.empty())
     err << "  the steps that lead there: " << options.replayFile.string() << "\n"
         << "  replay them: " << options.replayCommand << "\n";
+  if (!options.replay || options.shortReplayFile.empty()) return 1;
+
+  // The shortest script that still fails the same way.
+  const std::string kind = monkey.failureKind();
+  const std::vector<std::string>& steps = monkey.lines();
+  if (options.replay(steps) != kind) {
+    err << "  the failure did not come back when its steps were replayed on a fresh game (it hangs on timing or "
+           "on the machine), so they are not shortened\n";
+    return 1;
+  }
+  ShrinkResult shrunk = shrinkSteps(
+      steps, [&](const std::vector<std::string>& candidate) { return options.replay(candidate) == kind; },
+      options.shrinkBudget, monkeyPreamble(options.seed).size());
+  std::string why;
+  const std::string text = scriptText(
+      {"Random play of seed " + std::to_string(options.seed) + " shortened from " + std::to_string(steps.size()) +
+           " to " + std::to_string(shrunk.steps.size()) + " line(s); it still fails with:",
+       "  " + Monkey::oneLine(failure), "Replay on an empty data folder: " + options.shortReplayCommand},
+      shrunk.steps);
+  if (!writeFileDurably(options.shortReplayFile, text, &why)) {
+    err << "  " << why << "\n";
+    return 1;
+  }
+  err << "  shortened to " << shrunk.steps.size() << " of " << steps.size() << " line(s) in " << shrunk.replays
+      << " replay(s)" << (shrunk.exhausted ? " (the budget ran out; it may shorten further)" : "") << ": "
+      << options.shortReplayFile.string() << "\n";
   return 1;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/driver/step_shrinker.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -27,6 +28,12 @@ struct MonkeyCheck {
   int every = 1;  // steps between two checks
 };
 
+// A screen the game wants random play to reach, for the summary.
+struct MonkeyScreen {
+  std::string name;
+  std::function<bool()> shown;
+};
+
 struct MonkeyOptions {
   int steps = 1000;
   std::uint64_t seed = 1;
@@ -37,18 +44,41 @@ struct MonkeyOptions {
   std::vector<MonkeyCheck> checks;
   // True while the game shows its main menu.
   std::function<bool()> atMainMenu;
+  // Screens the summary says were reached or not.
+  std::vector<MonkeyScreen> screens;
   // Steps between two walks back to the main menu by the back key.
   int homeEvery = 150;
   // The command line that replays the script, for the failure message.
   std::string replayCommand;
+
+  // Steps played instead of random ones, with the same checks after each
+  // (every check after every step) and a walk back to the main menu at the
+  // end: the replay of a failure (lanternfay --monkey-replay FILE).
+  std::vector<std::string> replaySteps;
+  // Replays steps on a fresh game and returns the kind of failure it ended
+  // with (failureKind), or empty when every check passed. When set, a
+  // failing run is shrunk with it into `shortReplayFile`.
+  std::function<std::string(const std::vector<std::string>&)> replay;
+  std::filesystem::path shortReplayFile;
+  std::string shortReplayCommand;
+  ShrinkBudget shrinkBudget;
 };
 
+// What a replay must fail with again to count as the same failure: the
+// check that failed, the error logged or the step's message (numbers left
+// out), or the walk home. Printed by a replay as "monkey-failure-kind: …".
+inline constexpr const char* kFailureKindLine = "monkey-failure-kind: ";
+
 // Plays, checking; returns 0 when every step passed, else 1 after printing
-// the seed, the failure and the replay script's path to `err`.
+// the seed, the failure and the replay scripts' paths to `err` (a failure is
+// shrunk first when `options.replay` is set).
 int runMonkey(GameLoop& loop, EngineScriptHost& host, const MonkeyOptions& options, const log::Capture& logged,
               std::ostream& out, std::ostream& err);
 
 // The lines random play of `seed` starts with (seed and a fixed clock).
 std::vector<std::string> monkeyPreamble(std::uint64_t seed);
+
+// The steps of a replay script (its lines but comments and blank ones).
+std::vector<std::string> replayStepsOf(const std::string& scriptText);
 
 }  // namespace lf

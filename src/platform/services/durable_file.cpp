@@ -64,6 +64,11 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+DurableWriteWitness& witness() {
+  static DurableWriteWitness w;
+  return w;
+}
+
 bool fail(std::string* error, std::string text) {
   if (error) *error = std::move(text);
   return false;
@@ -73,6 +78,7 @@ bool fail(std::string* error, std::string text) {
 
 bool writeFileDurably(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error) {
   static std::atomic<unsigned> counter{0};
+  if (witness()) witness()(file, bytes, false);
   std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   // A hidden name beside the target, unique to this process and write.
@@ -103,8 +109,27 @@ bool writeFileDurably(const std::filesystem::path& file, std::span<const std::ui
   why = synced ? std::string() : systemError();
   if (dir >= 0) ::close(dir);
   if (!synced) return fail(error, "wrote " + file.string() + " but could not sync its folder: " + why);
+  if (witness()) witness()(file, bytes, true);
   return true;
 }
+
+bool removeFileDurably(const std::filesystem::path& file, std::string* error) {
+  if (witness()) witness()(file, std::nullopt, false);
+  if (::unlink(file.c_str()) != 0) {
+    if (errno != ENOENT) return fail(error, "cannot remove " + file.string() + ": " + systemError());
+  } else {
+    std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool synced = dir >= 0 && ::fsync(dir) == 0;
+    std::string why = synced ? std::string() : systemError();
+    if (dir >= 0) ::close(dir);
+    if (!synced) return fail(error, "removed " + file.string() + " but could not sync its folder: " + why);
+  }
+  if (witness()) witness()(file, std::nullopt, true);
+  return true;
+}
+
+void setDurableWriteWitness(DurableWriteWitness w) { witness() = std::move(w); }
 
 int removeStaleTemporaries(const std::filesystem::path& folder) { return removeStaleTemporaries(folder, {}); }
 

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,9 +24,22 @@ bool writeFileDurably(const std::filesystem::path& file, std::span<const std::ui
                       std::string* error = nullptr);
 bool writeFileDurably(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
 
+// Removes `file` for good: true once it is gone (or was never there) and
+// the removal is durable; false with `error` naming the file otherwise.
+bool removeFileDurably(const std::filesystem::path& file, std::string* error = nullptr);
+
 // Removes the temporaries in `folder` that writers killed mid-write left
 // (their process is gone), as the next write of the same file would;
 // returns how many. The game sweeps its data folder at start.
 int removeStaleTemporaries(const std::filesystem::path& folder);
+
+// Told of every write of writeFileDurably and every removeFileDurably
+// (`bytes` empty): once before it starts (`durable` false) and once it is
+// durable (`durable` true); a failed one is told only the first time. For
+// the game's trace of its own writes (lanternfay --trace-writes); set it
+// before any write starts.
+using DurableWriteWitness = std::function<void(const std::filesystem::path& file,
+                                               std::optional<std::span<const std::uint8_t>> bytes, bool durable)>;
+void setDurableWriteWitness(DurableWriteWitness witness);
 
 }  // namespace lf

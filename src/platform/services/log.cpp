@@ -41,6 +41,20 @@ void write(Level level, std::string_view text) {
   for (Capture* c : s.captures) c->lines_.push_back(line);
 }
 
+std::string oneLine(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == '\n') out += "\\n";
+    else if (c < 0x20 || c == 0x7f) {
+      const char* hex = "0123456789abcdef";
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else out += char(c);
+  }
+  return out;
+}
+
 void openFile(const std::filesystem::path& dataDir) {
   State& s = state();
   std::lock_guard lock(s.mutex);

@@ -39,6 +39,11 @@ class Capture {
   std::vector<std::string> lines_;
 };
 
+// `text` made safe for one log line: line breaks and other control
+// characters written as \n, \xHH (a name from outside, such as a picked
+// file's path, can never start a line of its own that looks like the game's).
+std::string oneLine(std::string_view text);
+
 namespace detail {
 template <typename... Args>
 std::string join(const Args&... args) {

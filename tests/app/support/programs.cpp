@@ -55,14 +55,21 @@ Started::~Started() {
 }
 
 void Started::kill() {
-  if (pid_ > 0 && !done_) ::kill(pid_, SIGKILL);
+  if (pid_ > 0 && !done_ && !reaped_) ::kill(pid_, SIGKILL);
+}
+
+bool Started::ended() {
+  if (done_ || reaped_) return true;
+  if (::waitpid(pid_, &status_, WNOHANG) == 0) return false;
+  reaped_ = true;
+  return true;
 }
 
 Finished Started::wait(std::chrono::milliseconds limit) {
   if (done_) return result_;
   auto until = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  while (::waitpid(pid_, &status, WNOHANG) == 0) {
+  int status = status_;
+  while (!reaped_ && ::waitpid(pid_, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > until) {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, &status, 0);

@@ -27,11 +27,15 @@ class Started {
   // Waits for the end (killing the program after `limit`).
   Finished wait(std::chrono::milliseconds limit = std::chrono::seconds(60));
   void kill();
+  // True once the program has ended (without waiting for it).
+  bool ended();
 
  private:
   pid_t pid_ = -1;
   std::filesystem::path outputFile_;
   bool done_ = false;
+  bool reaped_ = false;  // ended() saw the end; status_ holds it
+  int status_ = 0;
   Finished result_;
 };
 

@@ -54,13 +54,17 @@ TEST_P(HistoryModel, SeededStepsUndosAndRedosFollowATimeline) {
       } else if (op < 8) {
         std::optional<int> back = history.undo();
         ASSERT_EQ(back.has_value(), model.at > 0);
-        if (back) now = model.states[--model.at];
-        if (back) ASSERT_EQ(*back, now);
+        if (back) {
+          now = model.states[--model.at];
+          ASSERT_EQ(*back, now);
+        }
       } else {
         std::optional<int> again = history.redo();
         ASSERT_EQ(again.has_value(), model.at + 1 < model.states.size());
-        if (again) now = model.states[++model.at];
-        if (again) ASSERT_EQ(*again, now);
+        if (again) {
+          now = model.states[++model.at];
+          ASSERT_EQ(*again, now);
+        }
       }
       ASSERT_EQ(history.canUndo(), model.at > 0);
       ASSERT_EQ(history.canRedo(), model.at + 1 < model.states.size());
