@@ -25,7 +25,7 @@ cmake --build build -j"$jobs"
 # past their ten minutes once every screen was playable; so is the shortening
 # of a planted fault (dozens of replays of random play; the shrinker's own
 # test runs in both rounds).
-repeat_screens='^e2e_(bubbles|merge|colour|economy|menu|history)_screens_|^e2e_(shell_texts_fit|scene_languages)_|^e2e_monkey_seed_|^e2e_monkey_same_seed_|^e2e_monkey_shrinks_'
+repeat_screens='^e2e_(bubbles|merge|colour|economy|menu|history|sweep)_screens_|^e2e_(shell_texts_fit|scene_languages)_|^e2e_monkey_seed_|^e2e_monkey_same_seed_|^e2e_monkey_shrinks_'
 if [ "${LF_SKIP_SANITIZERS:-0}" != "1" ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLF_SANITIZE=ON -DLF_BUILD_ARTGEN=OFF \
     -DLF_GENERATED_ASSETS="$PWD/build/assets" >/dev/null

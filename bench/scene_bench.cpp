@@ -19,65 +19,22 @@
 #include <cstdlib>
 #include <memory>
 
-#include "data/manager/manejador_datos.h"
 #include "editor/scene/scene_controller.h"
-#include "platform/scenedata/scene_loader.h"
-#include "platform/sdl/sdl_frontend.h"
-#include "platform/services/log.h"
-#include "platform/services/test_devices.h"
-#include "platform/store/memory_store.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/layout.h"
-#include "scenes/scene_list.h"
-#include "shell/registro_shell.h"
-#include "shell/ui_manager_dress_up.h"
+#include "support/main_scene_stage.h"
 
 namespace {
 
 using namespace lf;
 using namespace lf::sdl;
 
-constexpr float kStep = 1.0f / 60;
+using bench::kStep;
 
-sdl::SdlFrontend* window() {
-  static std::unique_ptr<SdlFrontend> frontend = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    log::setStderr(false);
-    FrontendOptions options;
-    options.size = {1080, 1920};
-    options.assets = LF_BENCH_ASSET_ROOT;
-    auto f = SdlFrontend::open(options);
-    if (f) f->setWaitWhenIdle(false);
-    return f;
-  }();
-  return frontend.get();
-}
-
-struct Stage {
-  MemoryStore store;
-  std::unique_ptr<ManejadorDatos> datos;
-  TestDeviceSet devices = installTestDevices();
-  Engine engine;
-  EventSystem events{engine};
-  scenedata::SceneLoader loader{{LF_BENCH_ASSET_ROOT, [] { return 1920.0f / 1080.0f; }}};
-  std::vector<InputEvent> pending;
-
+struct Stage : bench::MainSceneStage {
   explicit Stage(bool full) {
-    datos = prepareGameData(store, LF_BENCH_ASSET_ROOT);
-    datos->noMostrarTutorial();
     // The review question (asked once more than three characters are saved)
     // would cover the stage and take the press.
     datos->NpMostrarEnviarReview();
-    engine.setAudio(std::make_unique<SilentAudioBackend>());
-    engine.resources().setRoot(LF_BENCH_ASSET_ROOT);
-    scenes::registerTypes();
-    scenes::registerScenes(engine, loader);
-    events.setWindow({1080, 1920});
-    engine.setInputHandler([this] {
-      events.beginFrame();
-      for (const InputEvent& e : pending) events.handle(e);
-      pending.clear();
-    });
     Personajes escena;
     escena.PersonajesLista.emplace();
     escena.PersonajesLista->emplace_back("personaje_ejemplo", Vector3{0, -300, 0});
@@ -101,20 +58,14 @@ struct Stage {
     }
     datos->guardarPersonajes(escena);
     datos->guardarDrags(stickers);
-    engine.scenes().loadNow(0);
-    for (int i = 0; i < 160; ++i) engine.frame(kStep);
-    UIManagerDressUp::Instance()->abrirDressup();
-    for (int i = 0; i < 30; ++i) engine.frame(kStep);
-  }
-  void touch(TouchPhase phase, Vector2 canvas) {
-    pending.push_back(InputEvent::pointer(phase, {canvas.x + 540, 960 - canvas.y}));
+    openDressUp(nullptr);
   }
 };
 
 // Holds the example (on top of everyone) and moves her round a circle, a
 // frame a step, drawing every frame.
 void drag(benchmark::State& state, bool full, bool draw, bool whole = false) {
-  SdlFrontend* f = window();
+  SdlFrontend* f = bench::offscreenWindow();
   if (!f) return state.SkipWithError("no window");
   Stage stage(full);
   GameObject* ejemplo = SceneController::Instance()->personajeEnEscena("personaje_ejemplo");

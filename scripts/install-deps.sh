@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
-  libturbojpeg0-dev libjpeg62-turbo-dev libgif-dev libpng-dev
+  libturbojpeg0-dev libjpeg62-turbo-dev libgif-dev libpng-dev libspng-dev libqoi-dev zlib1g-dev
   libcairo2-dev libfribidi-dev libharfbuzz-dev libinih-dev
   libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format

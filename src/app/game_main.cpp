@@ -21,6 +21,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/driver/engine_host.h"
 #include "platform/driver/frontend_choice.h"
+#include "platform/driver/frontend_clipboard.h"
 #include "platform/driver/game_loop.h"
 #include "platform/driver/monkey.h"
 #include "platform/driver/script.h"
@@ -304,7 +305,8 @@ int main(int argc, char** argv) {
   if (frontend.drawsPixels() && !script) {
     lf::desktop::DesktopOptions desktop;
     desktop.storeAddress = lf::linkAddress(lf::links::kReview);
-    desktop.setClipboard = [&frontend](const std::string& text) { frontend.setClipboardText(text); };
+    lf::devices().setClipboard(std::make_unique<lf::FrontendClipboard>(frontend));
+    desktop.setClipboard = [](const std::string& text) { lf::devices().clipboard().setText(text); };
     desktop.toast = [](const std::string& text) { lf::log::info(text); };
     lf::desktop::installDesktopDevices(desktop);
   } else if (auto* gallery = dynamic_cast<lf::TestGallery*>(&lf::devices().gallery())) {
@@ -360,6 +362,9 @@ int main(int argc, char** argv) {
   }
 
   engine.resources().setRoot(assets);
+  // Keyboard play shows its focus with the game's own ring.
+  loop.events().keyboardFocus().ringPicture = "Sprites/ui/foco#foco_0";
+  loop.events().keyboardFocus().heartPicture = "Sprites/ui/foco#foco_1";
   // The few pictures whose pixels the game reads (the colour picker's
   // gradient) are decoded from their atlas, windowed or headless.
   engine.resources().setPixelLoader(

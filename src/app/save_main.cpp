@@ -39,6 +39,12 @@ int main(int argc, char** argv) {
   importCmd->add_option("FILE", file)->required();
   importCmd->add_flag("--force", force, "Import even values the game could not read");
   auto* check = app.add_subcommand("check", "Read every stored value as the game does and report damaged ones");
+  std::string code;
+  auto* codeCmd = app.add_subcommand("code", "Print the character code of the character NAME");
+  codeCmd->add_option("NAME", key)->required();
+  auto* fromCodeCmd = app.add_subcommand("from-code", "Store the character a code carries as the new character NAME");
+  fromCodeCmd->add_option("CODE", code)->required();
+  fromCodeCmd->add_option("NAME", key)->required();
   auto* normalize = app.add_subcommand("normalize", "Read XML of shape TYPE on stdin, write its canonical text");
   normalize->add_option("TYPE", type, "Root element name, e.g. Personaje or ArrayOfString")->required();
 
@@ -71,5 +77,7 @@ int main(int argc, char** argv) {
   if (exportCmd->parsed()) return lf::savetool::exportTo(ctx, file);
   if (importCmd->parsed()) return lf::savetool::importFrom(ctx, file, force);
   if (check->parsed()) return lf::savetool::check(ctx);
+  if (codeCmd->parsed()) return lf::savetool::code(ctx, key);
+  if (fromCodeCmd->parsed()) return lf::savetool::fromCode(ctx, code, key);
   return 1;
 }

@@ -51,6 +51,8 @@ inline constexpr std::string_view kPiso = "piso";
 inline constexpr std::string_view kBase = "base";
 // The empty picture's name; a name holding kManosBase means it too.
 inline constexpr std::string_view kMascara = "mascara";
+// The resource of the empty picture, for when the shared pictures are absent.
+inline constexpr std::string_view kRutaMascara = "Sprites/mascara";
 inline constexpr std::string_view kManosBase = "manosBASE";
 // Marks the catalogue family of an item name.
 inline constexpr std::string_view kCompra = "Compra";

@@ -168,8 +168,8 @@ moverCapa* ControlJuego::capas() {
 
 SpritePtr ControlJuego::mascara() {
   if (PartesRef* refs = PartesRef::current(); refs && refs->mascara) return refs->mascara;
-  // Without the shared pictures the resource of the same name stands in.
-  return engine().resources().load(cat::kMascara);
+  // Without the shared pictures the empty picture's own resource stands in.
+  return engine().resources().load(cat::kRutaMascara);
 }
 
 bool ControlJuego::modoEscena() {

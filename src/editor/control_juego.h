@@ -138,6 +138,9 @@ class ControlJuego : public SingleInstance<ControlJuego> {
   // (which also shows the sticker layer again).
   void cerrarBiblioteca();
   void cerrarPanelConfirmar();
+  // The library's "paste code" button and a card's "copy code" button (see CharacterCodes).
+  void pegarCodigo();
+  void copiarCodigo(std::string nombre);
   // Shows the confirmation panel with `titulo` (unchanged when null) and
   // `mensaje`, the name input and rename button as asked, and makes
   // `accion` the confirm button's one action.

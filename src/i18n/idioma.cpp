@@ -57,6 +57,7 @@ auto slotsOf(Record& r) {
       {"DATOS_BIBLIOTECA", r.DATOS_BIBLIOTECA},
       {"DATOS_ECONOMIA", r.DATOS_ECONOMIA},
       {"MENU_EDITOR", r.MENU_EDITOR},
+      {"CODIGOS_PERSONAJE", r.CODIGOS_PERSONAJE},
   };
 }
 

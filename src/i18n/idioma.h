@@ -75,9 +75,12 @@ class IDIOMA {
   // The store, chest, adverts and item shop: messages, tabs, captions and the
   // sample video's lines.
   std::array<std::string, 19> DATOS_ECONOMIA;
-  // The editor's menu: its title and entries (1-10, 18), then what a
+  // The editor's menu: its title and entries (1-10, 18, 19), then what a
   // picture that could not be saved, shared or used says (11-17).
-  std::array<std::string, 19> MENU_EDITOR;
+  std::array<std::string, 20> MENU_EDITOR;
+  // Character codes in the library: the paste button's caption, then what
+  // copying and pasting a code tell.
+  std::array<std::string, 11> CODIGOS_PERSONAJE;
 
   // A table by its name, for code and tests that go by name; empty if unknown.
   std::span<const std::string> table(std::string_view name) const;

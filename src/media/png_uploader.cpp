@@ -330,11 +330,11 @@ void PNGUploader::quitarAccionAviso() {
 }
 
 void PNGUploader::administrarAnimaciones(bool si) {
-  // A looping animation held still keeps the pose it has.
+  // Their loops run while the animator's flag is on; held, they rest.
   for (GameObject* o : engine().allObjects(true)) {
     const std::string& n = o->name();
     if (n != "ojos" && n != "alas" && n != "pupila") continue;
-    if (Animator* a = o->getComponent<Animator>()) a->setEnabled(!si);
+    if (Animator* a = o->getComponent<Animator>()) a->setFlag(kFlagCiclo, !si);
   }
 }
 

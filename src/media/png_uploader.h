@@ -93,11 +93,15 @@ class PNGUploader : public SingleInstance<PNGUploader> {
   void cerrarInfoGuardado();
   // Drops the close action the notice got after a character was saved.
   void quitarAccionAviso();
-  // True stops the looping animations of the eyes, wings and pupils; false resumes them.
+  // True stops the looping animations of the eyes, wings and pupils; false
+  // resumes them (the animators' flag kFlagCiclo, which their loops wait on).
   void administrarAnimaciones(bool si);
+  static constexpr std::string_view kFlagCiclo = "Cicloo";
   // Lets the player pick a picture, scaled to at most `maxSize` on a side,
   // as the scene's background.
   void PickImage(int maxSize);
+  // The largest side of a picked background the editor asks for.
+  static constexpr int kFondoMaximo = 1080;
   // The kept imported background, or null (logged) when there is none to read.
   SpritePtr cargarFondoPersonaje();
   // Keeps the picture the background shows as "LoadedFondo.JPG"; false

@@ -19,7 +19,8 @@ void tutorial::describe(TypeBuilder<tutorial>& t) {
   t.operation("EstablecerIdiomatutorial", &tutorial::EstablecerIdiomatutorial)
       .operation("moverDerecha", &tutorial::moverDerecha)
       .operation("moverIzquierda", &tutorial::moverIzquierda)
-      .operation("cerrar", &tutorial::cerrar);
+      .operation("cerrar", &tutorial::cerrar)
+      .operation("abrir", &tutorial::abrir);
 }
 
 void tutorial::start() {
@@ -87,6 +88,16 @@ void tutorial::moverIzquierda() {
   showPage();
   showFrame(cuadros, counter + 1, false);
   showFrame(cuadros, counter, true);
+}
+
+void tutorial::abrir() {
+  showFrame(cuadros, counter, false);
+  counter = 0;
+  showFrame(cuadros, counter, true);
+  showPage();
+  const bool firstRun = ManejadorDatos::HasInstance() && ManejadorDatos::Instance().mostrarTutorial();
+  if (GameObject* b = btnCerrar.get()) b->setActive(!firstRun);
+  if (GameObject* p = panelTutorial.get()) p->setActive(true);
 }
 
 void tutorial::cerrar() {

@@ -42,6 +42,9 @@ class tutorial : public Behaviour {
   void moverDerecha();
   void moverIzquierda();
   void cerrar();
+  // Shows the panel from its first page, as a menu entry opens it again
+  // after the first run (with its close button).
+  void abrir();
 
   void start() override;
   void onDestroy() override;

@@ -8,6 +8,7 @@
 #include "tools/colour/drag_color.h"
 #include "tools/colour/example_color_receiver.h"
 #include "tools/colour/opacidad.h"
+#include "tools/colour/opacity_label.h"
 #include "tools/colour/seleccionador_capa.h"
 #include "tools/colour/tool_panel.h"
 #include "tools/opcion_seleccionada.h"
@@ -23,11 +24,13 @@ void registerToolsBehaviours() {
   registerBehaviour<colorController>();
   registerBehaviour<SeleccionadorCapa>();
   registerBehaviour<Opacidad>();
+  registerBehaviour<OpacityLabel>();
   registerBehaviour<ColorPickerV>();
   registerBehaviour<DragColor>();
   registerBehaviour<BorrarColor>();
   registerBehaviour<ExampleColorReceiver>();
   registerBehaviour<ToolPanel>();
+  registerBehaviour<ToolRoom>();
 }
 
 }  // namespace lf

@@ -67,10 +67,12 @@ std::string savesScript(int kill) {
 // Backgrounds, floors and stickers put into the scene, and pictures of it
 // taken into the gallery.
 std::string sceneScript(int kill) {
+  // The first two backgrounds: the panel's row starts with import and none,
+  // so the third sits past the edge of a phone.
   const int background = kill % 3 + 1;
   return std::string(kToTheEditor) + repeated(3, [background](int i) {
            const std::string n = std::to_string((background + i) % 3 + 1);
-           return "tap BotonFondos\nwait 0.3\ntap fondo_" + n +
+           return "tap BotonFondos\nwait 0.3\ntap fondo_" + std::to_string((background + i) % 2 + 1) +
                   "\ntap Pestana_piso\nwait 0.2\ntap piso_1\nwait 0.2\n"
                   "tap BotonStickers\nwait 0.3\ntap sticker_" +
                   n +

@@ -10,26 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "data/support/characters.h"
 #include "data/xml/helper.h"
 #include "data/xml/normalize.h"
 
 namespace lf {
 namespace {
 
-Personaje fullCharacter() {
-  Personaje p("Mía & <co>");
-  p.X = 1.0f / 3;
-  p.Y = -1e-7f;
-  p.Edad = "";
-  p.Resumen = "línea\nsegunda\tcon tab";
-  p.Elementos = std::vector<Elemento>{
-      Elemento("boca_0", {Color{1, 0.5f, 0.25f, 1}}, "boca", false, Vector3{12.5f, -3, 0}),
-      Elemento("ojos_2", {Color{0.1f, 0.2f, 0.3f, 0.4f}, Color{2, -0.0f, 1e-5f, 1}}, "ojos", true,
-               Vector3{-0.0f, 1e7f, 3.40282347e38f}),
-      Elemento("pelo_1"), Elemento("", "", true), Elemento()};
-  p.OrdenPartes = TextArray{"cuerpo", std::nullopt, "", "  "};
-  return p;
-}
+using test::fullCharacter;
 
 std::vector<Sticker> stickers() {
   return {ObjetoDragable(0.5f, 1, "estrella"), ObjetoDragableLetra(2, 3, "Letra", "cuadro_1", "¡hola!"),

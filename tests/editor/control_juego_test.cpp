@@ -110,6 +110,19 @@ TEST(ControlJuegoPonerItem, SceneCopyNamedLikeTheCurrentRecord) {
   EXPECT_TRUE(s.log.contains("no scene character named \"Nadie\""));
 }
 
+TEST(ControlJuegoPonerItem, EmptyPictureWithoutTheSharedPicturesIsTheRealOne) {
+  test::EditorScene s;
+  s.control->ponerItem("gorro", "gorro_1", false);
+  PartesRef::current()->mascara = nullptr;
+  s.control->ponerItem("gorro", "mascara", false);
+  Image* gorro = s.capa("gorro").getComponent<Image>();
+  ASSERT_TRUE(gorro->sprite);
+  EXPECT_EQ(gorro->sprite->name, "mascara");
+  EXPECT_FALSE(gorro->sprite->placeholder) << "a stand-in was shown instead of the empty picture";
+  EXPECT_TRUE(s.engine.resources().isLoaded("Sprites/mascara"));
+  EXPECT_FALSE(s.log.contains("\"mascara\"")) << "nothing is missing";
+}
+
 TEST(ControlJuegoSprites, OneOrTwoPictures) {
   test::EditorScene s;
   struct Case {

@@ -125,5 +125,46 @@ TEST(PNGUploaderIcon, WithoutAScreenTheNoticeStillComesAndNoFileIsMade) {
   EXPECT_TRUE(f.log.contains("nothing on screen"));
 }
 
+// The eyes', wings' and pupils' loops stop for a still picture and run again
+// after it; other animators and other flags are left alone.
+TEST(PNGUploaderAnimations, StopAndResumeTheCharactersLoops) {
+  Fixture f("animations");
+  auto looping = [&](const char* name) {
+    Animator* a = f.engine.createObject(name)->addComponent<Animator>();
+    AnimatorState loop;
+    loop.name = "loop";
+    loop.clip = ClipKind::Pulse;
+    loop.length = 1;
+    loop.loop = true;
+    loop.loopWhile = PNGUploader::kFlagCiclo;
+    a->states = {loop};
+    a->entryState = "loop";
+    a->flagsOn = {std::string(PNGUploader::kFlagCiclo), "otro"};
+    a->play("loop");
+    return a;
+  };
+  Animator* ojos = looping("ojos");
+  Animator* alas = looping("alas");
+  Animator* pupila = looping("pupila");
+  Animator* cola = looping("cola");
+  pupila->gameObject().setActive(false);  // hidden ones too
+  f.engine.frame(0.02f);
+
+  f.uploader->administrarAnimaciones(true);
+  for (Animator* a : {ojos, alas, pupila}) {
+    EXPECT_FALSE(a->flag(PNGUploader::kFlagCiclo)) << a->gameObject().name();
+    EXPECT_TRUE(a->flag("otro"));
+  }
+  EXPECT_TRUE(cola->flag(PNGUploader::kFlagCiclo));
+  f.engine.frame(0.02f);
+  EXPECT_FALSE(ojos->isPlaying());
+  EXPECT_TRUE(cola->isPlaying());
+
+  f.uploader->administrarAnimaciones(false);
+  f.engine.frame(0.02f);
+  for (Animator* a : {ojos, alas, pupila}) EXPECT_TRUE(a->flag(PNGUploader::kFlagCiclo));
+  EXPECT_TRUE(ojos->isPlaying());
+}
+
 }  // namespace
 }  // namespace lf

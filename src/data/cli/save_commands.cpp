@@ -8,6 +8,8 @@
 
 #include "data/cli/store_check.h"
 #include "data/cli/store_file.h"
+#include "data/codes/character_code.h"
+#include "data/codes/coded_character.h"
 #include "data/manager/manejador_datos.h"
 #include "data/xml/helper.h"
 #include "data/xml/normalize.h"
@@ -208,6 +210,56 @@ int check(const Context& ctx) {
     }
     ctx.out << report.checked << " values checked, " << report.damaged.size() << " damaged\n";
     return report.damaged.empty() ? 0 : kFailure;
+  });
+}
+
+int code(const Context& ctx, const std::string& name) {
+  return guarded(ctx, [&] {
+    auto store = openForReading(ctx);
+    std::optional<StoreValue> value = store->get(name);
+    if (!value || !holdsACharacter(*value)) {
+      ctx.err << "lanternfay-save: no character \"" << name << "\" is saved\n";
+      return kFailure;
+    }
+    if (auto problem = characterProblem(*value)) {
+      ctx.err << "lanternfay-save: the character \"" << name << "\" cannot be read: " << *problem << "\n";
+      return kFailure;
+    }
+    try {
+      ctx.out << codes::encodeCharacter(Helper::Deserialize<Personaje>(std::get<std::string>(*value))) << "\n";
+    } catch (const codes::CodeError& e) {
+      ctx.err << "lanternfay-save: the character \"" << name << "\" cannot be made into a code: " << e.what() << "\n";
+      return kFailure;
+    }
+    return 0;
+  });
+}
+
+int fromCode(const Context& ctx, const std::string& code, const std::string& name) {
+  return guarded(ctx, [&] {
+    Personaje record;
+    try {
+      record = codes::decodeCharacter(code);
+    } catch (const codes::CodeError& e) {
+      ctx.err << "lanternfay-save: the code " << codes::describe(e.fault()) << ": " << e.what()
+              << "; nothing was stored\n";
+      return kFailure;
+    }
+    // The name is checked before the store is opened for writing, and again
+    // under the lock, where no game can take it meanwhile.
+    if (biblioteca::rechazoDe(name) != biblioteca::Rechazo::Ninguno) {
+      codes::NewNameProblem problem{biblioteca::rechazoDe(name)};
+      ctx.err << "lanternfay-save: " << problem.describe(name) << "; nothing was stored\n";
+      return kFailure;
+    }
+    auto store = openForWriting(ctx);
+    ManejadorDatos manager(*store);
+    if (codes::NewNameProblem problem = codes::storeAsNewCharacter(manager, std::move(record), name)) {
+      ctx.err << "lanternfay-save: " << problem.describe(name) << "; nothing was stored\n";
+      return kFailure;
+    }
+    ctx.out << "stored the character \"" << name << "\"\n";
+    return 0;
   });
 }
 

@@ -30,6 +30,12 @@ int exportTo(const Context& ctx, const std::filesystem::path& file);
 // data folder.
 int importFrom(const Context& ctx, const std::filesystem::path& file, bool force = false);
 int check(const Context& ctx);
+// Prints the character code of the character saved as `name`.
+int code(const Context& ctx, const std::string& name);
+// Stores the character a code carries as the new character `name`. The
+// game's name rule applies and a name a character or key already has is
+// refused; on any failure nothing is written.
+int fromCode(const Context& ctx, const std::string& code, const std::string& name);
 // Reads stdin as the XML shape `type` and writes its canonical text.
 int normalize(const std::string& type, std::istream& in, std::ostream& out, std::ostream& err);
 

@@ -125,6 +125,7 @@ GameObject* LibraryCards::makeCard(GameObject& content) {
   if (Button* b = buttonIn(*c, kEntryLoad, card)) b->onClick.addListener(onPress(&ControlJuego::cargarPersonaje));
   if (Button* b = buttonIn(*c, kEntryDelete, card))
     b->onClick.addListener(onPress(&ControlJuego::borrarPersonajePantalla));
+  if (Button* b = buttonIn(*c, kEntryCopyCode, card)) b->onClick.addListener(onPress(&ControlJuego::copiarCodigo));
   if (GameObject* icon = c->lookUp(kEntryIcon, card))
     if (Button* b = icon->getComponent<Button>()) b->onClick.addListener(onPress(&ControlJuego::CargarPersonajeMulti));
   return card;

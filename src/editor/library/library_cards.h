@@ -1,10 +1,10 @@
 #pragma once
 // The cards of the character library: one per saved character after the
-// New and Example cards, in the stored order. Only the cards of the rows in
-// view are built (a RecycledList on the list); a card scrolled out of view
-// is given to a character scrolling in, with her name, her icon (from a
-// small cache of the last icons shown) and her load, delete and place
-// buttons.
+// New and Example cards, in the stored order. Only the cards of
+// the rows in view are built (a RecycledList on the list); a card scrolled
+// out of view is given to a character scrolling in, with her name, her icon
+// (from a small cache of the last icons shown) and her load, copy-code,
+// delete and place buttons.
 
 #include <memory>
 #include <optional>

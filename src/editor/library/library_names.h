@@ -28,9 +28,10 @@ inline constexpr ObjectName kEntryName = ObjectName::inTemplate(kEntryTemplate, 
 inline constexpr ObjectName kEntryIcon = ObjectName::inTemplate(kEntryTemplate, "otro/icon");
 inline constexpr ObjectName kEntryLoad = ObjectName::inTemplate(kEntryTemplate, "btnCargar");
 inline constexpr ObjectName kEntryDelete = ObjectName::inTemplate(kEntryTemplate, "btnBorrar");
+inline constexpr ObjectName kEntryCopyCode = ObjectName::inTemplate(kEntryTemplate, "btnCodigo");
 
-inline constexpr ObjectName kAll[] = {kConfirmPanel,  kLibraryPanel, kSceneStage,  kConfirmCard,  kConfirmTitle, kConfirmMessage,
-                                      kConfirmButton, kNameField,    kRenameButton, kLibraryList, kEntryName,
-                                      kEntryIcon,     kEntryLoad,    kEntryDelete};
+inline constexpr ObjectName kAll[] = {kConfirmPanel,   kLibraryPanel,  kSceneStage, kConfirmCard,  kConfirmTitle,
+                                      kConfirmMessage, kConfirmButton, kNameField,  kRenameButton, kLibraryList,
+                                      kEntryName,      kEntryIcon,     kEntryLoad,  kEntryDelete,  kEntryCopyCode};
 
 }  // namespace lf::library_names

@@ -6,6 +6,7 @@
 #include "data/manager/manejador_datos.h"
 #include "data/names/nombres.h"
 #include "editor/control_juego.h"
+#include "editor/library/character_codes.h"
 #include "editor/library/comun.h"
 #include "editor/library/library_cards.h"
 #include "editor/library/library_names.h"
@@ -59,7 +60,12 @@ void ControlJuego::describeLibrary(TypeBuilder<ControlJuego>& t) {
   t.operation("borrarPersonaje", &ControlJuego::borrarPersonaje);
   t.operation("cerrarBiblioteca", &ControlJuego::cerrarBiblioteca);
   t.operation("cerrarPanelConfirmar", &ControlJuego::cerrarPanelConfirmar);
+  t.operation("pegarCodigo", &ControlJuego::pegarCodigo);
 }
+
+void ControlJuego::pegarCodigo() { CharacterCodes(*this).paste(); }
+
+void ControlJuego::copiarCodigo(std::string nombre) { CharacterCodes(*this).copy(nombre); }
 
 void ControlJuego::cerrarBiblioteca() {
   biblioteca::enlazar(*this);

@@ -5,6 +5,7 @@
 #include "data/manager/manejador_datos.h"
 #include "editor/control_juego.h"
 #include "editor/library/comun.h"
+#include "editor/menu/editor_shortcuts.h"
 #include "editor/mover_capa.h"
 #include "editor/position/zoom_personaje.h"
 #include "editor/scene/control_fondo.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/event_system.h"
 #include "shell/back_key_controller.h"
 #include "shell/shell_controllers.h"
+#include "shell/tutorial.h"
 #include "shell/ui_manager_dress_up.h"
 
 namespace lf {
@@ -39,8 +41,6 @@ std::string fondoGuardado() {
   }
   return {};
 }
-
-constexpr std::string_view kFondoImportado = "LoadedFondo";
 
 }  // namespace
 
@@ -99,6 +99,8 @@ void EditorMenu::cambioMenu(std::string valor) {
     hide(panelSettings);
     if (paneltermsOfService) mostrar(paneltermsOfService.get(), true);
     else log::warn("EditorMenu: the scene has no terms panel");
+  } else if (valor == "tutorial") {
+    abrirTutorial();
   } else if (valor == "share") {
     if (PNGUploader* fotos = PNGUploader::instance()) fotos->enviarImagen();
     else log::warn("EditorMenu: no picture controller to share with");
@@ -114,6 +116,17 @@ void EditorMenu::cambioMenu(std::string valor) {
     if (editor) editor->cargarPersonajes();
   }
   hide(panelMenu);
+}
+
+void EditorMenu::abrirTutorial() {
+  hide(panelSettings);
+  GameObject* panel = tutorial.get();
+  if (!panel) {
+    log::warn("EditorMenu: the scene has no tutorial panel");
+    return;
+  }
+  if (lf::tutorial* paginas = panel->getComponent<lf::tutorial>()) paginas->abrir();
+  else mostrar(panel, true);
 }
 
 void EditorMenu::MostrarMenu() {
@@ -154,7 +167,7 @@ void EditorMenu::salirDelEditor() {
     const std::string fondo = escena->personajeslista.Fondo.value_or("");
     const std::string piso = escena->personajeslista.Piso.value_or("");
     ControlFondo* cf = escena->controlFondo ? escena->controlFondo.get() : ControlFondo::instance();
-    if (cf && fondo.find(kFondoImportado) != std::string::npos) {
+    if (cf && fondo.find(PNGUploader::kBackgroundFile) != std::string::npos) {
       cf->ponerFondo(cf->cargarFondoImportado());
       cf->ponerPiso(piso);
     } else if (cf && !fondo.empty()) {
@@ -284,7 +297,7 @@ void EditorMenu::guardarFondo(const std::string& nombre) {
 }
 
 void EditorMenu::mostrarFondoImportado() {
-  if (fondoGuardado().find(kFondoImportado) == std::string::npos) return;
+  if (fondoGuardado().find(PNGUploader::kBackgroundFile) == std::string::npos) return;
   PNGUploader* fotos = PNGUploader::instance();
   SpritePtr picture = fotos ? fotos->cargarFondoPersonaje() : nullptr;
   GameObject* fondo = lookUp(kBackground);
@@ -292,6 +305,9 @@ void EditorMenu::mostrarFondoImportado() {
   if (picture && image) image->setSprite(picture);
 }
 
-void registerEditorMenuBehaviours() { registerBehaviour<EditorMenu>(); }
+void registerEditorMenuBehaviours() {
+  registerBehaviour<EditorMenu>();
+  registerBehaviour<EditorShortcuts>();
+}
 
 }  // namespace lf

@@ -1,6 +1,6 @@
 #pragma once
-// The dress-up screen's menu: its entries (settings, terms, share, save,
-// leave the editor, the character list, back to the start), the question
+// The dress-up screen's menu: its entries (settings, terms, the tutorial,
+// share, save, leave the editor, the character list, back to the start), the question
 // before leaving, the one routine that closes the top pop-up panel, the
 // numbered gallery picture and quitting. Buttons of the scene data call its
 // operations by name; the library and the picture controller are reached
@@ -70,6 +70,8 @@ class EditorMenu : public SingleInstance<EditorMenu> {
 
  private:
   void preguntarSalir();
+  // The tutorial from its first page, over the editor.
+  void abrirTutorial();
   void salirDelEditor();
   void volverAlInicio();
   // Keeps an imported background as the scene's stored background.

@@ -1,5 +1,8 @@
 #include "editor/panels/objet_pooler.h"
 
+#include "editor/categorias.h"
+#include "editor/control_juego.h"
+
 #include "platform/services/log.h"
 
 namespace lf {
@@ -15,6 +18,20 @@ void ObjetPooler::describe(TypeBuilder<ObjetPooler>& t) {
 void ObjetPooler::start() {
   for (int i = 0; i < pooledAmount; ++i)
     if (GameObject* e = crear()) e->setActive(false);
+  expectPanelSheets();
+}
+
+void ObjetPooler::expectPanelSheets() {
+  // The thumbnails of every category's panel, in the order of the categories:
+  // a window decodes them ahead while the intro and the menu show.
+  Resources& resources = engine().resources();
+  for (const std::string& categoria : categorias::edicion()) {
+    const std::string libre = ControlJuego::familiaLibre(categoria);
+    const std::string catalogo = ControlJuego::categoriaCatalogo(categoria, false);
+    resources.expectSoon("Sprites/" + libre + "/" + libre);
+    resources.expectSoon("Sprites/" + catalogo + "/" + catalogo + "Compra");
+    if (catalogo != categoria) resources.expectSoon("Sprites/" + categoria + "/" + categoria + "Compra");
+  }
 }
 
 GameObject* ObjetPooler::crear() {

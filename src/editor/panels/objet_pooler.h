@@ -46,6 +46,8 @@ class ObjetPooler : public Behaviour {
 
  private:
   GameObject* crear();
+  // Names the sheets the panels' thumbnails come from, so they are decoded ahead.
+  void expectPanelSheets();
   static inline Ref<ObjetPooler> current_;
 };
 

@@ -10,6 +10,8 @@
 #include "editor/partes_ref.h"
 #include "editor/position/position_controller.h"
 #include "editor/position/zoom_personaje.h"
+#include "editor/scene/control_fondo.h"
+#include "media/png_uploader.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
 #include "shell/ui_manager_dress_up.h"
@@ -155,10 +157,20 @@ void ControlJuego::cargarElementosTema(std::string categoria) {
   if (vacia) {
     PartesRef* refs = PartesRef::current();
     if (categoria == cat::kFondo) {
-      // The first background entry picks a photo from the gallery; it stays
-      // hidden until the game has a picture picker to open.
+      // The first background entry makes a photo from the player's pictures
+      // the background.
       vacia->setName("fondo_none");
-      vacia->setActive(false);
+      if (Button* b = vacia->getComponentInChildren<Button>(true)) {
+        b->gameObject().setName("fondo_none");
+        b->onClick.bindings.clear();
+        b->onClick.removeAllListeners();
+        ControlFondo* fondos = ControlFondo::instance();
+        if (Image* i = imagenDe(&b->gameObject()); i && fondos && fondos->subirFondo) i->setSprite(fondos->subirFondo);
+        b->onClick.addListener([] {
+          if (PNGUploader* fotos = PNGUploader::instance()) fotos->PickImage(PNGUploader::kFondoMaximo);
+          else log::warn("There is no picture controller to pick a background with");
+        });
+      }
     } else if (sinEntradaVacia(categoria)) {
       vacia->setActive(false);
     } else {

@@ -1,5 +1,6 @@
 #include "editor/scene/control_fondo.h"
 
+#include "editor/categorias.h"
 #include "media/jpeg.h"
 #include "media/picture_files.h"
 #include "media/screen.h"
@@ -65,7 +66,7 @@ void ControlFondo::onDestroy() {
 }
 
 SpritePtr ControlFondo::vacia() {
-  if (!mascara) mascara = engine().resources().load("Sprites/mascara");
+  if (!mascara) mascara = engine().resources().load(categorias::kRutaMascara);
   return mascara;
 }
 

@@ -92,7 +92,9 @@ void BorrarScript::describe(TypeBuilder<BorrarScript>&) {}
 
 bool BorrarScript::revisar(GameObject& objeto, Vector2 dedo) {
   using namespace scene_names;
-  if (objeto.isDestroying() || !(objeto.compareTag(kCharacterTag) || objeto.compareTag(kStickerTag))) return false;
+  const bool gorro = objeto.compareTag(kExtraHatTag);
+  if (objeto.isDestroying() || !(objeto.compareTag(kCharacterTag) || objeto.compareTag(kStickerTag) || gorro))
+    return false;
   EventSystem* events = EventSystem::current();
   if (!events || events->touchCount() == 0) return false;
   // A ray from the finger against the bin's layer: one that starts inside
@@ -104,7 +106,9 @@ bool BorrarScript::revisar(GameObject& objeto, Vector2 dedo) {
   const std::string nombre = objeto.name();
   objeto.setTag(kLostTag);
   engine().destroy(&objeto);
-  if (SceneController* scene = SceneController::Instance()) scene->ActualizarEscenaPersonajes(nombre, "borrar");
+  // An extra hat was never stored.
+  if (SceneController* scene = SceneController::Instance(); scene && !gorro)
+    scene->ActualizarEscenaPersonajes(nombre, "borrar");
   gameObject().setActive(false);
   return true;
 }

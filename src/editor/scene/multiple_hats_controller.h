@@ -1,6 +1,10 @@
 #pragma once
-// Extra hats: copies of a hat template put where the scene says. Kept
-// across scene changes; the copies are not stored.
+// Extra hats: copies of a hat template put where the scene says, props for
+// a picture (the capture mode's hat button drops one, leaving the capture
+// mode takes them all away). Kept across scene changes; the copies are
+// never stored.
+
+#include <vector>
 
 #include "platform/core/core.h"
 
@@ -15,11 +19,22 @@ class MultipleHatsController : public SingleInstance<MultipleHatsController> {
   Ref<GameObject> gorroPrefab;
   Ref<GameObject> gorroParent;
 
-  // A new copy of the hat under gorroParent (null without a template).
+  // A new copy of the hat under gorroParent (null without a template), a
+  // little aside from the one before so none hides another.
   GameObject* poneUnGorro();
   void ponerGorro() { poneUnGorro(); }
+  // Takes every hat copy away.
+  void quitarGorros();
+  // The copies still in the scene.
+  std::vector<GameObject*> gorros() const;
 
-  void awake() override { claimInstance(Survive::Yes); }
+  // The first one stays for the whole game; the copy a later scene load
+  // brings hands it that scene's template and parent before it goes, so
+  // hats never go to an object of a scene that is gone.
+  void awake() override;
+
+ private:
+  std::vector<Ref<GameObject>> copias_;
 };
 
 }  // namespace lf

@@ -24,6 +24,8 @@ inline constexpr const char* kExample = "personaje_ejemplo";
 inline constexpr const char* kStickerTag = "dragable";
 inline constexpr const char* kCharacterTag = "Personaje";
 inline constexpr const char* kLostTag = "lost";
+// An extra hat: the bin takes it too, and nothing is stored.
+inline constexpr const char* kExtraHatTag = "gorroExtra";
 inline constexpr const char* kBinTag = "btnBorrar";
 inline constexpr const char* kBinLayer = "BtnBorrar";
 inline constexpr int kBinLayerNumber = 8;

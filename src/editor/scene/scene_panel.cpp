@@ -1,7 +1,9 @@
 #include "editor/scene/scene_panel.h"
 
 #include "editor/control_juego.h"
+#include "editor/scene/control_fondo.h"
 #include "editor/scene/scene_controller.h"
+#include "media/png_uploader.h"
 #include "platform/services/log.h"
 #include "platform/ui/layout.h"
 
@@ -13,6 +15,9 @@ constexpr Color kCelda{0.953f, 0.91f, 0.984f, 1};
 constexpr Color kCeldaElegida{1.0f, 0.62f, 0.84f, 1};
 
 Image* imagenDe(GameObject* o) { return o ? o->getComponent<Image>() : nullptr; }
+
+// The background entry that makes a picture from disk the background.
+constexpr std::string_view kImportar = "fondo_subir";
 
 }  // namespace
 
@@ -39,7 +44,12 @@ std::vector<std::string> ScenePanel::familiasDe(const std::string& grupo) {
 std::vector<ScenePanel::Opcion> ScenePanel::opciones(const std::string& familia) {
   std::vector<Opcion> out;
   Resources& resources = engine().resources();
-  // The floor can be taken away; the background goes with "clean scene".
+  // Backgrounds start with a photo of the player's own, then none; floors
+  // with none.
+  if (familia == "fondo") {
+    ControlFondo* fondos = ControlFondo::instance();
+    out.push_back({std::string(kImportar), fondos ? fondos->subirFondo : nullptr});
+  }
   if (familia == "piso" || familia == "fondo") out.push_back({familia + "_none", ninguno});
   const std::string libre = "Sprites/" + familia + "/" + familia;
   if (resources.exists(libre))
@@ -84,7 +94,7 @@ void ScenePanel::abrir(std::string grupo) {
         // The tab shows the family's first picture.
         SpritePtr icono;
         for (const Opcion& op : o)
-          if (op.imagen && !op.nombre.ends_with("_none")) {
+          if (op.imagen && !op.nombre.ends_with("_none") && op.nombre != kImportar) {
             icono = op.imagen;
             break;
           }
@@ -125,7 +135,14 @@ void ScenePanel::mostrarFamilia(std::string familia) {
     b->onClick.removeAllListeners();
     if (Image* i = imagenDe(&b->gameObject())) i->setSprite(o.imagen);
     const std::string nombre = o.nombre;
-    if (escenario) {
+    if (nombre == kImportar) {
+      // The picture controller answers later; the background's own change
+      // marks the entry then.
+      b->onClick.addListener([] {
+        if (PNGUploader* fotos = PNGUploader::instance()) fotos->PickImage(PNGUploader::kFondoMaximo);
+        else log::warn("ScenePanel: there is no picture controller to pick a background with");
+      });
+    } else if (escenario) {
       b->onClick.addListener([this, familia, nombre] {
         if (SceneController* s = SceneController::Instance()) s->ponerFondoPiso(familia, nombre);
         marcarElegido();
@@ -151,6 +168,7 @@ void ScenePanel::marcarElegido() {
   if (!holder || !s || (familia_ != "fondo" && familia_ != "piso")) return;
   std::string puesto = (familia_ == "fondo" ? s->personajeslista.Fondo : s->personajeslista.Piso).value_or("");
   if (puesto.empty() || puesto == "mascara") puesto = familia_ + "_none";
+  if (puesto.find(PNGUploader::kBackgroundFile) != std::string::npos) puesto = kImportar;
   for (GameObject* e : holder->children()) {
     if (e->isDestroying()) continue;
     if (Image* celda = imagenDe(e)) celda->setColor(e->name() == "panel" + puesto ? kCeldaElegida : kCelda);

@@ -32,7 +32,7 @@ bool contiene(std::string_view text, std::string_view part) { return text.find(p
 CharacterDresser::CharacterDresser(GameObject& base, Resources& resources, Pictures pictures)
     : base_(base), resources_(resources), pictures_(std::move(pictures)) {
   // Pictures the scene leaves unset are the game's own.
-  if (!pictures_.mascara) pictures_.mascara = resources_.load("Sprites/mascara");
+  if (!pictures_.mascara) pictures_.mascara = resources_.load(cat::kRutaMascara);
   if (!pictures_.manosSimples) pictures_.manosSimples = resources_.load("Sprites/manos/ManosSimples");
   if (!pictures_.manosMedias) pictures_.manosMedias = resources_.load("Sprites/manos/ManosMedias");
 }

@@ -60,6 +60,7 @@ void Animator::describe(TypeBuilder<Animator>& t) {
   t.field("entryState", &Animator::entryState);
   t.field("unscaledTime", &Animator::unscaledTime);
   t.field("preset", &Animator::preset);
+  t.field("flagsOn", &Animator::flagsOn);
 }
 
 std::unique_ptr<Component> Animator::clone() const {
@@ -69,6 +70,7 @@ std::unique_ptr<Component> Animator::clone() const {
   copy->entryState = entryState;
   copy->unscaledTime = unscaledTime;
   copy->preset = preset;
+  copy->flagsOn = flagsOn;
   copy->setEnabled(enabled());
   return copy;
 }
@@ -145,10 +147,23 @@ float Animator::stateLength(std::string_view state) const {
   return s ? s->length : 0;
 }
 
+bool Animator::flag(std::string_view name) const {
+  return std::find(flagsOn.begin(), flagsOn.end(), name) != flagsOn.end();
+}
+
+void Animator::setFlag(std::string_view name, bool on) {
+  auto it = std::find(flagsOn.begin(), flagsOn.end(), name);
+  if (on == (it != flagsOn.end())) return;
+  if (on) flagsOn.emplace_back(name);
+  else flagsOn.erase(it);
+}
+
+bool Animator::loopRuns(const AnimatorState& s) const { return s.loopWhile.empty() || flag(s.loopWhile); }
+
 bool Animator::isPlaying() const {
   if (current_.empty()) return false;
   const AnimatorState* s = findState(current_);
-  return s && (s->loop || !ended_);
+  return s && (s->loop ? loopRuns(*s) : !ended_);
 }
 
 bool Animator::isOpening() const {
@@ -187,6 +202,7 @@ bool Animator::play(std::string_view state) {
   current_ = s->name;
   stateTime_ = 0;
   ended_ = false;
+  loopHeld_ = false;
   apply(*s, 0);
   std::string entered = current_;
   auto bound = s->onEnter;
@@ -203,6 +219,16 @@ void Animator::update() {
   stateTime_ += unscaledTime ? t.unscaledDeltaTime : t.deltaTime;
   if (s->loop) {
     if (s->clip == ClipKind::Idle) return;  // a still loop needs no frames
+    if (!loopRuns(*s)) {
+      // Held by its flag: back to rest once, then nothing to do each frame.
+      if (!loopHeld_) restorePose();
+      loopHeld_ = true;
+      return;
+    }
+    if (loopHeld_) {
+      loopHeld_ = false;
+      stateTime_ = 0;
+    }
     float phase = s->length > 0 ? std::fmod(stateTime_, s->length) / s->length : 0;
     // A looping flourish is decoration: it asks for frames at the decorative rate.
     Engine::DecorativeScope decorative(engine());
@@ -379,6 +405,7 @@ std::string FieldCodec<AnimatorState>::read(AnimatorState& out, const nlohmann::
         err = "unknown clip \"" + clip + "\" (idle, fadeIn, fadeOut, pop, pulse, slideIn, slideOut, close, shake)";
     } else if (key == "length") err = FieldCodec<float>::read(s.length, *it, ctx);
     else if (key == "loop") err = FieldCodec<bool>::read(s.loop, *it, ctx);
+    else if (key == "loopWhile") err = FieldCodec<std::string>::read(s.loopWhile, *it, ctx);
     else if (key == "offset") err = FieldCodec<Vector2>::read(s.offset, *it, ctx);
     else if (key == "amount") err = FieldCodec<float>::read(s.amount, *it, ctx);
     else if (key == "next") err = FieldCodec<std::string>::read(s.next, *it, ctx);
@@ -389,6 +416,7 @@ std::string FieldCodec<AnimatorState>::read(AnimatorState& out, const nlohmann::
   }
   if (s.name.empty()) return "a state needs a \"name\"";
   if (!(s.length >= 0)) return "state \"" + s.name + "\": \"length\" must not be negative";
+  if (!s.loop && !s.loopWhile.empty()) return "state \"" + s.name + "\": \"loopWhile\" needs \"loop\": true";
   out = std::move(s);
   return {};
 }

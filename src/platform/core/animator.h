@@ -34,6 +34,9 @@ struct AnimatorState {
   ClipKind clip = ClipKind::Idle;
   float length = 0.25f;  // seconds
   bool loop = false;
+  // A looping state loops only while the animator's flag of this name is on
+  // (empty: always); while it is off the object holds its rest pose.
+  std::string loopWhile;
   // Slide distance (canvas units for interface objects, else world units).
   Vector2 offset{0, -1920};
   // Extra scale of Pop's overshoot and Pulse.
@@ -64,6 +67,13 @@ class Animator : public Behaviour {
   //   "panel": enters "open" (pop) when shown; "isClose" -> "close" (close).
   //   "fade":  enters "open" (fade in) when shown; "isClose" -> "close" (fade out).
   std::string preset;
+  // The flags that are on when the object is created (see `loopWhile`).
+  std::vector<std::string> flagsOn;
+
+  // Turns a flag on or off. A looping state held by it stops at its rest
+  // pose when it goes off and starts its loop again when it comes back on.
+  void setFlag(std::string_view flag, bool on);
+  bool flag(std::string_view flag) const;
 
   // Enter the state the trigger leads to; a trigger no transition names has
   // no effect (it is still remembered).
@@ -103,6 +113,8 @@ class Animator : public Behaviour {
   void apply(const AnimatorState& state, float t);
   void captureRest(bool position, bool scale, bool alpha);
   void restorePose();
+  // Whether the looping state `s` may run now.
+  bool loopRuns(const AnimatorState& s) const;
   void setAlpha(float alpha);
   float currentAlpha() const;
 
@@ -111,6 +123,8 @@ class Animator : public Behaviour {
   float stateTime_ = 0;
   bool ended_ = false;
   bool restCaptured_ = false;
+  // A looping state stopped by its flag, at rest until the flag is on again.
+  bool loopHeld_ = false;
   // Whether the current pose differs from the rest pose, per property; a
   // property at rest is captured again when the next state starts, so moves
   // made by game code between animations are kept.
@@ -124,7 +138,7 @@ class Animator : public Behaviour {
 };
 
 // Scene-data forms: {"name": "open", "clip": "pop", "length": 0.25, "loop": false,
-// "offset": [0, -1920], "amount": 0.1, "next": "", "onEnter": ["Type.operation"],
+// "loopWhile": "", "offset": [0, -1920], "amount": 0.1, "next": "", "onEnter": ["Type.operation"],
 // "onEnd": ["Type.operation"]} and {"trigger": "isClose", "state": "close"}.
 // Bound operations here name a registered type and an operation without
 // arguments; they run on that type's live instance.

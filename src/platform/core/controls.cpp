@@ -75,7 +75,7 @@ std::string InputField::displayText() const {
 std::uint64_t InputField::drawSignature() const {
   std::uint64_t h = hashText(hashText(0, text), composition);
   h = hashMix(h, std::uint64_t(caret));
-  return hashMix(h, (focused ? 1u : 0u) | (interactable ? 2u : 0u));
+  return hashMix(h, (focused ? 1u : 0u) | (interactable ? 2u : 0u) | (caretShown ? 4u : 0u));
 }
 
 // --- Slider -----------------------------------------------------------------

@@ -14,13 +14,16 @@
 
 namespace lf {
 
+// How a held control darkens its picture, unless a button sets its own.
+inline constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
+
 class Button : public Component {
  public:
   bool interactable = true;
   // The image tinted by the press state (usually the button's own).
   Ref<Image> targetGraphic;
   Color normalColor{1, 1, 1, 1};
-  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color pressedColor = kPressedTint;
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   ActionList<> onClick;
 
@@ -49,6 +52,16 @@ class InputField : public Component {
   std::string composition;
   // Caret position in code points.
   int caret = 0;
+  // Whether the blinking caret shows right now (only while focused), and the
+  // real time its blink started: it shows at once after focus or an edit.
+  bool caretShown = false;
+  double caretSince = 0;
+  // Opening the field starts a new text: what it held moves to the
+  // placeholder as a hint and comes back if the player leaves the field
+  // without typing (then nothing counts as edited).
+  bool clearOnFocus = false;
+  // The text the field held when it was opened with clearOnFocus.
+  std::string textBeforeFocus;
   ActionList<std::string> onValueChanged;
   ActionList<std::string> onEndEdit;
   // Enter pressed while editing (after onEndEdit): the field's "confirm".

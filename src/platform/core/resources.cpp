@@ -172,6 +172,27 @@ bool Resources::exists(std::string_view path) const {
   return std::filesystem::is_regular_file(pathOf(std::string(path) + ".json"), ec);
 }
 
+std::vector<std::shared_ptr<const Sheet>> Resources::loadedSheets() const {
+  std::vector<std::shared_ptr<const Sheet>> out;
+  out.reserve(sheets_.size());
+  for (const auto& [path, sheet] : sheets_) out.push_back(sheet);
+  return out;
+}
+
+void Resources::expectSoon(std::string_view path) {
+  if (auto it = sheets_.find(path); it != sheets_.end()) {
+    expectedFiles_.push_back(it->second->atlasFile);
+    return;
+  }
+  if (!exists(path)) return;
+  try {
+    std::shared_ptr<Sheet> sheet = readSheet(std::string(path));
+    if (sheet && !sheet->placeholder && !sheet->atlasFile.empty()) expectedFiles_.push_back(sheet->atlasFile);
+  } catch (const std::exception&) {
+    // A damaged index is reported when the sheet is loaded for drawing.
+  }
+}
+
 void Resources::unloadUnused() {
   std::erase_if(sheets_, [](auto& entry) { return entry.second.use_count() == 1; });
 }

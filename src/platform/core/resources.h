@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/sprite.h"
@@ -39,6 +40,13 @@ class Resources {
   // Free every sheet no picture handle refers to any more.
   void unloadUnused();
   std::size_t loadedSheetCount() const { return sheets_.size(); }
+  // Every sheet loaded now (its index read), in path order.
+  std::vector<std::shared_ptr<const Sheet>> loadedSheets() const;
+  // Says the sheet at `path` will be drawn soon, so that a window can decode
+  // its atlas ahead (nothing is loaded; a missing sheet is ignored). The
+  // window takes the atlas files so named, in the order they were named.
+  void expectSoon(std::string_view path);
+  std::vector<std::string> takeExpectedFiles() { return std::exchange(expectedFiles_, {}); }
   bool isLoaded(std::string_view path) const;
 
   // The stand-in for a missing picture: a 64 x 64 magenta and black checker
@@ -64,6 +72,7 @@ class Resources {
   std::filesystem::path root_;
   std::map<std::string, std::shared_ptr<const Sheet>, std::less<>> sheets_;
   PixelLoader pixelLoader_;
+  std::vector<std::string> expectedFiles_;
 };
 
 // Reads a sheet index (the JSON beside the atlas). Throws std::runtime_error

@@ -1,6 +1,7 @@
 #include "platform/core/text_measurer.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace lf {
 
@@ -96,21 +97,38 @@ Vector2 TextMeasurer::measure(std::string_view text, float fontSize, float wrapW
 int TextMeasurer::bestFit(std::string_view text, Vector2 box, int minSize, int maxSize, bool wrapLines,
                           float lineSpacing) const {
   if (maxSize < minSize) std::swap(minSize, maxSize);
-  // Fitting is monotonic in the size, so search for the largest that fits.
-  auto fits = [&](int size) {
-    Vector2 s = measure(text, float(size), wrapLines ? box.x : 0, lineSpacing);
-    return s.x <= box.x + 0.01f && s.y <= box.y + 0.01f;
-  };
-  if (!fits(minSize)) return minSize;
-  int lo = minSize, hi = maxSize;
-  while (lo < hi) {
-    int mid = lo + (hi - lo + 1) / 2;
-    if (fits(mid))
-      lo = mid;
-    else
-      hi = mid - 1;
+  // A size that keeps every word whole comes first; a word is cut only when
+  // no size in the range does.
+  std::vector<std::string> words;
+  if (wrapLines) {
+    std::vector<char32_t> word;
+    for (char32_t c : decodeUtf8(text)) {
+      bool ends = c == ' ' || c == '\n' || isWide(c);
+      if (!ends) word.push_back(c);
+      if (ends && !word.empty()) words.push_back(encodeUtf8(word)), word.clear();
+    }
+    if (!word.empty()) words.push_back(encodeUtf8(word));
   }
-  return lo;
+  // Fitting is monotonic in the size, so search for the largest that fits.
+  auto largest = [&](bool cutting) -> std::optional<int> {
+    auto fits = [&](int size) {
+      Vector2 s = measure(text, float(size), wrapLines ? box.x : 0, lineSpacing);
+      if (s.x > box.x + 0.01f || s.y > box.y + 0.01f) return false;
+      return cutting || std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+               return measureLine(w, float(size)).x <= box.x + 0.01f;
+             });
+    };
+    if (!fits(minSize)) return std::nullopt;
+    int lo = minSize, hi = maxSize;
+    while (lo < hi) {
+      int mid = lo + (hi - lo + 1) / 2;
+      if (fits(mid)) lo = mid;
+      else hi = mid - 1;
+    }
+    return lo;
+  };
+  if (auto whole = largest(false)) return *whole;
+  return largest(true).value_or(minSize);
 }
 
 }  // namespace lf

@@ -24,7 +24,8 @@ class TextMeasurer {
   // Size of the whole text, wrapped at `wrapWidth`.
   Vector2 measure(std::string_view text, float fontSize, float wrapWidth, float lineSpacing = 1) const;
   // The largest size in [minSize, maxSize] at which the text fits `box`
-  // (minSize when none does).
+  // with every word whole, else the largest at which it fits with a word
+  // cut (minSize when none does).
   int bestFit(std::string_view text, Vector2 box, int minSize, int maxSize, bool wrapLines,
               float lineSpacing = 1) const;
 };

@@ -292,9 +292,19 @@ Outcome EngineScriptHost::expectKey(const std::string& key, const std::string& t
 #endif
 }
 
+Outcome EngineScriptHost::expectFocus(const std::string& name) {
+  const KeyboardFocus& focus = loop_.events().keyboardFocus();
+  GameObject* f = focus.focused();
+  if (!focus.ringShown() || !f) return Outcome::fail("no keyboard focus shows (press tab first)");
+  if (f->name() != name) return Outcome::fail("the keyboard focus is on " + inQuotes(pathOf(*f)));
+  return Outcome::pass();
+}
+
 std::string EngineScriptHost::dump() {
   loop_.layout();
   std::ostringstream out;
+  const KeyboardFocus& focus = loop_.events().keyboardFocus();
+  const GameObject* focused = focus.ringShown() ? focus.focused() : nullptr;
   std::function<void(GameObject&, int)> walk = [&](GameObject& o, int depth) {
     if (!o.activeInHierarchy()) return;
     out << std::string(depth * 2, ' ') << o.name();
@@ -318,6 +328,7 @@ std::string EngineScriptHost::dump() {
     if (const Image* i = o.getComponent<Image>(); i && i->sprite) out << " picture " << inQuotes(i->sprite->name);
     else if (const SpriteRenderer* r = o.getComponent<SpriteRenderer>(); r && r->sprite)
       out << " picture " << inQuotes(r->sprite->name);
+    if (&o == focused) out << " [keyboard focus]";
     out << "\n";
     for (GameObject* child : o.children()) walk(*child, depth + 1);
   };

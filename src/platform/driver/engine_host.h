@@ -36,6 +36,7 @@ class EngineScriptHost : public script::ScriptHost {
   script::Outcome expectVisibleCount(const std::string& prefix, int count) override;
   script::Outcome expectLeftOf(const std::string& left, const std::string& right) override;
   script::Outcome expectShown(const std::string& name, bool shown) override;
+  script::Outcome expectFocus(const std::string& name) override;
   script::Outcome expectKey(const std::string& key, const std::string& text) override;
   std::string dump() override;
   bool quitRequested() const override { return loop_.quitRequested(); }

@@ -2,6 +2,7 @@
 
 #include "platform/core/audio.h"
 #include "platform/core/text_measurer.h"
+#include "platform/services/devices.h"
 #include "platform/ui/layout.h"
 
 #if LF_HAVE_PHYSICS
@@ -15,8 +16,10 @@ GameLoop::GameLoop(Frontend& frontend) : frontend_(frontend), engine_(std::make_
   engine_->setAudio(frontend_.makeAudio());
   events_ = std::make_unique<EventSystem>(*engine_);
   events_->setWindow(frontend_.windowSize());
-  events_->setClipboard([this] { return frontend_.clipboardText(); },
-                        [this](const std::string& text) { frontend_.setClipboardText(text); });
+  // Input fields copy and paste through the device's clipboard: the
+  // desktop's in a player's run, one in memory in tests and scripts.
+  events_->setClipboard([] { return devices().clipboard().text(); },
+                        [](const std::string& text) { devices().clipboard().setText(text); });
   // F11 is the window's own: full screen and back, whatever the game shows.
   events_->addShortcutListener([this](const KeyChord& k) {
     if (k.key != Key::F11 || k.modifiers) return false;
@@ -46,6 +49,8 @@ GameLoop::GameLoop(Frontend& frontend) : frontend_(frontend), engine_(std::make_
   engine_->setSettleHandler([this] {
     events_->syncControls();
     layout();
+    // The keyboard focus's ring follows what the layout placed.
+    if (events_->keyboardFocus().settle()) layout();
   });
   engine_->setDrawHandler([this] { frontend_.present(*engine_); });
 }

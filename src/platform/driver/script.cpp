@@ -43,6 +43,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
       {"restart", {Op::Restart, 0, false}},
       {"wait-for-text", {Op::WaitForText, 3, true}},
       {"next-pick", {Op::NextPick, 1, true}},
+      {"expect-focus", {Op::ExpectFocus, 1, false}},
   };
   return table;
 }

@@ -10,11 +10,13 @@
 //   expect-key KEY TEXT   seed N                clock YYYY-MM-DD HH:MM:SS
 //   advance-clock SECONDS expect-texts-fit      drag-at X Y TO-X TO-Y
 //   wait-for-text SECONDS NAME TEXT             restart
-//   next-pick FILE
+//   next-pick FILE        expect-focus NAME
 //
 // key KEY: presses a key as the window would report it, modifiers joined
 // by + ("key tab", "key shift+tab", "key ctrl+shift+z", "key f11"); the
 // names are platform/ui/key_names.h's.
+// expect-focus NAME: the keyboard focus (moved by Tab and the arrows) shows
+// on the control named NAME.
 // next-pick FILE: the next time the game opens the picture picker, the
 // player chooses FILE (relative to the script's folder); next-pick "" makes
 // the player cancel it.
@@ -54,7 +56,7 @@ namespace lf::script {
 enum class Op {
   Tap, TapAt, Drag, DragBy, Type, Key, Wait, Frames, Screenshot, Dump,
   ExpectText, ExpectTextsFit, ExpectVisibleCount, ExpectLeftOf, ExpectShown, ExpectHidden, ExpectKey, Seed, Clock,
-  AdvanceClock, WaitForText, DragAt, Restart, NextPick
+  AdvanceClock, WaitForText, DragAt, Restart, NextPick, ExpectFocus
 };
 // clang-format on
 

@@ -84,6 +84,7 @@ Outcome step(const Command& c, ScriptHost& host, std::ostream& out) {
     case Op::ExpectShown: return host.expectShown(c.args[0], true);
     case Op::ExpectHidden: return host.expectShown(c.args[0], false);
     case Op::ExpectKey: return host.expectKey(c.args[0], c.args[1]);
+    case Op::ExpectFocus: return host.expectFocus(c.args[0]);
     case Op::WaitForText: {
       constexpr double kPoll = 0.05;
       for (double waited = 0;; waited += kPoll) {

@@ -62,6 +62,11 @@ class ScriptHost {
     (void)left, (void)right;
     return Outcome::fail("this run cannot tell where things are");
   }
+  // The keyboard focus shows on the control named `name`.
+  virtual Outcome expectFocus(const std::string& name) {
+    (void)name;
+    return Outcome::fail("this run has no keyboard focus");
+  }
   virtual Outcome expectShown(const std::string& name, bool shown) = 0;
   virtual Outcome expectKey(const std::string& key, const std::string& text) = 0;
   virtual std::string dump() = 0;

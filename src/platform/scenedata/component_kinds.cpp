@@ -143,6 +143,7 @@ void addBuiltins(std::map<std::string, ComponentKind, std::less<>>& t) {
           .field("interactable", &InputField::interactable)
           .field("placeholder", &InputField::placeholder)
           .field("textComponent", &InputField::textComponent)
+          .field("clearOnFocus", &InputField::clearOnFocus)
           .action("onValueChanged", &InputField::onValueChanged)
           .action("onEndEdit", &InputField::onEndEdit)
           .action("onSubmit", &InputField::onSubmit)

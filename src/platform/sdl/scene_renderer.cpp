@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/transform_math.h"
 #include "platform/core/composed_group.h"
+#include "platform/core/controls.h"
+#include "platform/core/transform_math.h"
 #include "platform/services/log.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/text_fit.h"
 
 namespace lf::sdl {
 namespace {
@@ -36,6 +36,16 @@ SDL_Rect screenBox(const Affine& m, Rect r) {
   return {ix0, iy0, std::max(0, int(std::lround(x1)) - ix0), std::max(0, int(std::lround(y1)) - iy0)};
 }
 
+// True when a local rectangle lies wholly outside the masks drawn so far.
+bool outsideClip(const std::optional<SDL_Rect>& clip, const Affine& toScreen, Rect r) {
+  if (!clip) return false;
+  SDL_Rect box = screenBox(toScreen, r);
+  // A box of no width still marks where a picture is: widen it by a pixel.
+  box.w = std::max(box.w, 1);
+  box.h = std::max(box.h, 1);
+  return !SDL_HasIntersection(&*clip, &box);
+}
+
 SDL_Rect intersectClip(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
   if (!a) return b;
   SDL_Rect out{0, 0, 0, 0};
@@ -43,28 +53,7 @@ SDL_Rect intersectClip(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
   return out;
 }
 
-// A mirrored layout aligns its texts the other way (start is the right).
-HAlign hAlignOf(TextAlignment a, bool mirrored) {
-  switch (a) {
-    case TextAlignment::UpperLeft:
-    case TextAlignment::MiddleLeft:
-    case TextAlignment::LowerLeft: return mirrored ? HAlign::Right : HAlign::Left;
-    case TextAlignment::UpperRight:
-    case TextAlignment::MiddleRight:
-    case TextAlignment::LowerRight: return mirrored ? HAlign::Left : HAlign::Right;
-    default: return HAlign::Center;
-  }
-}
-
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-VAlign vAlignOf(TextAlignment a) {
-  switch (a) {
-    case TextAlignment::UpperLeft: case TextAlignment::UpperCenter: case TextAlignment::UpperRight: return VAlign::Top;
-    case TextAlignment::LowerLeft: case TextAlignment::LowerCenter: case TextAlignment::LowerRight: return VAlign::Bottom;
-    default: return VAlign::Middle;
-  }
-}
 
 // The rectangle a picture of this box aspect takes inside `rect`, centred.
 Rect keepAspect(Rect rect, Vector2 box) {
@@ -124,6 +113,7 @@ void SceneRenderer::beginFrame(Engine& engine, WindowSize size) {
   }
   size_ = size;
   canvas_ = CanvasTransform(size, engine.canvasSize());
+  sizeGroups_.newFrame();
   stats_ = {};
   batcher_.resetCount();
   // The bars around the canvas continue the scene's own backdrop, so a
@@ -271,6 +261,8 @@ void SceneRenderer::drawChanges(Engine& engine, WindowSize size) {
     split_.reset();
   }
   region_ = nullptr;
+  // A label's new size resized its whole group, also where nothing was drawn.
+  if (sizeGroups_.resized()) return drawWhole(engine);
   stats_.parts = int(parts.size());
   stats_.fromStill = true;
   endFrame(engine, false);
@@ -515,6 +507,7 @@ void SceneRenderer::drawOwn(const GameObject& object, const Context& ctx, bool i
       if (images) drawImage(object, *image, ctx);
     } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
       drawText(object, *text, ctx);
+      if (const InputField* field = caretShownIn(object, *text)) drawCaret(object, *text, *field, ctx);
     } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
       drawSpriteRenderer(*sprite, ctx);
     }
@@ -558,6 +551,9 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
   if (image.preserveAspect) rect = keepAspect(rect, sprite.box);
   note(ctx.toScreen, rect, ctx);
   if (measuring_) return;
+  // A picture wholly outside its masks (a panel's rows scrolled away) is not
+  // drawn, so its sheet is never decoded for it.
+  if (outsideClip(ctx.clip, ctx.toScreen, rect)) return;
   TextureStore::Found tex = textures_.textureFor(sprite);
   if (!tex.texture) return;
   std::vector<Quad> quads;
@@ -590,6 +586,7 @@ void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& r, const Context& c
   flipped.toScreen = ctx.toScreen * Affine::scale(r.flipX ? -1 : 1, r.flipY ? -1 : 1);
   note(flipped.toScreen, rect, ctx);
   if (measuring_) return;
+  if (outsideClip(ctx.clip, ctx.toScreen, rect)) return;
   TextureStore::Found tex = textures_.textureFor(sprite);
   if (!tex.texture) return;
   std::vector<Quad> quads;
@@ -604,25 +601,11 @@ void SceneRenderer::drawText(const GameObject& object, const Text& text, const C
   Rect rect = localRect(object);
   float scale = pixelScale(ctx.toScreen);
   if (rect.width <= 0 || rect.height <= 0 || scale <= 0) return;
-  int boxW = std::max(1, int(std::lround(rect.width * scale)));
-  int boxH = std::max(1, int(std::lround(rect.height * scale)));
-  TextStyle style;
-  style.pixelSize = std::max(1, int(std::lround((text.bestFit ? text.bestFitMaxSize : text.fontSize) * scale)));
-  style.minSize = std::max(1, int(std::lround(text.bestFitMinSize * scale)));
-  style.bestFit = text.bestFit;
-  if (!text.sizeGroup.empty()) {
-    // One size for the whole group, the one its tightest label fits at (a
-    // label still shrinks if the drawn pixels need a little more room).
-    style.pixelSize = std::max(1, int(std::lround(drawnTextSize(object, text, object.engine().textMeasurer()) * scale)));
-  }
-  style.wrap = text.wrap;
-  style.align = hAlignOf(text.alignment, layoutMirrored(object));
-  style.verticalAlign = vAlignOf(text.alignment);
-  style.lineSpacing = text.lineSpacing;
-  if (text.outline) {
-    float d = std::max(std::fabs(text.outlineDistance.x), std::fabs(text.outlineDistance.y));
-    style.outline = std::max(1, int(std::lround(d * scale)));
-  }
+  PixelLabel label = pixelLabel(object, text, scale);
+  int boxW = label.boxWidth, boxH = label.boxHeight;
+  TextStyle& style = label.style;
+  // One size for the whole group, the one at which every label of it fits.
+  if (!text.sizeGroup.empty()) style.pixelSize = sizeGroups_.pixelSize(object, text, scale);
   std::string key = text.text + '\x1e' + std::to_string(style.pixelSize) + ',' + std::to_string(style.minSize) + ',' +
                     std::to_string(int(style.bestFit)) + std::to_string(int(style.wrap)) +
                     std::to_string(int(style.align)) + std::to_string(int(text.alignment)) + ',' +
@@ -662,6 +645,15 @@ void SceneRenderer::drawText(const GameObject& object, const Text& text, const C
     drawTextured(t.outline.get(), o, {0, 0, 1, 1}, ctx, text.outlineColor);
   }
   drawTextured(t.fill.get(), fill, {0, 0, 1, 1}, ctx, text.color);
+}
+
+void SceneRenderer::drawCaret(const GameObject& object, const Text& text, const InputField& field, const Context& ctx) {
+  float scale = pixelScale(ctx.toScreen);
+  Rect rect = localRect(object);
+  if (rect.width <= 0 || rect.height <= 0 || scale <= 0) return;
+  PixelLabel label = pixelLabel(object, text, scale);
+  if (!text.sizeGroup.empty()) label.style.pixelSize = sizeGroups_.pixelSize(object, text, scale);
+  drawTextured(white_.get(), caretBox(text_, object, field, label, scale), {0, 0, 1, 1}, ctx, text.color);
 }
 
 std::optional<Rect> SceneRenderer::subtreeBounds(GameObject& object, const Affine& toGroup) {

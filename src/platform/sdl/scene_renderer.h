@@ -20,6 +20,7 @@
 #include "platform/sdl/batcher.h"
 #include "platform/sdl/composite_atlas.h"
 #include "platform/sdl/frame_damage.h"
+#include "platform/sdl/label_layout.h"
 #include "platform/sdl/text_engine.h"
 #include "platform/sdl/texture_store.h"
 #include "platform/ui/canvas.h"
@@ -142,6 +143,8 @@ class SceneRenderer {
   void drawImage(const GameObject& object, const Image& image, const Context& ctx);
   void drawSpriteRenderer(const SpriteRenderer& sprite, const Context& ctx);
   void drawText(const GameObject& object, const Text& text, const Context& ctx);
+  // The blinking bar at a focused input field's insertion point.
+  void drawCaret(const GameObject& object, const Text& text, const InputField& field, const Context& ctx);
   void drawComposed(GameObject& object, const Context& ctx);
   // `toScreen` is where the group is drawn this frame: its picture is
   // composed on that screen's pixel grid (see pictureBounds).
@@ -180,6 +183,7 @@ class SceneRenderer {
     bool used = false;
   };
   std::map<std::string, TextTextures> texts_;
+  SizeGroups sizeGroups_{text_};
 
   // Partial frames.
   FrameDamage damage_;

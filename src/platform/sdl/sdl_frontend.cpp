@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/resources.h"
 #include "platform/sdl/font_measurer.h"
 #include "platform/sdl/mixer_backend.h"
 #include "platform/services/devices.h"
@@ -128,13 +129,16 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(const FrontendOptions& options, s
                                  (info.flags & SDL_RENDERER_SOFTWARE) != 0);
   f->updateSize();
   f->lastTick_ = SDL_GetPerformanceCounter();
-  // Answers of device services posted from other threads wake a resting window.
+  // Answers of device services posted from other threads, and pictures the
+  // decoding worker finished, wake a resting window.
   static Uint32 wakeEvent = SDL_RegisterEvents(1);
-  mainThread().setWakeHook([] {
+  auto wake = [] {
     SDL_Event e{};
     e.type = wakeEvent;
     SDL_PushEvent(&e);
-  });
+  };
+  mainThread().setWakeHook(wake);
+  f->scene_->textures().ahead().setFinishedHook(wake);
   return f;
 }
 
@@ -301,8 +305,22 @@ RgbaImage SdlFrontend::readBackBuffer() {
   return image;
 }
 
+void SdlFrontend::workAhead(Engine& engine) {
+  Resources& resources = engine.resources();
+  if (std::vector<std::string> files = resources.takeExpectedFiles(); !files.empty())
+    scene_->textures().decodeFilesAhead(files);
+  // A sheet loaded since whose pixels the worker finished gets its texture.
+  if (resources.loadedSheetCount() != sheetsSeen_) {
+    sheetsSeen_ = resources.loadedSheetCount();
+    scene_->textures().adoptDecodedAhead(resources.loadedSheets());
+  }
+  // One texture a frame; while they come the window stays awake for the next.
+  if (scene_->textures().uploadOneAhead()) engine.keepAwake();
+}
+
 void SdlFrontend::present(Engine& engine) {
   updateSize();
+  workAhead(engine);
   drewLast_ = false;
   // A recording wants every frame, changed or not.
   ScreenRecorder& recorder = devices().screenRecorder();

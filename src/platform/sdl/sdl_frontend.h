@@ -78,6 +78,10 @@ class SdlFrontend : public Frontend {
   // Draws the engine's tree into the back buffer (not presented): only what
   // changed since the last frame when `changesOnly`.
   void render(Engine& engine, bool changesOnly);
+  // Files game code expects to draw soon go to the decoding worker, and one
+  // loaded sheet it finished becomes a texture, so a panel opened later
+  // finds its pictures ready.
+  void workAhead(Engine& engine);
   // The back buffer as drawn, before it is presented.
   RgbaImage readBackBuffer();
 
@@ -91,6 +95,7 @@ class SdlFrontend : public Frontend {
   bool dirty_ = true;
   bool drewLast_ = false;
   bool drewEver_ = false;
+  std::size_t sheetsSeen_ = 0;
   bool waitWhenIdle_ = true;
   bool vsync_ = false;
   bool textInput_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace lf::sdl {
 namespace {
@@ -115,9 +116,14 @@ int measureRange(FontChain& fonts, int size, const std::vector<Char>& chars, siz
   return width;
 }
 
+bool isHyphen(char32_t c) { return c == U'-' || c == U'\u2010'; }
+
+bool isLetter(char32_t c) { return !isSpace(c) && scriptOf(c) != Script::Common; }
+
 // Ends of the break-free pieces of a paragraph: a piece ends after spaces,
-// and on both sides of a CJK character unless the line-breaking rules keep
-// the two together (no line starts with "。" or ends with "「").
+// after a hyphen inside a word ("arco-iris"), and on both sides of a CJK
+// character unless the line-breaking rules keep the two together (no line
+// starts with "。" or ends with "「").
 std::vector<size_t> pieceEnds(const std::vector<Char>& chars) {
   std::vector<size_t> ends;
   for (size_t i = 0; i < chars.size(); ++i) {
@@ -127,16 +133,31 @@ std::vector<size_t> pieceEnds(const std::vector<Char>& chars) {
       continue;
     }
     char32_t c = chars[i].c, n = chars[i + 1].c;
-    bool opportunity = (isSpace(c) && !isSpace(n)) || breaksAroundFreely(c) || breaksAroundFreely(n);
-    if (opportunity && (isSpace(c) || mayBreakBetween(c, n))) ends.push_back(i + 1);
+    bool inWordHyphen = isHyphen(c) && i > 0 && isLetter(chars[i - 1].c) && isLetter(n);
+    bool opportunity = (isSpace(c) && !isSpace(n)) || inWordHyphen || breaksAroundFreely(c) || breaksAroundFreely(n);
+    if (opportunity && (isSpace(c) || inWordHyphen || mayBreakBetween(c, n))) ends.push_back(i + 1);
   }
   return ends;
 }
 
-// Logical ranges [from, to) of each wrapped line of a paragraph.
-std::vector<std::pair<size_t, size_t>> wrapLines(FontChain& fonts, int size, const std::vector<Char>& chars,
-                                                 int maxWidth) {
-  std::vector<std::pair<size_t, size_t>> lines;
+// A line of a wrapped paragraph: the logical range [from, to), and whether
+// it ends inside a word that was too wide for the line (drawn with a hyphen
+// unless the script breaks anywhere).
+struct LineRange {
+  size_t from, to;
+  bool hyphen = false;
+  bool cut = false;
+};
+
+// Width of a hyphen drawn after chars[at - 1].
+int hyphenWidth(FontChain& fonts, int size, const std::vector<Char>& chars, size_t at) {
+  const Char& before = chars[at - 1];
+  return measure(fonts, before.face, size, "-", before.level & 1, before.script);
+}
+
+// The wrapped lines of a paragraph.
+std::vector<LineRange> wrapLines(FontChain& fonts, int size, const std::vector<Char>& chars, int maxWidth) {
+  std::vector<LineRange> lines;
   if (chars.empty() || maxWidth <= 0) {
     lines.push_back({0, chars.size()});
     return lines;
@@ -155,17 +176,25 @@ std::vector<std::pair<size_t, size_t>> wrapLines(FontChain& fonts, int size, con
       lineStart = pieceStart;
       lineWidth = 0;
     }
-    // A single piece wider than the line is cut between characters.
+    // A single piece wider than the line is cut between characters; a cut
+    // word of an alphabet ends its line with a hyphen.
     while (lineWidth == 0 && pieceWidth > maxWidth && end - pieceStart > 1) {
+      auto hyphenAt = [&](size_t at) {
+        return !breaksAroundFreely(chars[at - 1].c) && isLetter(chars[at - 1].c) && isLetter(chars[at].c);
+      };
+      auto widthTo = [&](size_t at) {
+        return measureRange(fonts, size, chars, pieceStart, at) +
+               (hyphenAt(at) ? hyphenWidth(fonts, size, chars, at) : 0);
+      };
       size_t cut = pieceStart + 1;
-      while (cut + 1 < end && measureRange(fonts, size, chars, pieceStart, cut + 1) <= maxWidth) ++cut;
+      while (cut + 1 < end && widthTo(cut + 1) <= maxWidth) ++cut;
       // Even a forced cut keeps a closing mark with the character before it.
       for (size_t keep = cut; keep > pieceStart + 1; --keep)
         if (mayBreakBetween(chars[keep - 1].c, chars[keep].c)) {
           cut = keep;
           break;
         }
-      lines.push_back({lineStart, cut});
+      lines.push_back({lineStart, cut, hyphenAt(cut), true});
       lineStart = pieceStart = cut;
       pieceWidth = measureRange(fonts, size, chars, pieceStart, trimmedEnd(pieceStart, end));
       spaceWidth = measureRange(fonts, size, chars, pieceStart, end) - pieceWidth;
@@ -199,8 +228,8 @@ void reorderRuns(std::vector<TextRun>& runs, std::vector<int>& levels) {
   }
 }
 
-TextLine buildLine(FontChain& fonts, int size, float spacing, const std::vector<Char>& chars, size_t from,
-                   size_t to, bool rtl) {
+TextLine buildLine(FontChain& fonts, int size, float spacing, const std::vector<Char>& chars, size_t from, size_t to,
+                   bool hyphen, bool rtl) {
   TextLine line;
   line.rightToLeft = rtl;
   while (to > from && isSpace(chars[to - 1].c)) --to;
@@ -210,6 +239,7 @@ TextLine buildLine(FontChain& fonts, int size, float spacing, const std::vector<
     while (end < to && sameRun(chars[end], chars[start])) ++end;
     std::u32string piece;
     for (size_t k = start; k < end; ++k) piece.push_back(chars[k].c);
+    if (hyphen && end == to) piece.push_back(U'-');
     TextRun run;
     run.face = chars[start].face;
     run.utf8 = encodeUtf8(piece);
@@ -262,8 +292,10 @@ TextLayout layoutText(FontChain& fonts, std::string_view utf8, const LayoutReque
     if (!paragraph.empty() && paragraph.back() == U'\r') paragraph.pop_back();
     bool rtl = false;
     std::vector<Char> chars = analyse(fonts, paragraph, japaneseHan, direction, rtl);
-    for (auto [from, to] : wrapLines(fonts, layout.pixelSize, chars, request.maxWidth)) {
-      TextLine line = buildLine(fonts, layout.pixelSize, request.lineSpacing, chars, from, to, rtl);
+    for (const LineRange& range : wrapLines(fonts, layout.pixelSize, chars, request.maxWidth)) {
+      layout.cutWords = layout.cutWords || range.cut;
+      TextLine line =
+          buildLine(fonts, layout.pixelSize, request.lineSpacing, chars, range.from, range.to, range.hyphen, rtl);
       line.y = y;
       y += line.height;
       layout.width = std::max(layout.width, line.width);
@@ -284,22 +316,29 @@ TextLayout layoutToFit(FontChain& fonts, std::string_view utf8, LayoutRequest re
     request.maxWidth = wrap ? width : 0;
     return layoutText(fonts, utf8, request);
   };
-  auto fits = [&](const TextLayout& l) { return l.width <= width && l.height <= height; };
-  TextLayout best = at(maxSize);
-  if (fits(best)) return best;
-  int lo = minSize, hi = maxSize - 1;
-  best = at(minSize);
-  while (lo <= hi) {
-    int mid = (lo + hi) / 2;
-    TextLayout l = at(mid);
-    if (fits(l)) {
-      best = std::move(l);
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
+  // A word is cut only when no size in the range keeps every word whole.
+  auto search = [&](bool cutting) -> std::optional<TextLayout> {
+    auto fits = [&](const TextLayout& l) { return l.width <= width && l.height <= height && (cutting || !l.cutWords); };
+    TextLayout best = at(maxSize);
+    if (fits(best)) return best;
+    best = at(minSize);
+    if (!fits(best)) return std::nullopt;
+    int lo = minSize + 1, hi = maxSize - 1;
+    while (lo <= hi) {
+      int mid = (lo + hi) / 2;
+      TextLayout l = at(mid);
+      if (fits(l)) {
+        best = std::move(l);
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
     }
-  }
-  return best;
+    return best;
+  };
+  if (auto whole = search(false)) return std::move(*whole);
+  if (auto cut = search(true)) return std::move(*cut);
+  return at(minSize);
 }
 
 }  // namespace lf::sdl

@@ -1,7 +1,8 @@
 #pragma once
 // Lays out a text into lines of shaped runs: paragraphs split on newlines,
 // bidirectional order (FriBidi), one font per run from the fallback chain,
-// greedy wrapping at spaces and between CJK characters. Sizes in pixels.
+// greedy wrapping at spaces, in-word hyphens and between CJK characters (a
+// word wider than the line is cut, with a hyphen). Sizes in pixels.
 
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ struct TextLayout {
   int pixelSize = 0;
   int width = 0;   // widest line
   int height = 0;  // all lines
+  bool cutWords = false;  // a word too wide for a line was cut inside
 };
 
 struct LayoutRequest {
@@ -46,7 +48,8 @@ struct LayoutRequest {
 TextLayout layoutText(FontChain& fonts, std::string_view utf8, const LayoutRequest& request);
 
 // The largest size in [minSize, maxSize] whose layout fits within
-// width x height (wrapping at `width` when `wrap`); minSize when none does.
+// width x height (wrapping at `width` when `wrap`) with every word whole;
+// else the largest that fits with a word cut; minSize when none does.
 TextLayout layoutToFit(FontChain& fonts, std::string_view utf8, LayoutRequest request, int minSize,
                        int maxSize, int width, int height, bool wrap);
 

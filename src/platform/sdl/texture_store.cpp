@@ -65,24 +65,69 @@ TextureStore::Found TextureStore::textureFor(const Sprite& sprite) {
   if (sheet.placeholder) return checker();
   auto holder = std::static_pointer_cast<Holder>(sheet.rendererData);
   if (!holder || holder->alive.expired()) {
-    holder = std::make_shared<Holder>();
-    holder->alive = alive_;
+    // Decoded ahead if the worker got there first, else here and now.
+    std::optional<RgbaImage> ahead = ahead_.take(sheet.atlasFile);
     std::string error;
-    RgbaImage image = readPng(sheet.atlasFile, &error);
-    if (image.empty()) {
-      log::error("renderer: ", error);
-      holder->failed = true;
-    } else {
-      TexturePtr t = makeTexture(renderer_, image.pixels.data(), image.width, image.height);
-      holder->width = image.width;
-      holder->height = image.height;
-      holder->texture = t.release();
-      holder->failed = holder->texture == nullptr;
-    }
-    sheet.rendererData = holder;
+    RgbaImage image = ahead ? std::move(*ahead) : readPng(sheet.atlasFile, &error);
+    ++(ahead ? counts_.fromWorker : counts_.decodedAtDraw);
+    if (image.empty()) log::error("renderer: ", error);
+    holder = makeHolder(sheet, std::move(image));
+    queuedSheets_.erase(sheet.atlasFile);
   }
   if (holder->failed) return checker();
   return {holder->texture, holder->width, holder->height, false};
+}
+
+std::shared_ptr<TextureStore::Holder> TextureStore::makeHolder(const Sheet& sheet, RgbaImage image) {
+  auto holder = std::make_shared<Holder>();
+  holder->alive = alive_;
+  if (image.empty()) {
+    holder->failed = true;
+  } else {
+    TexturePtr t = makeTexture(renderer_, image.pixels.data(), image.width, image.height);
+    holder->width = image.width;
+    holder->height = image.height;
+    holder->texture = t.release();
+    holder->failed = holder->texture == nullptr;
+  }
+  sheet.rendererData = holder;
+  return holder;
+}
+
+void TextureStore::decodeFilesAhead(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    ahead_.queue(file);
+    queuedFiles_.insert(file);
+  }
+}
+
+void TextureStore::adoptDecodedAhead(const std::vector<std::shared_ptr<const Sheet>>& sheets) {
+  for (const auto& sheet : sheets) {
+    if (!sheet || sheet->placeholder || !queuedFiles_.contains(sheet->atlasFile)) continue;
+    auto holder = std::static_pointer_cast<Holder>(sheet->rendererData);
+    if (holder && !holder->alive.expired()) continue;
+    queuedSheets_.insert_or_assign(sheet->atlasFile, sheet);
+  }
+}
+
+bool TextureStore::uploadOneAhead() {
+  for (auto it = queuedSheets_.begin(); it != queuedSheets_.end();) {
+    std::shared_ptr<const Sheet> sheet = it->second.lock();
+    auto holder = sheet ? std::static_pointer_cast<Holder>(sheet->rendererData) : nullptr;
+    // A sheet freed meanwhile, or drawn (and decoded) already, needs nothing.
+    if (!sheet || (holder && !holder->alive.expired())) {
+      it = queuedSheets_.erase(it);
+      continue;
+    }
+    if (std::optional<RgbaImage> ready = ahead_.takeIfReady(it->first)) {
+      makeHolder(*sheet, std::move(*ready));
+      ++counts_.fromWorker;
+      queuedSheets_.erase(it);
+      return true;
+    }
+    ++it;
+  }
+  return false;
 }
 
 void TextureStore::collect() {

@@ -100,6 +100,10 @@ void Devices::setVibration(std::unique_ptr<Vibration> v) {
   install<Vibration, TestVibration>(vibration_, std::move(v));
 }
 
+void Devices::setClipboard(std::unique_ptr<Clipboard> c) {
+  install<Clipboard, MemoryClipboard>(clipboard_, std::move(c));
+}
+
 void Devices::reset() {
   setGallery(nullptr);
   setImagePicker(nullptr);
@@ -110,6 +114,7 @@ void Devices::reset() {
   setScreenRecorder(nullptr);
   setStoreReview(nullptr);
   setVibration(nullptr);
+  setClipboard(nullptr);
 }
 
 Devices& devices() {

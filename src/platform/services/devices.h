@@ -10,6 +10,7 @@
 //   ScreenRecorder     record a few seconds of the screen as an animated picture
 //   StoreReview        ask the store's review prompt to appear
 //   Vibration          a short buzz
+//   Clipboard          copy a text out of the game, paste one in (clipboard.h)
 //
 // Every answer arrives through a callback on the main thread (posted to
 // mainThread(), run at the start of the next frame), never inside the call
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/clipboard.h"
 #include "platform/services/pixel_image.h"
 
 namespace lf {
@@ -212,6 +214,7 @@ class Devices {
   ScreenRecorder& screenRecorder() { return *screenRecorder_; }
   StoreReview& storeReview() { return *storeReview_; }
   Vibration& vibration() { return *vibration_; }
+  Clipboard& clipboard() { return *clipboard_; }
 
   // Null puts the test implementation back.
   void setGallery(std::unique_ptr<Gallery> g);
@@ -223,6 +226,7 @@ class Devices {
   void setScreenRecorder(std::unique_ptr<ScreenRecorder> r);
   void setStoreReview(std::unique_ptr<StoreReview> r);
   void setVibration(std::unique_ptr<Vibration> v);
+  void setClipboard(std::unique_ptr<Clipboard> c);
   // Every service back to its test implementation.
   void reset();
 
@@ -236,6 +240,7 @@ class Devices {
   std::unique_ptr<ScreenRecorder> screenRecorder_;
   std::unique_ptr<StoreReview> storeReview_;
   std::unique_ptr<Vibration> vibration_;
+  std::unique_ptr<Clipboard> clipboard_;
 };
 
 Devices& devices();

@@ -186,6 +186,7 @@ TestDeviceSet installTestDevices() {
   t.recorder = fresh<TestScreenRecorder>(&Devices::setScreenRecorder);
   t.storeReview = fresh<TestStoreReview>(&Devices::setStoreReview);
   t.vibration = fresh<TestVibration>(&Devices::setVibration);
+  t.clipboard = fresh<MemoryClipboard>(&Devices::setClipboard);
   return t;
 }
 

@@ -148,6 +148,7 @@ struct TestDeviceSet {
   TestScreenRecorder* recorder;
   TestStoreReview* storeReview;
   TestVibration* vibration;
+  MemoryClipboard* clipboard;
 };
 TestDeviceSet installTestDevices();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/core/engine.h"
@@ -168,6 +169,10 @@ void scrollBy(ScrollRect& scroll, Vector2 delta) {
   positionScrollContent(scroll);
 }
 
+void restartCaretBlink(InputField& field) {
+  if (field.owner()) field.caretSince = field.gameObject().engine().time().unscaledTime;
+}
+
 void toggleClicked(Toggle& toggle) { toggle.setIsOn(!toggle.isOn); }
 
 void editField(InputField& field, FieldEdit edit, std::string_view text) {
@@ -189,6 +194,7 @@ void editField(InputField& field, FieldEdit edit, std::string_view text) {
   bool changed = e.text() != before;
   if (edit == FieldEdit::Insert || edit == FieldEdit::Clear) field.composition.clear();
   field.caret = e.cursor();
+  restartCaretBlink(field);
   if (changed) field.text = e.text();
   field.markChanged();
   if (changed) field.onValueChanged.invoke(field.text);
@@ -198,6 +204,7 @@ void composeField(InputField& field, std::string_view composition) {
   std::string clean = cleanTyped(composition);
   if (clean == field.composition) return;
   field.composition = std::move(clean);
+  restartCaretBlink(field);
   field.markChanged();
 }
 
@@ -285,23 +292,63 @@ Color buttonTint(const Button& button, bool held) {
   return held ? button.pressedColor : button.normalColor;
 }
 
+Image* pressedLookPicture(GameObject& control) {
+  if (const Slider* s = control.getComponent<Slider>(); s && s->handleRect)
+    if (Image* knob = s->handleRect->getComponent<Image>()) return knob;
+  return control.getComponent<Image>();
+}
+
+namespace {
+
+void setStateTint(Image* picture, Color tint) {
+  if (!picture || picture->stateTint == tint) return;
+  picture->stateTint = tint;
+  picture->markChanged();
+}
+
+// Toggles, sliders and drop-downs darken their picture while held, as a
+// button does (they have no colours of their own to set).
+template <class Control>
+void tintWhileHeld(Engine& engine, const GameObject* pressed) {
+  for (Control* c : engine.findObjectsOfType<Control>(true)) {
+    if (c->gameObject().template getComponent<Button>()) continue;  // the button tints it
+    bool held = pressed == c->owner() && controlInteractable(c->gameObject(), c->interactable) && c->enabled();
+    setStateTint(pressedLookPicture(c->gameObject()), held ? kPressedTint : Color{});
+  }
+}
+
+}  // namespace
+
 void syncControlVisuals(Engine& engine, const InputField* focused, const GameObject* pressed) {
   for (Button* b : engine.findObjectsOfType<Button>(true)) {
     Image* picture = b->targetGraphic ? b->targetGraphic.get() : b->gameObject().getComponent<Image>();
-    if (!picture) continue;
-    Color tint = buttonTint(*b, pressed && pressed == b->owner());
-    if (!(picture->stateTint == tint)) {
-      picture->stateTint = tint;
-      picture->markChanged();
-    }
+    setStateTint(picture, buttonTint(*b, pressed && pressed == b->owner()));
   }
+  tintWhileHeld<Toggle>(engine, pressed);
+  tintWhileHeld<Slider>(engine, pressed);
+  tintWhileHeld<Dropdown>(engine, pressed);
   for (InputField* f : engine.findObjectsOfType<InputField>(true)) {
     std::string shown = f->displayText();
     if (Text* label = f->textComponent.get(); label && label->text != shown) label->setText(shown);
     setPartActive(f->placeholder.get(), f->text.empty() && f->composition.empty());
     if (f->focused != (f == focused)) {
       f->focused = f == focused;
+      restartCaretBlink(*f);
       f->markChanged();
+    }
+    // Half a second shown, half hidden: the window redraws for the caret
+    // only twice a second, and never without a focused field.
+    double now = engine.time().unscaledTime;
+    bool blinkOn =
+        f->focused && std::fmod(std::max(0.0, now - f->caretSince), 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
+    if (blinkOn != f->caretShown) {
+      f->caretShown = blinkOn;
+      f->markChanged();
+    }
+    // The next blink wakes a window that rests in between.
+    if (f->focused && f->isActiveAndEnabled()) {
+      double into = std::fmod(std::max(0.0, now - f->caretSince), kCaretBlinkSeconds);
+      engine.requestFrameWithin(kCaretBlinkSeconds - into);
     }
   }
   for (Toggle* t : engine.findObjectsOfType<Toggle>(true)) setPartActive(t->graphic.get(), t->isOn);

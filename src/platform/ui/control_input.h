@@ -46,6 +46,11 @@ void editField(InputField& field, FieldEdit edit, std::string_view text = {});
 // The input method's text being composed at the caret (not yet part of the text).
 void composeField(InputField& field, std::string_view composition);
 
+// How long a focused field's caret shows, then hides, in real seconds.
+inline constexpr double kCaretBlinkSeconds = 0.5;
+// Shows the caret at once and starts its blink again (on focus and edits).
+void restartCaretBlink(InputField& field);
+
 // Shows the drop-down's list: one copy of the list's "Item" descendant per
 // option, in option order, stacked downwards from the template's place (or
 // placed by a grid on its parent). A copy is named "Item N: text", its first
@@ -57,6 +62,9 @@ std::vector<Ref<GameObject>> showDropdownList(Dropdown& dropdown);
 // The colour a button's target graphic is tinted by: disabled when it cannot
 // be pressed, pressed while held down, else normal.
 Color buttonTint(const Button& button, bool held);
+// The picture a control other than a button darkens while held: a slider's
+// handle, else the control's own picture (null when it has none).
+Image* pressedLookPicture(GameObject& control);
 
 // Where a lifted object came from, to put it back.
 struct LiftedFrom {
@@ -76,8 +84,9 @@ void putBack(GameObject& object, const LiftedFrom& from);
 // Brings every control's shown parts in line with its state: input-field
 // labels show the text with its composition, placeholders show while the
 // field is empty, toggle marks while on, slider fills and handles at the
-// value, drop-down captions at the chosen option, and each button's picture
-// tinted by its state (`pressed` is the control held down, if any).
+// value, drop-down captions at the chosen option, each button's picture
+// tinted by its state, and the picture of a held toggle, slider or drop-down
+// darkened like a held button's (`pressed` is the control held down, if any).
 void syncControlVisuals(Engine& engine, const InputField* focused, const GameObject* pressed = nullptr);
 
 }  // namespace lf

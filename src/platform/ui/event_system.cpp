@@ -89,7 +89,8 @@ std::vector<GameObject*> offerOrder(const std::vector<GameObject*>& hits, bool (
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine), previous_(currentSystem()) {
+EventSystem::EventSystem(Engine& engine)
+    : engine_(engine), previous_(currentSystem()), keyboard_(std::make_unique<KeyboardFocus>(engine, *this)) {
   currentSystem() = this;
 }
 
@@ -206,6 +207,7 @@ void EventSystem::handle(const InputEvent& e) {
     case InputEvent::Kind::Pointer: {
       Vector2 canvas = canvas_.windowToCanvas(e.position);
       if (e.phase == TouchPhase::Stationary) return;
+      if (e.phase == TouchPhase::Began) keyboard_->pointerPressed();
       if (e.phase == TouchPhase::Began && pressing_) release(lastCanvas_, true);
       if (e.phase != TouchPhase::Began && !pressing_) return;
       updateTouch(e.phase, e.position);
@@ -487,6 +489,12 @@ void EventSystem::focus(InputField* field) {
   focused_ = field;
   if (!field) return;
   field->focused = true;
+  if (field->clearOnFocus && !field->text.empty()) {
+    field->textBeforeFocus = std::move(field->text);
+    field->text.clear();
+    if (GameObject* hint = field->placeholder.get())
+      if (Text* t = hint->getComponent<Text>()) t->setText(field->textBeforeFocus);
+  }
   field->caret = codePointCount(field->text);
   field->markChanged();
   if (focusListener_) {
@@ -507,6 +515,13 @@ void EventSystem::endEdit() {
   f->focused = false;
   f->markChanged();
   if (focusListener_) focusListener_(false, {});
+  std::string before = std::move(f->textBeforeFocus);
+  f->textBeforeFocus.clear();
+  if (f->clearOnFocus && f->text.empty() && !before.empty()) {
+    // Left without typing: the old text stands, nothing was edited.
+    f->text = std::move(before);
+    return;
+  }
   f->onEndEdit.invoke(f->text);
 }
 
@@ -531,11 +546,13 @@ void EventSystem::key(const KeyChord& k) {
     return;
   }
   if (InputField* f = editing(); f && fieldKey(*f, k)) return;
-  // Shortcuts: the top-most handler that takes the key, then the program's own.
+  // Shortcuts: the top-most handler that takes the key, then keyboard play,
+  // then the program's own.
   std::vector<GameObject*> shown = shownInDrawingOrder(engine_);
   for (auto o = shown.rbegin(); o != shown.rend(); ++o)
     for (KeyShortcutHandler* h : handlersOn<KeyShortcutHandler>(**o))
       if (h->onKeyShortcut(k)) return;
+  if (keyboard_->key(k)) return;
   for (const auto& listener : shortcutListeners_)
     if (listener(k)) return;
 }
@@ -611,6 +628,7 @@ void EventSystem::syncControls() { syncControlVisuals(engine_, focused(), presse
 void EventSystem::prepareDraw() {
   syncControls();
   layoutScene(engine_);
+  if (keyboard_->settle()) layoutScene(engine_);
 }
 
 }  // namespace lf

@@ -15,6 +15,7 @@
 // event, and prepareDraw before drawing.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "platform/ui/control_input.h"
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/input_event.h"
+#include "platform/ui/keyboard_focus.h"
 
 namespace lf {
 
@@ -82,8 +84,11 @@ class EventSystem {
   // Keep controls' shown parts in step with their values (input-field
   // labels and placeholders, toggle marks, slider fills).
   void syncControls();
-  // Once a frame before drawing: controls' shown parts, then the layout pass.
+  // Once a frame before drawing: controls' shown parts, then the layout
+  // pass, then the keyboard focus's ring (and the layout again when it moved).
   void prepareDraw();
+  // Tab, the arrows, Enter and Space when no field or shortcut took them.
+  KeyboardFocus& keyboardFocus() { return *keyboard_; }
   bool quitRequested() const { return quit_; }
   // The program starts again instead of ending (random play, `restart`).
   void cancelQuit() { quit_ = false; }
@@ -181,6 +186,7 @@ class EventSystem {
   LiftedFrom listHome_;           // where the open list is put back on close
   Vector2 dragMovedThisFrame_;    // pointer movement of the drag since the frame began
   std::vector<Ref<ScrollRect>> coasting_;  // scroll views moving on after a drag
+  std::unique_ptr<KeyboardFocus> keyboard_;
 };
 
 }  // namespace lf

@@ -25,6 +25,15 @@ Image* Opacidad::ObtenerImg() {
   return target.images.empty() ? nullptr : target.images.front();
 }
 
+std::optional<float> Opacidad::alfaElegido() {
+  if (tools::pickerOpen(engine())) return std::nullopt;
+  std::optional<std::string> category = tools::activeCategory(engine());
+  if (!category) return std::nullopt;
+  LayerTarget target = opacityTarget(*category, SeleccionadorCapa::Instance().obtenerNum());
+  if (target.images.empty() || !target.images.front()) return std::nullopt;
+  return target.images.front()->color.a;
+}
+
 void Opacidad::cambiarOpacidad() {
   Image* image = ObtenerImg();
   activeImg = image;

@@ -1,6 +1,8 @@
 #pragma once
 // The opacity slider: sets the alpha of the chosen layer of the open part.
 
+#include <optional>
+
 #include "platform/core/core.h"
 
 namespace lf {
@@ -22,6 +24,9 @@ class Opacidad : public Behaviour {
   // The picture of the chosen layer for opacity, or null (picker open, no
   // part panel open, nothing to change).
   Image* ObtenerImg();
+  // The alpha of the layer the slider changes now, read without choosing
+  // anything (nothing when ObtenerImg would give no picture).
+  std::optional<float> alfaElegido();
   void mostrarPanelOpacidad();
   // Puts the slider at the chosen layer's alpha without changing it (when
   // the panel opens or another layer is chosen).

@@ -1,5 +1,7 @@
 #include "tools/colour/tool_panel.h"
 
+#include "platform/ui/layout.h"
+
 namespace lf {
 
 void ToolPanel::describe(TypeBuilder<ToolPanel>& t) { t.field("openState", &ToolPanel::openState); }
@@ -17,11 +19,52 @@ void ToolPanel::onDestroy() {
 }
 
 void ToolPanel::setOpen(bool open) {
+  const bool changed = open != open_;
   open_ = open;
   CanvasGroup* group = gameObject().getComponent<CanvasGroup>();
   if (!group) group = gameObject().addComponent<CanvasGroup>();
   group->blocksRaycasts = open;
   group->interactable = open;
+  if (changed) openChanged.emit(open);
+}
+
+void ToolRoom::describe(TypeBuilder<ToolRoom>& t) {
+  t.required("panel", &ToolRoom::panel).field("tapados", &ToolRoom::tapados);
+}
+
+void ToolRoom::start() {
+  if (ToolPanel* p = panel.get()) {
+    listener_ = p->openChanged.add([this](bool open) { panelOpened(open); });
+    if (p->isOpen()) panelOpened(true);
+  }
+}
+
+void ToolRoom::onDestroy() {
+  if (ToolPanel* p = panel.get()) p->openChanged.remove(listener_);
+}
+
+namespace {
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+}  // namespace
+
+void ToolRoom::panelOpened(bool open) {
+  if (!open) {
+    for (Ref<GameObject>& o : hidden_)
+      if (GameObject* g = o.get()) g->setActive(true);
+    hidden_.clear();
+    return;
+  }
+  ToolPanel* p = panel.get();
+  if (!p) return;
+  const Rect room = canvasRectOf(p->gameObject());
+  for (Ref<GameObject>& o : tapados) {
+    GameObject* g = o.get();
+    if (!g || !g->activeSelf() || !overlap(room, canvasRectOf(*g))) continue;
+    g->setActive(false);
+    hidden_.push_back(g);
+  }
 }
 
 }  // namespace lf

@@ -4,6 +4,7 @@
 // through to what lies beneath.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/core.h"
 
@@ -19,6 +20,8 @@ class ToolPanel : public Behaviour {
   std::string openState = "abierto";
 
   bool isOpen() const { return open_; }
+  // Told when the panel opens (true) or closes (false).
+  Signal<bool> openChanged;
 
   void awake() override;
   void onDestroy() override;
@@ -28,6 +31,29 @@ class ToolPanel : public Behaviour {
   Ref<Animator> animator_;
   ListenerId listener_ = 0;
   bool open_ = false;
+};
+
+// Makes room for a tool panel: while it is open, the objects drawn over it
+// that overlap it (the editor's button bar, on a tablet, under the colour
+// tool) are hidden, and shown again when the panel closes.
+class ToolRoom : public Behaviour {
+  LF_BEHAVIOUR(ToolRoom)
+
+ public:
+  static void describe(TypeBuilder<ToolRoom>& t);
+
+  // The tool panel that needs the room.
+  Ref<ToolPanel> panel;
+  // What may be in its way.
+  std::vector<Ref<GameObject>> tapados;
+
+  void start() override;
+  void onDestroy() override;
+
+ private:
+  void panelOpened(bool open);
+  ListenerId listener_ = 0;
+  std::vector<Ref<GameObject>> hidden_;
 };
 
 }  // namespace lf

@@ -11,6 +11,7 @@
 #include "editor/position/position_controller.h"
 #include "editor/position/zoom_personaje.h"
 #include "editor/scene/control_fondo.h"
+#include "editor/scene/multiple_hats_controller.h"
 #include "editor/scene/scene_controller.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scenedata/scene_loader.h"
@@ -35,7 +36,9 @@ class SceneTest : public ::testing::Test {
   std::unique_ptr<ManejadorDatos> datos;
   Engine engine;
   TestDeviceSet devices = installTestDevices();
-  scenedata::SceneLoader loader{{kAssets, [] { return 1920.0f / 1080.0f; }}};
+  // The window the scene is laid out for (a test may change it before SetUp).
+  WindowSize windowSize{1080, 1920};
+  scenedata::SceneLoader loader{{kAssets, [this] { return windowSize.ratio(); }}};
   EventSystem events{engine};
   std::vector<InputEvent> pending;
   log::Capture captured;
@@ -50,7 +53,7 @@ class SceneTest : public ::testing::Test {
     engine.resources().setRoot(kAssets);
     scenes::registerTypes();
     scenes::registerScenes(engine, loader);
-    events.setWindow({1080, 1920});
+    events.setWindow(windowSize);
     engine.setInputHandler([this] {
       events.beginFrame();
       for (const InputEvent& e : pending) events.handle(e);
@@ -317,6 +320,32 @@ TEST_F(SceneTest, TheBinTakesWhatAFingerHoldsOverIt) {
   EXPECT_EQ(object("ObjetosDrag")->childCount(), 2u);
 }
 
+// An extra hat for a picture is dragged like a sticker and the bin takes it,
+// but it is never stored: the stored stickers stay as they were.
+TEST_F(SceneTest, ExtraHatsMoveAndGoButAreNeverStored) {
+  startScene();
+  datos->guardarDrags({ObjetoDragable(-300, -200, "sticker_1")});
+  reload();
+  MultipleHatsController* hats = MultipleHatsController::Instance();
+  ASSERT_TRUE(hats);
+  GameObject* hat = hats->poneUnGorro();
+  ASSERT_TRUE(hat);
+  EXPECT_EQ(hat->parent(), object("ObjetosDrag"));
+  const Vector2 before = centre(*hat);
+  drag(before, before + Vector2{-200, -150});
+  EXPECT_NEAR(centre(*hat).x, before.x - 200, 1);
+  scene().agregarObjetoDragrable(false);
+  ASSERT_EQ(storedStickers().size(), 1u);
+
+  Ref<GameObject> held(hat);
+  drag(centre(*hat), binCentre());
+  run(0.1f);
+  EXPECT_TRUE(!held || held->isDestroying());
+  ASSERT_EQ(storedStickers().size(), 1u);
+  EXPECT_EQ(stickerBase(storedStickers()[0]).Name, "sticker_1");
+  EXPECT_FALSE(logged("el personaje se borro"));
+}
+
 TEST_F(SceneTest, ClearingKeepsTheCharactersAndEmptiesTheRest) {
   saveCharacter("Mia");
   startScene();
@@ -501,6 +530,41 @@ TEST_F(EditorToolsTest, TheZoomSwitchesBetweenFaceAndBody) {
   openCategory("zapatos");
   EXPECT_FALSE(zoom.vistaCara());
 }
+
+// At every screen shape the face view keeps the head (chin to ear tips)
+// between the top bar and the part panel, and never smaller than the body.
+class ZoomShapes : public EditorToolsTest, public ::testing::WithParamInterface<WindowSize> {
+ protected:
+  ZoomShapes() { windowSize = GetParam(); }
+};
+
+TEST_P(ZoomShapes, TheFaceStaysBetweenTheBars) {
+  openEditor();
+  ZoomPersonaje& zoom = *ZoomPersonaje::instance();
+  GameObject* p = object("Personaje");
+  const float body = p->localScale().y;
+  openCategory("ojos");
+  ASSERT_TRUE(zoom.vistaCara());
+  layoutScene(engine);
+  auto height = [&](float above) {
+    Vector3 w = p->localToWorld().transformPoint({0, above, 0});
+    return objectSpaceToCanvas(*p, {w.x, w.y}).y;
+  };
+  const float top = canvasRectOf(*object("BarraSuperior")).y;
+  const Rect panel = canvasRectOf(*object("PanelPartesEditor"));
+  EXPECT_LE(height(ZoomPersonaje::kCoronilla), top) << "the ears reach under the top bar";
+  EXPECT_GE(height(ZoomPersonaje::kBarbilla), panel.y + panel.height) << "the chin reaches under the part panel";
+  EXPECT_GT(p->localScale().y, body * 1.5f) << "the face view is a close-up";
+  zoom.PersonajeCuerpo();
+  EXPECT_EQ(p->localScale().y, body);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ZoomShapes,
+                         ::testing::Values(WindowSize{1080, 1920}, WindowSize{1080, 2340}, WindowSize{768, 1024},
+                                           WindowSize{1536, 2048}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace lf

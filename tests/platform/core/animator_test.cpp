@@ -227,15 +227,57 @@ TEST_P(AnimatorData, StatesReadFromSceneData) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnimatorData,
-    ::testing::Values(
-        StateText{R"([{"name": "open", "clip": "pop", "length": 0.4, "amount": 0.2}])", ""},
-        StateText{R"([{"name": "away", "clip": "slideOut", "offset": [0, 900], "next": "gone"}])", ""},
-        StateText{R"([{"name": "x", "clip": "spin"}])", "unknown clip"},
-        StateText{R"([{"clip": "pop"}])", "needs a \"name\""},
-        StateText{R"([{"name": "x", "clip": "pop", "length": -1}])", "negative"},
-        StateText{R"([{"name": "x", "clip": "pop", "speed": 2}])", "unknown key"},
-        StateText{R"([{"name": "x", "clip": "pop"}, 3])", "item 1"},
-        StateText{R"({"name": "x"})", "expected a list"}));
+    ::testing::Values(StateText{R"([{"name": "open", "clip": "pop", "length": 0.4, "amount": 0.2}])", ""},
+                      StateText{R"([{"name": "away", "clip": "slideOut", "offset": [0, 900], "next": "gone"}])", ""},
+                      StateText{R"([{"name": "x", "clip": "spin"}])", "unknown clip"},
+                      StateText{R"([{"clip": "pop"}])", "needs a \"name\""},
+                      StateText{R"([{"name": "x", "clip": "pop", "length": -1}])", "negative"},
+                      StateText{R"([{"name": "x", "clip": "pop", "speed": 2}])", "unknown key"},
+                      StateText{R"([{"name": "b", "clip": "pulse", "loop": true, "loopWhile": "C"}])", ""},
+                      StateText{R"([{"name": "b", "clip": "pulse", "loopWhile": "C"}])", "needs \"loop\""},
+                      StateText{R"([{"name": "x", "clip": "pop"}, 3])", "item 1"},
+                      StateText{R"({"name": "x"})", "expected a list"}));
+
+// A looping state held by a flag: off puts the object back at rest and keeps
+// it there (nothing plays), on starts the loop again from its beginning.
+TEST_F(Animation, AFlagStopsAndResumesALoop) {
+  GameObject* wings = nullptr;
+  Animator* a = nullptr;
+  {
+    Engine::BuildScope build(engine);
+    wings = engine.createObject("alas");
+    wings->setLocalScale({2, 2, 2});
+    a = wings->addComponent<Animator>();
+    AnimatorState flap;
+    flap.name = "flap";
+    flap.clip = ClipKind::Pulse;
+    flap.length = 1;
+    flap.loop = true;
+    flap.loopWhile = "Cicloo";
+    flap.amount = 0.5f;
+    a->states = {flap};
+    a->entryState = "flap";
+    a->flagsOn = {"Cicloo"};
+  }
+  run(0.5f);
+  EXPECT_GT(wings->localScale().x, 2.5f) << "the loop runs while its flag is on";
+  EXPECT_TRUE(a->isPlaying());
+
+  a->setFlag("Cicloo", false);
+  EXPECT_FALSE(a->flag("Cicloo"));
+  engine.frame(0.02f);
+  EXPECT_EQ(wings->localScale(), (Vector3{2, 2, 2})) << "held at rest";
+  EXPECT_FALSE(a->isPlaying());
+  run(0.4f);
+  EXPECT_EQ(wings->localScale(), (Vector3{2, 2, 2}));
+
+  a->setFlag("Cicloo", true);
+  a->setFlag("Cicloo", true);  // twice is once
+  EXPECT_EQ(a->flagsOn, (Names{"Cicloo"}));
+  run(0.5f);
+  EXPECT_GT(wings->localScale().x, 2.5f) << "the loop starts again";
+  EXPECT_EQ(a->currentState(), "flap");
+}
 
 TEST_F(Animation, BoundOperationsRunOnEnterAndEnd) {
   test::registerTestBehaviours();

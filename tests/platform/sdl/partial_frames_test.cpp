@@ -105,6 +105,27 @@ const Case kCases[] = {
        named(f, "Count")->getComponent<Text>()->setText(std::to_string(i * 1117));
      },
      false},
+    {"a label renamed in a row that shares one size",
+     [](testing::SceneFixture& f) {
+       crowd(f);
+       for (const char* name : {"Left", "Right"}) {
+         Text* t = f.box(nullptr, name, {name[0] == 'L' ? -520.0f : 40.0f, 650, 480, 120})->addComponent<Text>();
+         t->text = "Hello";
+         t->bestFit = true;
+         t->bestFitMaxSize = 100;
+         t->bestFitMinSize = 10;
+         t->sizeGroup = "row";
+         t->color = {1, 1, 1, 1};
+         t->alignment = TextAlignment::MiddleCenter;
+       }
+     },
+     [](testing::SceneFixture& f, int i) {
+       // A picture moves under the still scene; now and then the right
+       // label's new name changes the size the left one shares.
+       moveBy(named(f, "Disc2"), {-30, 20});
+       if (i % 3 == 0) named(f, "Right")->getComponent<Text>()->setText(i % 2 ? "A much longer name" : "Hello");
+     },
+     true},
     {"a picture scrolled inside a mask",
      [](testing::SceneFixture& f) {
        crowd(f);

@@ -12,6 +12,7 @@
 
 #include "platform/core/composed_group.h"
 #include "platform/services/log.h"
+#include "platform/ui/layout.h"
 #include "support/scene_fixture.h"
 
 namespace lf::sdl {
@@ -422,18 +423,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorldSprites,
                                            WorldCase{"flipped", {-2, -4, 0}, true, kGreen, kRed}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RenderTest, UnreadableAtlasShowsTheCheckerAndSaysWhichFile) {
-  log::Capture logged;
+namespace {
+
+// A sheet of one 64 x 64 picture whose atlas file `name`.png does not exist:
+// every attempt to decode it is logged with the file's name.
+std::shared_ptr<Sheet> unreadableSheet(const std::string& name) {
   auto sheet = std::make_shared<Sheet>();
-  sheet->path = "Sprites/nowhere/nowhere";
-  sheet->atlasFile = (std::filesystem::path(LF_TEST_TMP_ROOT) / "window" / "nowhere.png").string();
+  sheet->path = "Sprites/" + name + "/" + name;
+  sheet->atlasFile = (std::filesystem::path(LF_TEST_TMP_ROOT) / "window" / (name + ".png")).string();
   sheet->atlasWidth = sheet->atlasHeight = 64;
   Sprite s;
-  s.name = "nowhere_0";
+  s.name = name + "_0";
   s.rect = {0, 0, 64, 64};
   s.box = {64, 64};
   s.sheet = sheet.get();
   sheet->sprites.push_back(s);
+  return sheet;
+}
+
+}  // namespace
+
+TEST_F(RenderTest, UnreadableAtlasShowsTheCheckerAndSaysWhichFile) {
+  log::Capture logged;
+  auto sheet = unreadableSheet("nowhere");
   const Rect area{-200, -200, 400, 400};
   solid(nullptr, "Missing", area, {1, 1, 1, 1})->sprite = SpritePtr(sheet, &sheet->sprites[0]);
   RgbaImage frame = draw();
@@ -448,6 +460,24 @@ TEST_F(RenderTest, UnreadableAtlasShowsTheCheckerAndSaysWhichFile) {
       magenta += p.r > 180 && p.g < 40 && p.b > 180;
     }
   EXPECT_GT(magenta, b.w * b.h / 4);
+}
+
+// A picture scrolled out of its mask's sight (a panel row far down the list)
+// costs nothing: its sheet is decoded only once some of it shows.
+TEST_F(RenderTest, PicturesOutsideTheirMaskAreNotDecoded) {
+  log::Capture logged;
+  auto sheet = unreadableSheet("below_the_view");
+  GameObject* mask = box(nullptr, "View", {-200, -200, 400, 400});
+  mask->addComponent<Mask>()->showMaskGraphic = false;
+  Image* row = solid(mask, "Row", {-200, -700, 400, 300}, {1, 1, 1, 1});
+  row->sprite = SpritePtr(sheet, &sheet->sprites[0]);
+  draw();
+  EXPECT_FALSE(logged.contains("below_the_view.png"));
+  EXPECT_FALSE(sheet->rendererData);
+  // Scrolled up so that its top edge shows.
+  setAnchoredPosition(row->gameObject(), {0, -170});
+  draw();
+  EXPECT_TRUE(logged.contains("below_the_view.png"));
 }
 
 TEST_F(RenderTest, LaterSiblingsDrawOnTop) {

@@ -290,6 +290,65 @@ TEST_F(TextEngineTest, BestFitShrinksUntilTheTextFits) {
   EXPECT_EQ(roomy.pixelSize, 120);
 }
 
+// Words of alphabets stay whole: a line breaks at a space or after an
+// in-word hyphen, best fit shrinks before it cuts a word, and only a single
+// word wider than the box is cut, with a hyphen at the cut.
+struct WholeWordCase {
+  const char* name;
+  const char* text;
+  int width;
+  bool bestFit;
+  std::vector<std::string> lines;  // empty: only check that no word is cut
+  bool cut;
+};
+
+class WholeWords : public TextEngineTest, public ::testing::WithParamInterface<WholeWordCase> {};
+
+std::string lineText(const TextLine& line) {
+  std::string utf8;
+  for (const TextRun& run : line.runs) utf8 += run.utf8;
+  return utf8;
+}
+
+TEST_P(WholeWords, BreakAtSpacesAndHyphensBeforeCuttingAWord) {
+  const WholeWordCase& c = GetParam();
+  TextStyle style;
+  style.pixelSize = 40;
+  style.bestFit = c.bestFit;
+  style.minSize = 16;
+  TextLayout laid = engine().layout(c.text, style, c.width, 2000);
+  std::vector<std::string> lines;
+  for (const TextLine& line : laid.lines) {
+    lines.push_back(lineText(line));
+    EXPECT_LE(line.width, c.width) << lines.back();
+  }
+  if (!c.lines.empty()) EXPECT_EQ(lines, c.lines);
+  EXPECT_EQ(laid.cutWords, c.cut);
+  if (c.bestFit && !c.cut) EXPECT_LT(laid.pixelSize, 40) << "it shrank instead of cutting";
+  if (c.cut) {
+    // The cut lines end with a hyphen, and no letter was lost.
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (i + 1 < lines.size()) {
+        ASSERT_EQ(lines[i].back(), '-') << lines[i];
+        lines[i].pop_back();
+      }
+      joined += lines[i];
+    }
+    EXPECT_EQ(joined, c.text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WholeWords,
+    ::testing::Values(WholeWordCase{"after_a_hyphen", "arco-iris", 150, false, {"arco-", "iris"}, false},
+                      WholeWordCase{"cyrillic_at_spaces", "Наряд котёнка", 220, false, {"Наряд", "котёнка"}, false},
+                      WholeWordCase{"shrinks_first", "Personalização incrível", 250, true, {}, false},
+                      WholeWordCase{"cyrillic_shrinks_first", "Сохранить персонажа", 180, true, {}, false},
+                      WholeWordCase{"too_wide_even_small", "Supercalifragilisticexpialidocious", 150, true, {}, true},
+                      WholeWordCase{"too_wide_without_fit", "Supercalifragilistic", 200, false, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct AlignCase {
   HAlign align;
   int expectedX;  // for a text 100 px narrower than its box, -1 = centred

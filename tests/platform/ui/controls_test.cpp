@@ -4,6 +4,8 @@
 // sliders, scroll views and buttons' actions.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/engine.h"
 #include "platform/core/text_measurer.h"
 #include "platform/ui/control_input.h"
@@ -35,6 +37,69 @@ class Field : public UiScene {
   std::vector<std::string> changes, ended;
   std::string clipboard;
 };
+
+// The caret blinks only while the field has focus: shown at once on focus
+// and after each edit, then half a second hidden, half shown, so a focused
+// field asks for a redraw twice a second and an unfocused one never does.
+TEST_F(Field, CaretBlinksOnlyWhileFocused) {
+  double& now = engine.time().unscaledTime;
+  now = 10;
+  events.syncControls();
+  EXPECT_FALSE(field->caretShown);
+  tap({0, 0});
+  events.syncControls();
+  EXPECT_TRUE(field->caretShown);
+  struct Step {
+    double at;
+    bool shown;
+  };
+  for (Step s : {Step{10.3, true}, Step{10.6, false}, Step{10.9, false}, Step{11.1, true}, Step{11.7, false}}) {
+    now = s.at;
+    events.syncControls();
+    EXPECT_EQ(field->caretShown, s.shown) << "at " << s.at;
+  }
+  type("M");  // an edit shows it again at once
+  events.syncControls();
+  EXPECT_TRUE(field->caretShown);
+  now += 0.6;
+  events.syncControls();
+  EXPECT_FALSE(field->caretShown);
+  now += 0.5;
+  events.syncControls();
+  EXPECT_TRUE(field->caretShown);
+  tap({0, 400});  // focus leaves: the caret goes and stays gone
+  for (double later : {0.0, 0.5, 1.0}) {
+    now += later;
+    events.syncControls();
+    EXPECT_FALSE(field->caretShown);
+  }
+}
+
+// A window at rest sleeps until the game's next deadline: a focused field
+// asks to be woken for its caret's next blink, and an unfocused one never.
+TEST_F(Field, CaretWakesARestingWindowForEachBlink) {
+  engine.setSettleHandler([this] { events.syncControls(); });
+  auto frame = [this](float dt, double rested = 0) {
+    engine.frame(dt, rested);
+    engine.clearNeedsRedraw();
+  };
+  for (int i = 0; i < 3; ++i) frame(0.01f);
+  EXPECT_EQ(engine.secondsToNextFrame(), std::numeric_limits<double>::infinity());
+  tap({0, 0});
+  for (int i = 0; i < 3; ++i) frame(0.01f);
+  // Shown since the focus: the window sleeps until it hides.
+  auto shownFor = [&] { return engine.time().unscaledTime - field->caretSince; };
+  EXPECT_TRUE(field->caretShown);
+  EXPECT_NEAR(engine.secondsToNextFrame(), kCaretBlinkSeconds - shownFor(), 1e-6);
+  // The frame that wakes then hides it, and asks for the next blink.
+  frame(0.01f, kCaretBlinkSeconds - shownFor());
+  EXPECT_FALSE(field->caretShown);
+  frame(0.01f);
+  EXPECT_NEAR(engine.secondsToNextFrame(), 2 * kCaretBlinkSeconds - shownFor(), 1e-6);
+  tap({0, 400});
+  for (int i = 0; i < 3; ++i) frame(0.01f);
+  EXPECT_EQ(engine.secondsToNextFrame(), std::numeric_limits<double>::infinity());
+}
 
 TEST_F(Field, TapFocusesAndTypedTextGoesInAtTheCaret) {
   type("lost");  // nothing is focused yet
@@ -210,6 +275,40 @@ TEST_F(Field, FieldThatCannotBeEditedTakesNoFocus) {
   field->gameObject().addComponent<CanvasGroup>()->interactable = false;
   tap({0, 0});
   EXPECT_EQ(events.focused(), nullptr);
+}
+
+// A field that starts a new text when opened: typing replaces the old text
+// (shown meanwhile as the hint); leaving it untouched puts the old text back
+// and reports no edit; an empty field opens as any other.
+TEST_F(Field, ClearOnFocusStartsANewTextAndKeepsTheOldOneIfNothingIsTyped) {
+  field->clearOnFocus = true;
+  field->setText("FF8800", false);
+  tap({0, 0});
+  EXPECT_EQ(field->text, "");
+  EXPECT_EQ(field->placeholder->getComponent<Text>()->text, "FF8800");
+  events.syncControls();
+  EXPECT_TRUE(field->placeholder->activeSelf());
+  type("F00");
+  key(Key::Enter);
+  EXPECT_EQ(field->text, "F00");
+  EXPECT_EQ(ended, (std::vector<std::string>{"F00"}));
+
+  tap({0, 0});
+  tap({0, 800});
+  EXPECT_EQ(field->text, "F00") << "left without typing";
+  EXPECT_EQ(ended.size(), 1u) << "and nothing was edited";
+
+  tap({0, 0});
+  type("1");
+  key(Key::Backspace);
+  key(Key::Enter);
+  EXPECT_EQ(field->text, "F00") << "typed and erased again is nothing typed";
+
+  field->setText("", false);
+  tap({0, 0});
+  type("abc");
+  key(Key::Enter);
+  EXPECT_EQ(ended.back(), "abc");
 }
 
 class Toggles : public UiScene {
@@ -772,6 +871,41 @@ TEST_F(UiScene, ButtonTintFollowsPressAndInteractable) {
   EXPECT_EQ(events.pressedControl(), nullptr);
   o->addComponent<CanvasGroup>()->interactable = false;
   EXPECT_EQ(buttonTint(*b, false), b->disabledColor);
+}
+
+// Every pressable control shows it is held, not only buttons: a toggle and a
+// drop-down darken their own picture, a slider its handle, and each comes
+// back when let go; one that cannot be pressed keeps its look.
+TEST_F(UiScene, OtherControlsDarkenWhileHeld) {
+  struct Case {
+    const char* kind;
+    bool interactable;
+  };
+  for (Case c : {Case{"toggle", true}, Case{"slider", true}, Case{"dropdown", true}, Case{"toggle", false},
+                 Case{"slider", false}}) {
+    SCOPED_TRACE(std::string(c.kind) + (c.interactable ? "" : " (not interactable)"));
+    GameObject* o = box(c.kind, {0, 0}, {300, 300});
+    Image* look = o->getComponent<Image>();
+    if (std::string(c.kind) == "toggle") {
+      o->addComponent<Toggle>()->interactable = c.interactable;
+    } else if (std::string(c.kind) == "slider") {
+      Slider* s = o->addComponent<Slider>();
+      s->interactable = c.interactable;
+      s->handleRect = box("Handle", {0, 0}, {40, 40}, o);
+      look = s->handleRect->getComponent<Image>();
+    } else {
+      o->addComponent<Dropdown>();
+    }
+    events.syncControls();
+    EXPECT_EQ(look->stateTint, Color{});
+    press({0, 0});
+    events.syncControls();
+    EXPECT_EQ(look->stateTint, c.interactable ? kPressedTint : Color{});
+    release({0, 0});
+    events.syncControls();
+    EXPECT_EQ(look->stateTint, Color{});
+    o->setActive(false);  // out of the next case's way
+  }
 }
 
 TEST(TextBestFit, DrawnSizeFitsTheBoxThroughTheMeasurer) {

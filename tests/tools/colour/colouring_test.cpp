@@ -8,7 +8,9 @@
 
 #include "platform/services/log.h"
 #include "tools/colour/color_controller.h"
+#include "tools/colour/example_color_receiver.h"
 #include "tools/colour/opacidad.h"
+#include "tools/colour/opacity_label.h"
 #include "tools/colour/part_colouring.h"
 #include "tools/colour/part_lookup.h"
 #include "tools/colour/seleccionador_capa.h"
@@ -200,6 +202,73 @@ INSTANTIATE_TEST_SUITE_P(
                       OpacityCase{"otherEmptySecond", "sueter", 1, {"sueter"}, "sueter/sueter_0", true},
                       OpacityCase{"skirtWithoutSub", "falda", 0, {}, "falda", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The percentage under the opacity button shows the alpha the slider would
+// change: it follows the slider, another part, another layer and a colour
+// that carries its own alpha, and keeps its text while no part is open.
+TEST_F(ColouringTest, TheOpacityLabelFollowsTheChosenLayersAlpha) {
+  Text* label = engine.createObject("TextoOpacidad")->addComponent<Text>();
+  label->setText("100%");
+  label->gameObject().addComponent<OpacityLabel>();
+  engine.frame(0.02f);
+  EXPECT_EQ(label->text, "100%") << "no part open: as it was";
+
+  open("cabelloFrente", 0);
+  opacity->slider_Opacidad->setValue(0.5f, false);
+  opacity->cambiarOpacidad();
+  engine.frame(0.02f);
+  EXPECT_EQ(label->text, "50%");
+
+  image("falda")->color.a = 0.204f;
+  open("falda", 0);
+  engine.frame(0.02f);
+  EXPECT_EQ(label->text, "20%") << "another part";
+
+  open("sueter", 1);
+  engine.frame(0.02f);
+  EXPECT_EQ(label->text, "100%") << "another layer";
+
+  swatch->AplicarColor();  // kPaint's alpha is 200 of 255
+  engine.frame(0.02f);
+  EXPECT_EQ(label->text, "78%");
+
+  panel->setName("Otro");
+  engine.frame(0.02f);
+  EXPECT_EQ(label->text, "78%");
+}
+
+// The colour-wheel receiver: a hue, saturation, brightness and alpha shown at
+// once on the open part's picture and kept; applying it puts it on the open
+// part, on the pupils for the eyes; with no part open nothing changes.
+TEST_F(ColouringTest, AWheelColourGoesToTheOpenPart) {
+  ExampleColorReceiver* wheel = engine.createObject("Rueda")->addComponent<ExampleColorReceiver>();
+  layer("pupila", character);
+  engine.frame(0.02f);
+  wheel->OnColorChange(0.2f, 1, 1, 1);
+  EXPECT_TRUE(changed().empty()) << "no part open";
+
+  open("cabelloFrente", 0);
+  wheel->OnColorChange(0, 1, 1, 1);
+  EXPECT_EQ(image("cabelloFrente")->color, (Color{1, 0, 0, 1}));
+  wheel->OnColorChange(2.0f / 3, 0.5f, 0.8f, 0.5f);
+  EXPECT_EQ(changed(), std::vector<std::string>{"cabelloFrente"});
+  const Color blue = image("cabelloFrente")->color;
+  EXPECT_NEAR(blue.r, 0.4f, 1e-4f);
+  EXPECT_NEAR(blue.g, 0.4f, 1e-4f);
+  EXPECT_NEAR(blue.b, 0.8f, 1e-4f);
+  EXPECT_FLOAT_EQ(blue.a, 0.5f);
+
+  open("ojos", 0);
+  wheel->AplicarColor();
+  EXPECT_EQ(image("pupila")->color, blue) << "the eyes' colour goes to the pupils";
+  EXPECT_EQ(image("ojos")->color, kBefore);
+}
+
+TEST(OpacityLabelText, WholePercentagesWithinRange) {
+  const std::pair<float, const char*> cases[] = {{0, "0%"},        {0.004f, "0%"}, {0.006f, "1%"}, {0.5f, "50%"},
+                                                 {0.999f, "100%"}, {1, "100%"},    {1.5f, "100%"}, {-0.2f, "0%"}};
+  for (auto [alpha, text] : cases) EXPECT_EQ(OpacityLabel::percentText(alpha), text) << alpha;
+}
 
 TEST(SeleccionadorCapaInstance, WithoutOneInTheSceneABareOneReadsTheFirstLayer) {
   Engine engine;

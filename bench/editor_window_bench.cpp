@@ -1,7 +1,20 @@
-// The character library with many saved characters, through the game's own
-// input, controllers, layout and drawing on the main scene in a 1080 x 1920
-// window (SDL's offscreen driver and software renderer when there is no
-// display). Every character has her own icon file.
+// The editor as a player waits for it, through the game's own input,
+// controllers, layout and drawing on the main scene in a 1080 x 1920 window
+// (SDL's offscreen driver and software renderer when there is no display):
+// pictures are decoded and drawn, unlike in the headless benchmarks.
+//
+//   ColdStart   the real program started in a 1080 x 1920 window on a
+//               fresh data folder, drawing its first frame and leaving at
+//               once (a one-line script): the whole run's wall time, so an
+//               upper bound of the time to the first frame, and the CPU
+//               time the process used ("cpu_s_*", every thread), which a
+//               busy machine does not inflate. Aim: 0.15 s.
+//   FirstPanelOpenings  every category's panel opened for the first time
+//               through its button, in the order of the category bar: the
+//               longest frame of each opening's first 24 frames; the
+//               iteration's time is the worst opening, "median_ms" the
+//               median over the 23, the label names the worst. Aim: no
+//               frame over 25 ms.
 //
 //   Library/N   opens the library (its button pressed) with N saved
 //               characters: the opening frame ("open_ms"), then scrolls
@@ -15,6 +28,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,20 +39,11 @@
 #include <fstream>
 #include <memory>
 
-#include "data/manager/manejador_datos.h"
 #include "media/jpeg.h"
 #include "media/screen.h"
-#include "platform/scenedata/scene_loader.h"
-#include "platform/sdl/sdl_frontend.h"
-#include "platform/services/log.h"
-#include "platform/services/test_devices.h"
-#include "platform/store/memory_store.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_layout.h"
-#include "scenes/scene_list.h"
-#include "shell/registro_shell.h"
-#include "shell/ui_manager_dress_up.h"
+#include "support/main_scene_stage.h"
 
 namespace {
 
@@ -46,21 +52,7 @@ using namespace lf::sdl;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr float kStep = 1.0f / 60;
-
-sdl::SdlFrontend* window() {
-  static std::unique_ptr<SdlFrontend> frontend = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    log::setStderr(false);
-    FrontendOptions options;
-    options.size = {1080, 1920};
-    options.assets = LF_BENCH_ASSET_ROOT;
-    auto f = SdlFrontend::open(options);
-    if (f) f->setWaitWhenIdle(false);
-    return f;
-  }();
-  return frontend.get();
-}
+using bench::kStep;
 
 double residentMegabytes() {
   std::ifstream statm("/proc/self/statm");
@@ -90,42 +82,21 @@ fs::path iconFolder(int count) {
   return folder;
 }
 
-struct Stage {
-  MemoryStore store;
-  std::unique_ptr<ManejadorDatos> datos;
-  TestDeviceSet devices = installTestDevices();
-  Engine engine;
-  EventSystem events{engine};
-  scenedata::SceneLoader loader{{LF_BENCH_ASSET_ROOT, [] { return 1920.0f / 1080.0f; }}};
-  std::vector<InputEvent> pending;
-
-  explicit Stage(int characters) {
+struct Stage : bench::MainSceneStage {
+  // The intro, the menu and the editor's opening are drawn frame by frame,
+  // as the game draws them (what is decoded ahead is decoded meanwhile).
+  Stage(int characters, SdlFrontend& f) {
     media::setDataFolder(iconFolder(characters));
-    datos = prepareGameData(store, LF_BENCH_ASSET_ROOT);
-    datos->noMostrarTutorial();
-    engine.setAudio(std::make_unique<SilentAudioBackend>());
-    engine.resources().setRoot(LF_BENCH_ASSET_ROOT);
-    scenes::registerTypes();
-    scenes::registerScenes(engine, loader);
-    events.setWindow({1080, 1920});
-    engine.setInputHandler([this] {
-      events.beginFrame();
-      for (const InputEvent& e : pending) events.handle(e);
-      pending.clear();
-    });
     for (int i = 0; i < characters; ++i) {
       Personaje p;
       p.Name = "Gata" + std::to_string(i);
       p.Elementos.emplace();
       datos->guardar(p, *p.Name);
     }
-    engine.scenes().loadNow(0);
-    for (int i = 0; i < 160; ++i) engine.frame(kStep);
-    UIManagerDressUp::Instance()->abrirDressup();
-    for (int i = 0; i < 30; ++i) engine.frame(kStep);
+    openDressUp(&f);
     // Into the editor, where the library's button is.
     if (Button* editor = buttonShown("BotonPersonajeNuevo")) editor->press();
-    for (int i = 0; i < 40; ++i) engine.frame(kStep);
+    frames(40, &f);
   }
   Button* buttonShown(const std::string& name) {
     for (GameObject* o : engine.allObjects(false))
@@ -133,9 +104,6 @@ struct Stage {
     return nullptr;
   }
   ~Stage() { media::setDataFolder({}); }
-  void touch(TouchPhase phase, Vector2 canvas) {
-    pending.push_back(InputEvent::pointer(phase, {canvas.x + 540, 960 - canvas.y}));
-  }
   // One frame's time; `work` gets the part before drawing (input,
   // controllers, layout).
   double frameMs(SdlFrontend& f, double* work = nullptr) {
@@ -150,14 +118,14 @@ struct Stage {
 };
 
 void BM_Library(benchmark::State& state) {
-  SdlFrontend* f = window();
+  SdlFrontend* f = bench::offscreenWindow();
   if (!f) return state.SkipWithError("no window");
   const int characters = int(state.range(0));
   std::vector<double> scroll, work;
   double open = 0, grew = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto stage = std::make_unique<Stage>(characters);
+    auto stage = std::make_unique<Stage>(characters, *f);
     Button* press = stage->buttonShown("btnPersonaje");
     if (!press) return state.SkipWithError("no library button in the editor");
     f->present(stage->engine);
@@ -208,6 +176,93 @@ void BM_Library(benchmark::State& state) {
   state.counters["grew_MB"] = grew;
 }
 
+void BM_ColdStart(benchmark::State& state) {
+  const fs::path data = fs::path(LF_BENCH_TMP_ROOT) / "cold-start";
+  const std::string script = std::string(LF_BENCH_SOURCE_DIR) + "/startup/first_frame.script";
+  std::vector<double> cpu;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(data);
+    fs::create_directories(data);
+    std::vector<std::string> args = {LF_BENCH_GAME, "--size",     "1080x1920",  "--script",
+                                     script,        "--data-dir", data.string()};
+    state.ResumeTiming();
+    const pid_t child = fork();
+    if (child == 0) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 0);
+      setenv("SDL_AUDIODRIVER", "dummy", 0);
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      return state.SkipWithError("the game did not start and stop cleanly; run it by hand to see why");
+    cpu.push_back(double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                  double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6);
+  }
+  std::sort(cpu.begin(), cpu.end());
+  state.counters["cpu_s_min"] = cpu.empty() ? 0 : cpu.front();
+  state.counters["cpu_s_median"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
+}
+
+void BM_FirstPanelOpenings(benchmark::State& state) {
+  SdlFrontend* f = bench::offscreenWindow();
+  if (!f) return state.SkipWithError("no window");
+  const char* categories[] = {"ojos",    "cejas",   "boca",          "cachetes",     "orejas",   "cuernos",
+                              "cuerpo",  "colitas", "cabelloFrente", "cabelloAtras", "camiseta", "sueter",
+                              "vestido", "falda",   "pantalones",    "calcetines",   "zapatos",  "gorro",
+                              "lentes",  "aretes",  "collar",        "bolsa",        "alas"};
+  std::vector<double> worst;
+  std::string worstName;
+  int decodedAtOpening = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto stage = std::make_unique<Stage>(1, *f);
+    f->present(stage->engine);
+    worst.clear();
+    double slowest = 0;
+    for (const char* category : categories) {
+      // The group tab that shows the category's button, as a player taps it.
+      const std::string name = std::string("Btn") + category;
+      Button* button = stage->buttonShown(name);
+      for (int tab = 0; !button && tab < 6; ++tab) {
+        if (Button* t = stage->buttonShown("Pestana" + std::to_string(tab))) t->press();
+        for (int i = 0; i < 24; ++i) stage->frameMs(*f);
+        button = stage->buttonShown(name);
+      }
+      if (!button) return state.SkipWithError("a category's button never shows");
+      const int decodedBefore = f->sceneRenderer().textures().counts().decodedAtDraw;
+      button->press();
+      double longest = 0;
+      std::string frames;
+      for (int i = 0; i < 24; ++i) {
+        double ms = stage->frameMs(*f);
+        longest = std::max(longest, ms);
+        frames += " " + std::to_string(int(ms));
+      }
+      const int decoded = f->sceneRenderer().textures().counts().decodedAtDraw - decodedBefore;
+      decodedAtOpening += decoded;
+      if (getenv("LF_BENCH_VERBOSE")) fprintf(stderr, "%s (%d decoded):%s\n", category, decoded, frames.c_str());
+      worst.push_back(longest);
+      if (getenv("LF_BENCH_VERBOSE")) fprintf(stderr, "%s %.1f ms\n", category, longest);
+      if (longest > slowest) slowest = longest, worstName = category;
+    }
+    stage.reset();
+    state.SetIterationTime(slowest / 1000);
+    state.ResumeTiming();
+  }
+  std::sort(worst.begin(), worst.end());
+  state.counters["median_ms"] = worst.empty() ? 0 : worst[worst.size() / 2];
+  state.counters["decoded"] = decodedAtOpening;
+  state.SetLabel("worst: " + worstName);
+}
+
+BENCHMARK(BM_ColdStart)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstPanelOpenings)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Library)->Arg(1)->Arg(1000)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
