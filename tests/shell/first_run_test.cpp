@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/main_scene_test.h"
 #include "data/xml/helper.h"
 #include "i18n/idioma_controller.h"
 #include "platform/config/settings.h"
@@ -11,7 +12,6 @@
 #include "shell/links.h"
 #include "shell/manejador_url.h"
 #include "shell/review_script.h"
-#include "common/main_scene_test.h"
 #include "shell/tutorial.h"
 
 namespace lf {

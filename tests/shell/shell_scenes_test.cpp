@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_manager.h"
+#include "common/main_scene_test.h"
 #include "data/manager/manejador_datos.h"
 #include "data/xml/helper.h"
 #include "editor/mover_capa.h"
@@ -17,7 +18,6 @@
 #include "scenes/scene_list.h"
 #include "shell/registro_shell.h"
 #include "shell/shell_controllers.h"
-#include "common/main_scene_test.h"
 #include "shell/ui_manager_dress_up.h"
 #include "tools/orden_botones_controller.h"
 

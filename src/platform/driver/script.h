@@ -16,8 +16,9 @@
 // by + ("key tab", "key shift+tab", "key ctrl+shift+z", "key f11"); the
 // names are platform/ui/key_names.h's.
 // expect-focus NAME: the keyboard focus (moved by Tab and the arrows) shows
-// on the control named NAME (or whose path ends in NAME: "Btnojos/Lock"). expect-fullscreen: the window fills the screen
-// (on) or is a window (off), as F11 turns it.
+// on the control named NAME (or whose path ends in NAME: "Btnojos/Lock").
+// expect-fullscreen: the window fills the screen (on) or is a window (off),
+// as F11 turns it.
 // next-pick FILE: the next time the game opens the picture picker, the
 // player chooses FILE (relative to the script's folder); next-pick "" makes
 // the player cancel it.

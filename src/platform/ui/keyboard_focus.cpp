@@ -155,9 +155,8 @@ void KeyboardFocus::move(GameObject* to) {
   if (to) {
     std::erase_if(remembered_, [](const Remembered& r) { return !r.key || !r.control; });
     FocusGroup group = focusGroupOf(*to);
-    auto at = std::find_if(remembered_.begin(), remembered_.end(), [&](const Remembered& r) {
-      return r.key.get() == group.key && r.nested == group.nested;
-    });
+    auto at = std::find_if(remembered_.begin(), remembered_.end(),
+                           [&](const Remembered& r) { return r.key.get() == group.key && r.nested == group.nested; });
     if (at != remembered_.end()) *at = {group.key, group.nested, to, to->name()};
     else remembered_.push_back({group.key, group.nested, to, to->name()});
     scrollIntoView(*to);

@@ -5,11 +5,11 @@
 // where the interface is mirrored). A list's controls are one Tab stop
 // (keyboard_focus_groups.h), entered where the focus last was in it, and the
 // arrows move to the nearest control that way within it; from a control
-// outside any list they go to the nearest control that way on the screen. Enter or Space presses the focused control through the
-// same pointer path as a tap on its centre. Controls under an open panel are
-// out of reach, so the focus stays in the top-most panel or screen; a list
-// cell scrolled out of its view is in reach and is scrolled into view when
-// focused.
+// outside any list they go to the nearest control that way on the screen.
+// Enter or Space presses the focused control through the same pointer path
+// as a tap on its centre. Controls under an open panel are out of reach, so
+// the focus stays in the top-most panel or screen; a list cell scrolled out
+// of its view is in reach and is scrolled into view when focused.
 //
 // A ring shows where the focus is once a key moved it, and hides again when
 // the mouse or a finger presses (the control pressed takes the focus, so

@@ -18,7 +18,8 @@ bool takesFocus(const GameObject& o) {
 // The innermost scroll view whose content holds `o`.
 GameObject* listAround(const GameObject& o) {
   for (GameObject* p = o.parent(); p; p = p->parent())
-    if (const ScrollRect* s = p->getComponent<ScrollRect>(); s && s->enabled() && s->content && o.isChildOf(s->content.get()))
+    if (const ScrollRect* s = p->getComponent<ScrollRect>();
+        s && s->enabled() && s->content && o.isChildOf(s->content.get()))
       return p;
   return nullptr;
 }
