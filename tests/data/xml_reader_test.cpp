@@ -72,6 +72,9 @@ TEST(XmlReaderTolerance, TextIsKeptAsWritten) {
            {"<string>a &amp; &lt;b&gt; &quot;</string>", "a & <b> \""},
            {"<string><![CDATA[<raw>]]></string>", "<raw>"},
            {"<string>x<!-- note -->y</string>", "xy"},
+           // Text in pieces around sections, in their order.
+           {"<string>a<![CDATA[<b>]]>c</string>", "a<b>c"},
+           {"<string><![CDATA[a]]>b</string>", "ab"},
            {"<string>l\r\nm</string>", "l\nm"},
            {"<string>a&#xD;b</string>", "a\rb"},
            {"<string>gato \xC3\xB1 \xE7\x8C\xAB</string>", "gato \xC3\xB1 \xE7\x8C\xAB"},
@@ -148,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "<ArrayOfPaquete><Paquete><Precio>2.000000000000000000001</Precio></Paquete></ArrayOfPaquete>",
                       kDecl + "<ArrayOfPaquete" + kNs + ">\n  <Paquete>\n    <Comprado>false</Comprado>\n"
                               "    <Precio>2</Precio>\n    <Indice>0</Indice>\n  </Paquete>\n</ArrayOfPaquete>"},
+        ToleranceCase{"TextBesideFieldsSkipped", "ArrayOfGatoMerge",
+                      "<ArrayOfGatoMerge><GatoMerge>stray<NumeroGato>2</NumeroGato>more</GatoMerge></ArrayOfGatoMerge>",
+                      kDecl + "<ArrayOfGatoMerge" + kNs + ">\n  <GatoMerge>\n    <NumeroGato>2</NumeroGato>\n"
+                              "    <PosicionGato>0</PosicionGato>\n  </GatoMerge>\n</ArrayOfGatoMerge>"},
         ToleranceCase{"LastDuplicateWins", "ArrayOfMundo",
                       "<ArrayOfMundo><Mundo><Indice>1</Indice><Indice>2</Indice></Mundo></ArrayOfMundo>",
                       kDecl + "<ArrayOfMundo" + kNs + ">\n  <Mundo>\n    <Indice>2</Indice>\n    <TotalItems>0</TotalItems>\n"
@@ -220,6 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"BadDouble", "ArrayOfPaquete", "<ArrayOfPaquete><Paquete><Precio>2,5</Precio></Paquete></ArrayOfPaquete>",
                    "'2,5' is not a double"},
         DamageCase{"ElementInsideValue", "int", "<int><b>4</b></int>", "holds the element <b>"},
+        DamageCase{"ElementAfterValueText", "ArrayOfMundo",
+                   "<ArrayOfMundo><Mundo><Indice>4<b/></Indice></Mundo></ArrayOfMundo>", "holds the element <b>"},
         DamageCase{"UnknownStickerType", "ArrayOfObjetoDragable",
                    "<ArrayOfObjetoDragable><ObjetoDragable xsi:type=\"Otro\"/></ArrayOfObjetoDragable>",
                    "unknown sticker type 'Otro'"},
