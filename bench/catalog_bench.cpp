@@ -17,6 +17,7 @@
 #include "data/xml/helper.h"
 #include "paired.h"
 #include "platform/services/log.h"
+#include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 
 namespace {
@@ -59,6 +60,31 @@ void BM_UnlockCatalogueItem(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(store.getText("itemsCompra")->size());
 }
 BENCHMARK(BM_UnlockCatalogueItem)->Unit(benchmark::kMicrosecond);
+
+// The unlock's own work: the same unlock and undo on a store held in memory,
+// beside that store taking the same two texts (a copy each), so the
+// difference is what the unlock adds to its write.
+void BM_PairedUnlockInMemoryAgainstCopy(benchmark::State& state) {
+  lf::log::setStderr(false);
+  lf::MemoryStore store;
+  lf::ManejadorDatos datos(store);
+  datos.obtenerItemsCompra();
+  lf::MemoryStore bare;
+  const auto texts = alternatingTexts();
+  bool unlock = true;
+  std::size_t next = 0;
+  lf::bench::runPaired(
+      state,
+      [&] {
+        datos.actualizarItemCompra("vestidoCompra_3", unlock);
+        unlock = !unlock;
+      },
+      [&] {
+        bare.setText("itemsCompra", texts[next]);
+        next ^= 1;
+      });
+}
+BENCHMARK(BM_PairedUnlockInMemoryAgainstCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The two halves of an unlock, to show where its time goes: reading the stored
 // catalogue, and the store's own durable write of the same text.
