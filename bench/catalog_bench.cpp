@@ -103,7 +103,8 @@ BENCHMARK(BM_BareDurableWrite)->Unit(benchmark::kMicrosecond);
 // An unlock and its undo in `store`, taking turns with `writeBare` writing
 // the same two texts.
 template <typename WriteBare>
-void pairedUnlock(benchmark::State& state, lf::SaveStore& store, WriteBare writeBare, lf::bench::PairedOptions options) {
+void pairedUnlock(benchmark::State& state, lf::SaveStore& store, WriteBare writeBare,
+                  lf::bench::PairedOptions options) {
   lf::log::setStderr(false);
   lf::ManejadorDatos datos(store);
   datos.obtenerItemsCompra();
@@ -127,9 +128,8 @@ void pairedUnlock(benchmark::State& state, lf::SaveStore& store, WriteBare write
 void BM_PairedUnlockAgainstBareWrite(benchmark::State& state) {
   lf::SqliteStore store(freshFolder("paired-unlock") / "prefs.sqlite3");
   lf::bench::BareStore bare(freshFolder("paired-bare") / "bare.sqlite3");
-  pairedUnlock(
-      state, store, [&](const std::string& text) { bare.write("itemsCompra", text); },
-      {.rounds = 61, .batchSeconds = 0.02});
+  pairedUnlock(state, store, [&](const std::string& text) { bare.write("itemsCompra", text); },
+               {.rounds = 61, .batchSeconds = 0.02});
 }
 BENCHMARK(BM_PairedUnlockAgainstBareWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
 

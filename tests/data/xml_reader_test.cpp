@@ -151,15 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
                       "<ArrayOfPaquete><Paquete><Precio>2.000000000000000000001</Precio></Paquete></ArrayOfPaquete>",
                       kDecl + "<ArrayOfPaquete" + kNs + ">\n  <Paquete>\n    <Comprado>false</Comprado>\n"
                               "    <Precio>2</Precio>\n    <Indice>0</Indice>\n  </Paquete>\n</ArrayOfPaquete>"},
-        ToleranceCase{"TextBesideFieldsSkipped", "ArrayOfGatoMerge",
-                      "<ArrayOfGatoMerge><GatoMerge>stray<NumeroGato>2</NumeroGato>more</GatoMerge></ArrayOfGatoMerge>",
-                      kDecl + "<ArrayOfGatoMerge" + kNs + ">\n  <GatoMerge>\n    <NumeroGato>2</NumeroGato>\n"
-                              "    <PosicionGato>0</PosicionGato>\n  </GatoMerge>\n</ArrayOfGatoMerge>"},
         ToleranceCase{"LastDuplicateWins", "ArrayOfMundo",
                       "<ArrayOfMundo><Mundo><Indice>1</Indice><Indice>2</Indice></Mundo></ArrayOfMundo>",
                       kDecl + "<ArrayOfMundo" + kNs + ">\n  <Mundo>\n    <Indice>2</Indice>\n    <TotalItems>0</TotalItems>\n"
                               "    <ItemsDesbloqueados>0</ItemsDesbloqueados>\n    <Desbloqueado>false</Desbloqueado>\n"
                               "  </Mundo>\n</ArrayOfMundo>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A record's text is kept in its element when it comes before the fields:
+// it is passed over like text between them.
+INSTANTIATE_TEST_SUITE_P(
+    TextInRecords, XmlReaderForms,
+    ::testing::Values(ToleranceCase{
+        "TextBesideFieldsSkipped", "ArrayOfGatoMerge",
+        "<ArrayOfGatoMerge><GatoMerge>stray<NumeroGato>2</NumeroGato>more</GatoMerge></ArrayOfGatoMerge>",
+        kDecl + "<ArrayOfGatoMerge" + kNs +
+            ">\n  <GatoMerge>\n    <NumeroGato>2</NumeroGato>\n    <PosicionGato>0</PosicionGato>\n  </GatoMerge>\n"
+            "</ArrayOfGatoMerge>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Damaged texts: each read fails with a message holding the fragment.
@@ -227,8 +235,6 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"BadDouble", "ArrayOfPaquete", "<ArrayOfPaquete><Paquete><Precio>2,5</Precio></Paquete></ArrayOfPaquete>",
                    "'2,5' is not a double"},
         DamageCase{"ElementInsideValue", "int", "<int><b>4</b></int>", "holds the element <b>"},
-        DamageCase{"ElementAfterValueText", "ArrayOfMundo",
-                   "<ArrayOfMundo><Mundo><Indice>4<b/></Indice></Mundo></ArrayOfMundo>", "holds the element <b>"},
         DamageCase{"UnknownStickerType", "ArrayOfObjetoDragable",
                    "<ArrayOfObjetoDragable><ObjetoDragable xsi:type=\"Otro\"/></ArrayOfObjetoDragable>",
                    "unknown sticker type 'Otro'"},
@@ -256,6 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "not valid UTF-8 at line 1, column 26"},
         DamageCase{"EncodedSurrogate", "string", "<string>\xED\xA0\x80</string>", "not valid UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A value's text kept in its element still refuses an element after it.
+INSTANTIATE_TEST_SUITE_P(TextInValues, XmlReaderDamage,
+                         ::testing::Values(DamageCase{
+                             "ElementAfterValueText", "ArrayOfMundo",
+                             "<ArrayOfMundo><Mundo><Indice>4<b/></Indice></Mundo></ArrayOfMundo>",
+                             "holds the element <b>"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(XmlReaderDamage, TextsListRefusesAbsentEntriesOnlyWhenAskedForPlainTexts) {
   const std::string text = "<ArrayOfString><string>a</string><string xsi:nil=\"true\"/></ArrayOfString>";

@@ -131,8 +131,8 @@ void sticker(XmlWriter& w, const Sticker& entry) {
 // A whole list: the root with the namespace declarations, one entry each.
 // With `places`, where each entry's lines are in the text.
 template <typename T, typename WriteEntry>
-std::string list(std::string_view root, const std::vector<T>& entries, std::size_t entrySize,
-                 WriteEntry writeEntry, ListText* places = nullptr) {
+std::string list(std::string_view root, const std::vector<T>& entries, std::size_t entrySize, WriteEntry writeEntry,
+                 ListText* places = nullptr) {
   XmlWriter w(160 + entries.size() * entrySize);
   w.startRoot(root);
   if (places) {

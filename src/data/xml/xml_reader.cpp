@@ -49,10 +49,9 @@ pugi::xml_node loadSingleRoot(pugi::xml_document& doc, std::string_view text, st
     problem = *bad;
     return {};
   }
-  pugi::xml_parse_result result =
-      doc.load_buffer(text.data(), text.size(),
-                      kParseOptions | (elementText == ElementText::InElement ? pugi::parse_embed_pcdata : 0),
-                      pugi::encoding_utf8);
+  pugi::xml_parse_result result = doc.load_buffer(
+      text.data(), text.size(), kParseOptions | (elementText == ElementText::InElement ? pugi::parse_embed_pcdata : 0),
+      pugi::encoding_utf8);
   if (!result) {
     problem = std::string("not well-formed XML (") + result.description() + ") at " +
               position(text, result.offset);

@@ -23,8 +23,8 @@ enum class ElementText { AsChild, InElement };
 // Parses `text` into `doc` and returns its root element, which must be named
 // `rootName`. Throws XmlError for empty text, text that is not well-formed
 // XML, more than one root or stray text beside it, or another root name.
-pugi::xml_node parseRoot(pugi::xml_document& doc, std::string_view text,
-                         std::string_view rootName, ElementText elementText = ElementText::AsChild);
+pugi::xml_node parseRoot(pugi::xml_document& doc, std::string_view text, std::string_view rootName,
+                         ElementText elementText = ElementText::AsChild);
 
 // The root element's name, or empty when `text` is not one well-formed element.
 std::string rootNameOf(std::string_view text);
