@@ -6,6 +6,7 @@
 #include "platform/core/composed_group.h"
 #include "platform/core/controls.h"
 #include "platform/core/transform_math.h"
+#include "platform/sdl/screen_cover.h"
 #include "platform/services/log.h"
 #include "platform/ui/layout.h"
 
@@ -143,12 +144,16 @@ void SceneRenderer::draw(Engine& engine, WindowSize size) {
   std::stable_sort(overlay.begin(), overlay.end(), [](GameObject* a, GameObject* b) {
     return a->getComponent<Canvas>()->sortingOrder < b->getComponent<Canvas>()->sortingOrder;
   });
+  std::vector<CoverRoot> order;
   for (auto* list : {&world, &overlay})
-    for (GameObject* root : *list) {
-      Context ctx;
-      ctx.toScreen = rootPlacement(*root);
-      drawTree(*root, ctx, true);
-    }
+    for (GameObject* root : *list) order.push_back({root, rootPlacement(*root)});
+  cover_ = findScreenCover(order, {view.x, view.y, view.width, view.height});
+  for (const CoverRoot& r : order) {
+    Context ctx;
+    ctx.toScreen = r.toScreen;
+    drawTree(*r.root, ctx, true);
+  }
+  cover_ = nullptr;
   batcher_.flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   stats_.drawCalls = batcher_.drawCalls();
@@ -173,6 +178,18 @@ void SceneRenderer::drawTree(GameObject& object, const Context& parent, bool isR
   if (const CanvasGroup* group = object.getComponent<CanvasGroup>(); group && group->enabled() && !composedRoot)
     ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
   if (ctx.alpha <= 0) return;
+
+  if (cover_ && &object != cover_) {
+    // Hidden under a screen drawn later: not drawn, its pictures decoded
+    // ahead for when the cover goes; a composed picture made before is kept.
+    covered_.clear();
+    sheetsShownBy(object, covered_);
+    for (const auto& sheet : covered_) textures_.prepareSoon(sheet);
+    if (auto it = composites_.find(&object); it != composites_.end()) it->second.used = true;
+    for (int i = 0; i < object.childCount(); ++i) drawTree(*object.child(i), ctx, false);
+    return;
+  }
+  if (&object == cover_) cover_ = nullptr;
 
   if (!ctx.composing) {
     if (const ComposedGroup* composed = object.getComponent<ComposedGroup>(); composed && composed->enabled()) {

@@ -120,6 +120,9 @@ class SceneRenderer {
   FrameStats stats_;
   std::map<const GameObject*, Composite> composites_;
   std::unique_ptr<CompositeAtlas> compositeAtlas_;
+  // While set, objects before it in drawing order are hidden by it (see screen_cover.h).
+  const GameObject* cover_ = nullptr;
+  std::vector<std::shared_ptr<const Sheet>> covered_;
   bool shareComposites_ = true;
   struct TextTextures {
     TexturePtr fill, outline;
