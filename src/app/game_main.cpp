@@ -4,6 +4,9 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -142,6 +145,14 @@ lf::MonkeyOptions monkeyOptions(int steps, std::uint64_t seed, const std::filesy
 
 int main(int argc, char** argv) {
   lf::app::markStartup("main");
+#ifdef __GLIBC__
+  // Decoded pictures (a megabyte and more each) come straight from the
+  // system and go back to it when freed. glibc otherwise raises this
+  // threshold after the first large free and serves later pictures from
+  // its heap, which keeps the freed memory: with every item panel visited
+  // the editor held about 24 MB more.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   CLI::App app{"lanternfay: build cat-girl characters from layered parts, and play two minigames"};
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;

@@ -27,10 +27,11 @@ namespace lf::sdl {
 class DecodeAhead {
  public:
   using Decoder = std::function<RgbaImage(const std::filesystem::path& file, std::string* error)>;
-  // 8 MB of finished pixels: the sheets of the next item panel or two; each
-  // one taken makes room for the next. (With 16 MB the editor peaked 38 MB
-  // higher with every panel visited, with 32 MB 60 MB higher.)
-  static constexpr std::size_t kDefaultBudget = std::size_t(8) << 20;
+  // 16 MB of finished pixels: the sheets of the next item panel or two; each
+  // one taken makes room for the next. Held pixels cost the editor's memory
+  // one for one (with 24 MB it peaked 27 MB higher with every panel visited
+  // than with 8 MB, with 40 MB 45 MB higher).
+  static constexpr std::size_t kDefaultBudget = std::size_t(16) << 20;
 
   explicit DecodeAhead(Decoder decode = readPicture, std::size_t budgetBytes = kDefaultBudget);
   ~DecodeAhead();
