@@ -97,8 +97,7 @@ struct Job {
 // Every family of art adds its jobs here; main runs them in parallel.
 class Registry {
  public:
-  void add(std::string resourcePath, std::function<std::vector<Picture>()> make,
-           AtlasFormat format = AtlasFormat::Qoi);
+  void add(std::string resourcePath, std::function<std::vector<Picture>()> make, AtlasFormat format = AtlasFormat::Qoi);
   // Sounds are written by their own callback to the given file path.
   void addFile(std::string relativePath, std::function<void(const std::filesystem::path&)> write);
   const std::vector<Job>& jobs() const { return jobs_; }

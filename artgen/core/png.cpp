@@ -40,8 +40,7 @@ Image premultiplied(const uint8_t* rgba, int width, int height) {
     const uint8_t* in = &rgba[i * 4];
     const uint32_t a = in[3];
     const auto premultiply = [a](uint32_t c) { return (c * a + 127) / 255; };
-    image.pixels[i] = (a << 24) | (premultiply(in[0]) << 16) | (premultiply(in[1]) << 8) |
-                      premultiply(in[2]);
+    image.pixels[i] = (a << 24) | (premultiply(in[0]) << 16) | (premultiply(in[1]) << 8) | premultiply(in[2]);
   }
   return image;
 }
@@ -83,8 +82,9 @@ Image decodePng(std::string_view bytes, const std::string& what) {
 std::string encodeQoi(const Image& image) {
   const std::vector<uint8_t> rgba = straightRgba(image);
   const std::vector<uint8_t> bytes = lf::qoi::encode(rgba.data(), image.width, image.height);
-  if (bytes.empty()) throw std::runtime_error("cannot encode a " + std::to_string(image.width) + "x" +
-                                              std::to_string(image.height) + " picture as QOI");
+  if (bytes.empty())
+    throw std::runtime_error("cannot encode a " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                             " picture as QOI");
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -92,7 +92,8 @@ Image decodeQoi(std::string_view bytes, const std::string& what) {
   lf::qoi::Decoded decoded;
   std::string why;
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-  if (!lf::qoi::decode({data, bytes.size()}, decoded, &why)) throw std::runtime_error(what + " is not a readable QOI picture: " + why);
+  if (!lf::qoi::decode({data, bytes.size()}, decoded, &why))
+    throw std::runtime_error(what + " is not a readable QOI picture: " + why);
   return premultiplied(decoded.rgba.data(), decoded.width, decoded.height);
 }
 

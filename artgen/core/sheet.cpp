@@ -120,8 +120,8 @@ std::vector<Picture> readSheet(const std::filesystem::path& root, const std::str
   try {
     const std::filesystem::path atlasPath = jsonPath.parent_path() / index.at("atlas").get<std::string>();
     const std::string bytes = readFile(atlasPath);
-    const Image atlas = bytes.starts_with("qoif") ? decodeQoi(bytes, atlasPath.string())
-                                                  : decodePng(bytes, atlasPath.string());
+    const Image atlas =
+        bytes.starts_with("qoif") ? decodeQoi(bytes, atlasPath.string()) : decodePng(bytes, atlasPath.string());
     const double ppu = index.at("pixelsPerUnit").get<double>();
     std::vector<Picture> pictures;
     for (const Json& entry : index.at("pictures")) {

@@ -33,8 +33,8 @@ std::map<std::string, std::string> filesUnder(const fs::path& root) {
 }
 
 int runArtgen(const std::string& only, const fs::path& out, int jobs, const std::string& more = "") {
-  const std::string command = std::string("'") + LF_ARTGEN_PROGRAM + "' --only '" + only + "' --out '" +
-                              out.string() + "' --jobs " + std::to_string(jobs) + more + " 2>/dev/null";
+  const std::string command = std::string("'") + LF_ARTGEN_PROGRAM + "' --only '" + only + "' --out '" + out.string() +
+                              "' --jobs " + std::to_string(jobs) + more + " 2>/dev/null";
   return std::system(command.c_str());
 }
 
@@ -59,8 +59,8 @@ TEST(Artgen, TwoRunsWriteTheSameBytes) {
 
 TEST(Artgen, QoiAtlasesHoldThePixelsOfPngAtlases) {
   // Thumbnails and layers, face parts at their own density, and an interface sheet.
-  for (const std::string only : {"Sprites/ojos/ojosCompra", "Sprites/cabelloFrente/cabelloFrente_0",
-                                 "Sprites/botones/"}) {
+  for (const std::string only :
+       {"Sprites/ojos/ojosCompra", "Sprites/cabelloFrente/cabelloFrente_0", "Sprites/botones/"}) {
     SCOPED_TRACE(only);
     const fs::path base = fs::path(LF_TEST_TMP_ROOT) / "artgen-formats";
     fs::remove_all(base);

@@ -53,8 +53,7 @@ bool looksLikeQoi(std::span<const std::uint8_t> bytes) {
 
 bool decode(std::span<const std::uint8_t> bytes, Decoded& out, std::string* error) {
   out = {};
-  if (bytes.size() < kHeaderBytes + sizeof kEndMarker || !looksLikeQoi(bytes))
-    return fail(error, "not a QOI picture");
+  if (bytes.size() < kHeaderBytes + sizeof kEndMarker || !looksLikeQoi(bytes)) return fail(error, "not a QOI picture");
   const std::uint32_t width = bigEndian(bytes.data() + 4), height = bigEndian(bytes.data() + 8);
   const std::uint8_t channels = bytes[12];
   if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide || (channels != 3 && channels != 4))

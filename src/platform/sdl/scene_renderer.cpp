@@ -213,8 +213,7 @@ void SceneRenderer::drawChanges(Engine& engine, WindowSize size) {
   auto same = [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
   // What a screen cover hid was not drawn: once it goes, everything is.
   const bool sameFrame = shown_ && shown_->size == size && SDL_RectEquals(&shown_->view, &viewRect_) &&
-                         same(shown_->bars, bars_) && same(shown_->background, background_) &&
-                         shown_->cover == cover_;
+                         same(shown_->bars, bars_) && same(shown_->background, background_) && shown_->cover == cover_;
   std::optional<std::vector<GameObject*>> changed;
   if (sameFrame) changed = damage_.changedSince(drawOrder_);
   if (!changed) {
