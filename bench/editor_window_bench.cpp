@@ -23,9 +23,11 @@
 //   Library/N   opens the library (its button pressed) with N saved
 //               characters: the opening frame ("open_ms"), then scrolls
 //               down by the wheel and back up by drags, one step a frame
-//               ("scroll_ms_median", "scroll_ms_max"; "work_ms_*" the same
-//               frames without drawing), and what the process
-//               grew by while doing it ("grew_MB").
+//               ("scroll_ms_median", "scroll_ms_max", "scroll_over_16ms"
+//               of the 244; "work_ms_*" the same frames without drawing;
+//               "whole_frames" drawn whole, not only the list over the kept
+//               picture; "cards_composed" cards made into their one picture
+//               again), and what the process grew by ("grew_MB").
 // The time of an iteration is the opening frame. N = 1 is the baseline; the
 // aims at 2,000: opening under 25 ms, scroll frames under 16 ms, and growth
 // within 20 MB of the baseline's.
@@ -92,6 +94,9 @@ struct Stage : bench::MainSceneStage {
   // as the game draws them (what is decoded ahead is decoded meanwhile).
   Stage(int characters, SdlFrontend& f) {
     media::setDataFolder(iconFolder(characters));
+    // The review question (asked once more than three characters are saved)
+    // would cover the library, and the list would scroll under its backdrop.
+    datos->NpMostrarEnviarReview();
     for (int i = 0; i < characters; ++i) {
       Personaje p;
       p.Name = "Gata" + std::to_string(i);
@@ -128,6 +133,7 @@ void BM_Library(benchmark::State& state) {
   const int characters = int(state.range(0));
   std::vector<double> scroll, work;
   double open = 0, grew = 0;
+  int whole = 0, rebuilt = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto stage = std::make_unique<Stage>(characters, *f);
@@ -153,6 +159,8 @@ void BM_Library(benchmark::State& state) {
       double w = 0;
       scroll.push_back(stage->frameMs(*f, &w));
       work.push_back(w);
+      whole += f->stats().whole;
+      rebuilt += f->stats().composedRebuilt;
     };
     for (int i = 0; i < 120; ++i) {
       stage->pending.push_back(InputEvent::scroll({0, -1}, window));
@@ -176,9 +184,15 @@ void BM_Library(benchmark::State& state) {
   state.counters["open_ms"] = open;
   state.counters["scroll_ms_median"] = scroll.empty() ? 0 : scroll[scroll.size() / 2];
   state.counters["scroll_ms_max"] = scroll.empty() ? 0 : scroll.back();
+  state.counters["scroll_over_16ms"] =
+      double(std::count_if(scroll.begin(), scroll.end(), [](double ms) { return ms > 16; }));
   state.counters["work_ms_median"] = work.empty() ? 0 : work[work.size() / 2];
   state.counters["work_ms_max"] = work.empty() ? 0 : work.back();
   state.counters["grew_MB"] = grew;
+  // Scroll frames drawn whole rather than only the list over the kept picture.
+  state.counters["whole_frames"] = whole;
+  // Cards composed again while scrolling (each is one picture until it changes).
+  state.counters["cards_composed"] = rebuilt;
 }
 
 void BM_ColdStart(benchmark::State& state) {

@@ -919,15 +919,47 @@ void SceneRenderer::drawComposed(GameObject& object, const Context& ctx) {
     return;
   }
   if (c.place) {
+    ++stats_.composedDrawn;
+    const SDL_Rect source{c.place->x, c.place->y, c.width, c.height};
+    if (copyComposites_ && copyPixelForPixel(compositeAtlas_->texture(), source, c.bounds, ctx)) return;
     float side = float(compositeAtlas_->side());
     Rect uv{c.place->x / side, c.place->y / side, c.width / side, c.height / side};
-    ++stats_.composedDrawn;
     drawTextured(compositeAtlas_->texture(), c.bounds, uv, ctx, Color{1, 1, 1, 1});
     return;
   }
   if (!c.texture) return;
   ++stats_.composedDrawn;
+  if (copyComposites_ && copyPixelForPixel(c.texture.get(), {0, 0, c.width, c.height}, c.bounds, ctx)) return;
   drawTextured(c.texture.get(), c.bounds, {0, 0, 1, 1}, ctx, Color{1, 1, 1, 1});
+}
+
+bool SceneRenderer::copyPixelForPixel(SDL_Texture* texture, const SDL_Rect& source, Rect local, const Context& ctx) {
+  const Affine& m = ctx.toScreen;
+  // Upright: x to the right, y (up in local units) down the screen.
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d >= 0) return false;
+  const float w = m.a * local.width, h = -m.d * local.height;
+  if (std::fabs(w - float(source.w)) > 0.01f || std::fabs(h - float(source.h)) > 0.01f) return false;
+  if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return true;
+  note(m, local, ctx);
+  // Between pixels (a list scrolled by a fraction of one) it lands on the
+  // nearest: moved by under half a pixel rather than resampled.
+  const Vector2 corner = m.apply({local.x, local.y + local.height});
+  SDL_Rect to{int(std::lround(corner.x)), int(std::lround(corner.y)), source.w, source.h};
+  SDL_Rect from = source;
+  if (ctx.clip) {
+    // A mask cuts whole pixels off both rectangles alike.
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&to, &*ctx.clip, &cut)) return true;
+    from = {source.x + cut.x - to.x, source.y + cut.y - to.y, cut.w, cut.h};
+    to = cut;
+  }
+  batcher_.flush();
+  const Uint8 alpha = drawColor(Color{1, 1, 1, 1}, ctx.alpha).a;
+  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_RenderCopy(renderer_, texture, &from, &to);
+  SDL_SetTextureAlphaMod(texture, 255);
+  batcher_.countCall();
+  return true;
 }
 
 }  // namespace lf::sdl

@@ -69,6 +69,12 @@ class SceneRenderer {
   // where small textures draw faster than places in a big one.
   void setShareComposedTextures(bool share) { shareComposites_ = share; }
   bool sharesComposedTextures() const { return shareComposites_; }
+  // Composed pictures that land pixel for pixel (upright, at the scale they
+  // were composed at) are copied as rectangles, one call each, instead of
+  // drawn as triangles: the software renderer blends a plain copy many times
+  // faster, where other renderers batch the triangles into one call.
+  void setCopyComposedPictures(bool copy) { copyComposites_ = copy; }
+  bool copiesComposedPictures() const { return copyComposites_; }
   TextureStore& textures() { return textures_; }
 
  private:
@@ -168,6 +174,9 @@ class SceneRenderer {
   // True when much of the shared composed texture holds pictures no longer drawn.
   bool compositeAtlasWasteful() const;
   void drawTextured(SDL_Texture* texture, Rect local, Rect uv, const Context& ctx, Color color);
+  // `source` (pixels of `texture`) copied onto the screen box of `local`
+  // when that box is upright and the source's size; false otherwise.
+  bool copyPixelForPixel(SDL_Texture* texture, const SDL_Rect& source, Rect local, const Context& ctx);
   std::optional<Rect> subtreeBounds(GameObject& object, const Affine& toGroup);
   Affine rootPlacement(const GameObject& root) const;
 
@@ -186,6 +195,7 @@ class SceneRenderer {
   bool underCover_ = false;
   std::vector<std::shared_ptr<const Sheet>> covered_;
   bool shareComposites_ = true;
+  bool copyComposites_ = false;
   struct TextTextures {
     TexturePtr fill, outline;
     int x = 0, y = 0, fillW = 0, fillH = 0, outlineW = 0, outlineH = 0, outlinePx = 0;

@@ -598,6 +598,33 @@ GameObject* character(testing::SceneFixture& f, GameObject* parent, const std::s
   return root;
 }
 
+// Composed pictures in a list that scrolls move with it (a tenth of a pixel
+// or several): none is composed again, and each shows where it is now.
+TEST_F(RenderTest, ComposedPicturesScrollWithTheirListWithoutComposingAgain) {
+  GameObject* view = box(nullptr, "View", {-500, -800, 1000, 1600});
+  view->addComponent<Mask>();
+  GameObject* content = box(view, "Content", {-500, -800, 1000, 1600});
+  for (int i = 0; i < 4; ++i)
+    character(*this, content, numbered("Card", i), {-450.0f + 450 * (i % 2), -700.0f + 700 * (i / 2), 400, 600})
+        ->addComponent<ComposedGroup>();
+  const Rect card{-450, -700, 400, 600};
+  const RgbaImage first = draw();
+  EXPECT_EQ(frontend().stats().composedRebuilt, 4);
+  float moved = 0;
+  for (float step : {0.1f, 37.3f, 120.5f, -61.25f}) {
+    moved += step;
+    setAnchoredPosition(*content, {0, moved});
+    const RgbaImage frame = draw();
+    EXPECT_EQ(frontend().stats().composedRebuilt, 0) << "moved by " << moved;
+    EXPECT_EQ(frontend().stats().composedDrawn, 4);
+    for (float f : {0.3f, 0.5f, 0.7f}) {
+      Rect was{card.x + card.width * f - 20, card.y + card.height * f - 20, 40, 40};
+      Rect is{was.x, was.y + moved, was.width, was.height};
+      expectNear(middleOf(frame, is), middleOf(first, was), 4, "moved by " + std::to_string(moved));
+    }
+  }
+}
+
 TEST_F(RenderTest, ComposedCharacterLooksLikeItsLayersAndRebuildsOnlyOnChange) {
   const Rect left{-500, -300, 450, 600}, right{50, -300, 450, 600};
   GameObject* plain = character(*this, nullptr, "Plain", left);
@@ -692,12 +719,14 @@ TEST_F(RenderTest, ComposedCharacterFadesAsOnePictureWithoutComposingAgain) {
 struct PixelsCase {
   const char* name;
   bool share;
+  bool copy;  // copied as a rectangle where it lands pixel for pixel
 };
 
 class ComposedPixels : public RenderTest, public ::testing::WithParamInterface<PixelsCase> {};
 
 TEST_P(ComposedPixels, MatchTheLayersDrawnOneByOne) {
   frontend().sceneRenderer().setShareComposedTextures(GetParam().share);
+  frontend().sceneRenderer().setCopyComposedPictures(GetParam().copy);
   const Rect area{-333.3f, -401.7f, 517.9f, 703.1f};
   GameObject* root = box(nullptr, "Character", area);
   const Color layers[] = {{1, 0.8f, 0.7f, 1}, {0.3f, 0.2f, 0.6f, 0.8f}, {1, 0.4f, 0.6f, 0.6f}, {0.2f, 0.9f, 0.5f, 1}};
@@ -735,12 +764,15 @@ TEST_P(ComposedPixels, MatchTheLayersDrawnOneByOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Textures, ComposedPixels,
-                         ::testing::Values(PixelsCase{"apart", false}, PixelsCase{"shared", true}),
+                         ::testing::Values(PixelsCase{"apart", false, false}, PixelsCase{"shared", true, false},
+                                           PixelsCase{"apart_copied", false, true},
+                                           PixelsCase{"shared_copied", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ShareCase {
   const char* name;
   bool share;
+  bool copy;      // pictures copied as rectangles rather than batched as triangles
   int drawCalls;  // once composed: the backdrop fill, then the characters
 };
 
@@ -748,6 +780,7 @@ class ManyCharacters : public RenderTest, public ::testing::WithParamInterface<S
 
 TEST_P(ManyCharacters, DrawFromTheirComposedPictures) {
   frontend().sceneRenderer().setShareComposedTextures(GetParam().share);
+  frontend().sceneRenderer().setCopyComposedPictures(GetParam().copy);
   for (int i = 0; i < 25; ++i) {
     float x = -540 + (i % 5) * 216, y = -960 + (i / 5) * 384;
     character(*this, nullptr, numbered("C", i), {x, y, 200, 360})->addComponent<ComposedGroup>();
@@ -765,8 +798,9 @@ TEST_P(ManyCharacters, DrawFromTheirComposedPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ManyCharacters,
-                         ::testing::Values(ShareCase{"one_shared_texture", true, 2},
-                                           ShareCase{"a_texture_each", false, 26}),
+                         ::testing::Values(ShareCase{"one_shared_texture", true, false, 2},
+                                           ShareCase{"a_texture_each", false, false, 26},
+                                           ShareCase{"copied_from_the_shared_texture", true, true, 26}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, CharactersBeyondTheSharedTextureStillDraw) {
