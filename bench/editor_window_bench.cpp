@@ -5,10 +5,14 @@
 //
 //   ColdStart   the real program started in a 1080 x 1920 window on a
 //               fresh data folder, drawing its first frame and leaving at
-//               once (a one-line script): the whole run's wall time, so an
-//               upper bound of the time to the first frame, and the CPU
-//               time the process used ("cpu_s_*", every thread), which a
-//               busy machine does not inflate. Aim: 0.15 s.
+//               once (a one-line script): the whole run's wall time, the
+//               CPU time the process used ("cpu_s_*", every thread), which
+//               a busy machine does not inflate, and the time from starting
+//               the process to its first frame drawn ("first_frame_ms_*"),
+//               taken apart by the steps the game notes (LF_STARTUP_TRACE):
+//               "to_main" (loading the program and its libraries), "store",
+//               "data", "window", "scene" (loading the main scene) and
+//               "frame" (the first frame), medians. Aim: 0.15 s.
 //   FirstPanelOpenings  every category's panel opened for the first time
 //               through its button, in the order of the category bar: the
 //               longest frame of each opening's first 24 frames; the
@@ -39,6 +43,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "media/jpeg.h"
@@ -193,18 +198,23 @@ void BM_Library(benchmark::State& state) {
 void BM_ColdStart(benchmark::State& state) {
   const fs::path data = fs::path(LF_BENCH_TMP_ROOT) / "cold-start";
   const std::string script = std::string(LF_BENCH_SOURCE_DIR) + "/startup/first_frame.script";
-  std::vector<double> cpu;
+  const fs::path trace = fs::path(LF_BENCH_TMP_ROOT) / "cold-start-steps.txt";
+  std::vector<double> cpu, firstFrame;
+  std::map<std::string, std::vector<double>> steps;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(data);
     fs::create_directories(data);
+    fs::remove(trace);
     std::vector<std::string> args = {LF_BENCH_GAME, "--size",     "1080x1920",  "--script",
                                      script,        "--data-dir", data.string()};
     state.ResumeTiming();
+    const double started = std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
     const pid_t child = fork();
     if (child == 0) {
       setenv("SDL_VIDEODRIVER", "offscreen", 0);
       setenv("SDL_AUDIODRIVER", "dummy", 0);
+      setenv("LF_STARTUP_TRACE", trace.c_str(), 1);
       std::vector<char*> argv;
       for (std::string& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
@@ -217,10 +227,27 @@ void BM_ColdStart(benchmark::State& state) {
       return state.SkipWithError("the game did not start and stop cleanly; run it by hand to see why");
     cpu.push_back(double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                   double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6);
+    // Each line: a step and the monotonic clock in ms when it ended.
+    std::ifstream noted(trace);
+    std::string step;
+    double at = 0, previous = started;
+    while (noted >> step >> at) {
+      steps[step == "main" ? "to_main" : step == "first-frame" ? "frame" : step].push_back(at - previous);
+      previous = at;
+      if (step == "first-frame") firstFrame.push_back(at - started);
+    }
   }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  };
   std::sort(cpu.begin(), cpu.end());
   state.counters["cpu_s_min"] = cpu.empty() ? 0 : cpu.front();
-  state.counters["cpu_s_median"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
+  state.counters["cpu_s_median"] = median(cpu);
+  if (firstFrame.empty()) return state.SkipWithError("the game noted no first frame");
+  state.counters["first_frame_ms_min"] = *std::min_element(firstFrame.begin(), firstFrame.end());
+  state.counters["first_frame_ms_median"] = median(firstFrame);
+  for (const auto& [name, times] : steps) state.counters[name] = median(times);
 }
 
 void BM_FirstPanelOpenings(benchmark::State& state) {

@@ -120,6 +120,10 @@ class SceneRenderer {
   };
 
   void drawTree(GameObject& object, const Context& parent, bool isRoot);
+  // Under the screen cover: `holdsCover` for the cover and its ancestors;
+  // `prepareCovered` has a hidden subtree's pictures decoded ahead.
+  bool holdsCover(const GameObject& object) const;
+  void prepareCovered(GameObject& object);
   void drawSubtree(GameObject& object, Context ctx, Role role);
   Role splitRole(const GameObject& object);
   // Frame set-up shared by whole and partial frames: colours, roots in
@@ -185,6 +189,11 @@ class SceneRenderer {
   FrameStats stats_;
   std::map<const GameObject*, Composite> composites_;
   std::unique_ptr<CompositeAtlas> compositeAtlas_;
+  // The screen drawn over everything before it this frame, if any (see
+  // screen_cover.h); `underCover_` while drawing what comes before it.
+  const GameObject* cover_ = nullptr;
+  bool underCover_ = false;
+  std::vector<std::shared_ptr<const Sheet>> covered_;
   bool shareComposites_ = true;
   bool copyComposites_ = false;
   struct TextTextures {
@@ -206,6 +215,7 @@ class SceneRenderer {
     WindowSize size;
     SDL_Rect view{0, 0, 0, 0};
     Color bars, background;
+    const GameObject* cover = nullptr;
   };
   std::optional<Shown> shown_;  // what the last frame's frame looked like
   std::optional<Split> split_;

@@ -9,8 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "platform/core/composed_group.h"
+#include "platform/image/qoi_codec.h"
 #include "platform/services/log.h"
 #include "platform/ui/layout.h"
 #include "support/scene_fixture.h"
@@ -478,6 +482,85 @@ TEST_F(RenderTest, PicturesOutsideTheirMaskAreNotDecoded) {
   setAnchoredPosition(row->gameObject(), {0, -170});
   draw();
   EXPECT_TRUE(logged.contains("below_the_view.png"));
+}
+
+// A sheet of one 64 x 64 picture (red above, blue below) whose atlas is
+// written as QOI to its own file `name`.qoi.
+std::shared_ptr<Sheet> readableSheet(const std::string& name) {
+  auto sheet = unreadableSheet(name);
+  sheet->atlasFile = (std::filesystem::path(LF_TEST_TMP_ROOT) / "window" / (name + ".qoi")).string();
+  std::vector<uint8_t> rgba(64 * 64 * 4);
+  for (std::size_t i = 0; i < 64 * 64; ++i) {
+    const bool top = i < 32 * 64;
+    rgba[i * 4] = top ? 255 : 0, rgba[i * 4 + 2] = top ? 0 : 255, rgba[i * 4 + 3] = 255;
+  }
+  const std::vector<uint8_t> bytes = qoi::encode(rgba.data(), 64, 64);
+  std::filesystem::create_directories(std::filesystem::path(sheet->atlasFile).parent_path());
+  std::ofstream(sheet->atlasFile, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return sheet;
+}
+
+// An intro page or a full-window panel hides whatever was drawn before it:
+// that is not drawn, and its pictures are decoded ahead (not where they are
+// drawn), so they show at once when the cover goes. A cover that lets
+// anything through (see-through, short of the canvas, cut by a mask) hides
+// nothing.
+TEST_F(RenderTest, AnOpaqueScreenCoverHidesWhatIsUnderItUntilItGoes) {
+  struct Case {
+    const char* name;
+    Rect cover;
+    float alpha;
+    bool masked;
+    bool hides;
+  };
+  const Rect canvas{-540, -960, 1080, 1920};
+  const Case cases[] = {
+      {"whole canvas", canvas, 1, false, true},
+      {"larger than the canvas", {-700, -1100, 1400, 2200}, 1, false, true},
+      {"see-through", canvas, 0.97f, false, false},
+      {"short of the canvas", {-540, -960, 1080, 1900}, 1, false, false},
+      {"under a mask", canvas, 1, true, false},
+  };
+  const Rect area{-200, -200, 400, 400};
+  const Color pink{0.98f, 0.88f, 0.93f, 1};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (canvas_) engine().destroy(canvas_);
+    engine().flushDestroyed();
+    canvas_ = nullptr;
+    auto sheet = readableSheet("covered_" + std::to_string(n++));
+    solid(nullptr, "Picture", area, {1, 1, 1, 1})->sprite = SpritePtr(sheet, &sheet->sprites[0]);
+    GameObject* parent = nullptr;
+    if (c.masked) {
+      parent = box(nullptr, "View", canvas);
+      parent->addComponent<Mask>()->showMaskGraphic = false;
+    }
+    Image* cover = solid(parent, "Cover", c.cover, {pink.r, pink.g, pink.b, c.alpha});
+    const TextureStore::Counts before = frontend().sceneRenderer().textures().counts();
+    RgbaImage frame = draw();
+    const TextureStore::Counts& now = frontend().sceneRenderer().textures().counts();
+    EXPECT_EQ(now.decodedAtDraw - before.decodedAtDraw, c.hides ? 0 : 1);
+    if (!c.hides) continue;
+    expectNear(middleOf(frame, area), bytes(pink), 2, "only the cover shows");
+    // The worker decodes the hidden sheet (polled for up to a minute on a
+    // loaded machine); a frame makes its texture.
+    bool ready = false;
+    for (int i = 0; i < 60000 && !ready; ++i) {
+      draw();
+      ready = frontend().sceneRenderer().textures().counts().fromWorker > before.fromWorker;
+      if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(ready);
+    cover->gameObject().setActive(false);
+    frame = draw();
+    EXPECT_EQ(frontend().sceneRenderer().textures().counts().decodedAtDraw, before.decodedAtDraw);
+    const Box b = pixelsOf(area);
+    expectNear(meanColor(frame, {b.x + b.w / 4, b.y + b.h / 8, b.w / 2, b.h / 4}), {255, 0, 0, 255}, 2, "red top");
+    expectNear(meanColor(frame, {b.x + b.w / 4, b.y + b.h * 5 / 8, b.w / 2, b.h / 4}), {0, 0, 255, 255}, 2,
+               "blue bottom");
+  }
 }
 
 TEST_F(RenderTest, LaterSiblingsDrawOnTop) {
