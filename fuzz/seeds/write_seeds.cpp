@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/cli/store_file.h"
+#include "data/codes/character_code.h"
 #include "data/manager/manejador_datos.h"
 #include "data/xml/helper.h"
 #include "media/jpeg.h"
@@ -108,6 +109,16 @@ int main(int argc, char** argv) {
   writeFile(xml / "ArrayOfRegalosDesbloqueados.xml", lf::Helper::Serialize(firstFew(gifts)));
   writeFile(xml / "ArrayOfGatoMerge.xml", lf::Helper::Serialize(datos.CargarJuegoMerge()));
   writeFile(xml / "ArrayOfObjetoDragable.xml", lf::Helper::Serialize(*datos.cargarDraggables()));
+  // The category locks of random looks are a list of category names.
+  datos.switchRandomLock("ojos");
+  datos.switchRandomLock("pelo");
+  writeFile(xml / "random_locks.xml", *store.getText("random_locks"));
+
+  // Character codes as the library's copy button makes them: the saved
+  // character, and one with no optional field at all.
+  const fs::path codes = corpus / "character_code";
+  writeFile(codes / "dressed.txt", lf::codes::encodeCharacter(personaje));
+  writeFile(codes / "bare.txt", lf::codes::encodeCharacter(lf::Personaje("Mia")));
 
   const fs::path pictures = corpus / "picture_decoding";
   if (auto jpeg = lf::media::encodeJpeg(gradient(8, 8)))
