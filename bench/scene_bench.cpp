@@ -7,6 +7,8 @@
 //                character, who is dragged
 //   Drag/Full    the same drag in a scene of 25 saved characters and 50
 //                stickers (picture and text)
+//   Drag/FullWhole  the same with every frame drawn whole (no kept still
+//                scene, no partial frames), as before they existed
 //   DragUpdate/* the same two without drawing: input, controllers, layout
 // Each reports the frame time and frames per second ("fps") of real time;
 // the aim is under 1.5x the baseline and under 16 ms a frame.
@@ -30,6 +32,9 @@ using bench::kStep;
 
 struct Stage : bench::MainSceneStage {
   explicit Stage(bool full) {
+    // The review question (asked once more than three characters are saved)
+    // would cover the stage and take the press.
+    datos->NpMostrarEnviarReview();
     Personajes escena;
     escena.PersonajesLista.emplace();
     escena.PersonajesLista->emplace_back("personaje_ejemplo", Vector3{0, -300, 0});
@@ -59,7 +64,7 @@ struct Stage : bench::MainSceneStage {
 
 // Holds the example (on top of everyone) and moves her round a circle, a
 // frame a step, drawing every frame.
-void drag(benchmark::State& state, bool full, bool draw) {
+void drag(benchmark::State& state, bool full, bool draw, bool whole = false) {
   SdlFrontend* f = bench::offscreenWindow();
   if (!f) return state.SkipWithError("no window");
   Stage stage(full);
@@ -76,6 +81,7 @@ void drag(benchmark::State& state, bool full, bool draw) {
     const float a = float(frame++) * 0.05f;
     stage.touch(TouchPhase::Moved, start + Vector2{200 * std::sin(a), 150 * (1 - std::cos(a))});
     stage.engine.frame(kStep);
+    if (whole) f->invalidate();
     if (draw) f->present(stage.engine);
   }
   stage.touch(TouchPhase::Ended, start);
@@ -85,16 +91,19 @@ void drag(benchmark::State& state, bool full, bool draw) {
   if (draw) {
     state.counters["drawCalls"] = f->stats().drawCalls;
     state.counters["rebuilt"] = f->stats().composedRebuilt;
+    state.counters["fromStill"] = f->stats().fromStill;
   }
 }
 
 void BM_Drag_Empty(benchmark::State& state) { drag(state, false, true); }
 void BM_Drag_Full(benchmark::State& state) { drag(state, true, true); }
+void BM_Drag_FullWhole(benchmark::State& state) { drag(state, true, true, true); }
 void BM_DragUpdate_Empty(benchmark::State& state) { drag(state, false, false); }
 void BM_DragUpdate_Full(benchmark::State& state) { drag(state, true, false); }
 
 BENCHMARK(BM_Drag_Empty)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Drag_Full)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Drag_FullWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DragUpdate_Empty)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DragUpdate_Full)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -131,11 +131,13 @@ int main(int argc, char** argv) {
   std::optional<std::string> sceneName;
   std::string sizeText = "540x960";
   std::optional<std::uint64_t> seed;
-  bool headless = false, fullscreen = false, check = false;
+  bool headless = false, fullscreen = false, check = false, thenPlay = false;
   app.add_option("--data-dir", dataDir, "Folder for the save store, the log and saved pictures");
   app.add_option("--assets", assetsDir, "Resource root (default: assets beside the program, else ../share/lanternfay)");
   app.add_flag("--headless", headless, "Run without a window, with a fixed time step");
   app.add_option("--script", scriptFile, "Drive the game from a play-through script, then exit");
+  app.add_flag("--then-play", thenPlay,
+               "After the script, go on in real time until the window closes (measures a screen at rest)");
   app.add_option("--size", sizeText, "Window size WIDTHxHEIGHT in pixels")->capture_default_str();
   app.add_flag("--fullscreen", fullscreen, "Start in full screen");
   app.add_flag("--check-scenes", check, "Load every scene and template, report every error, then exit");
@@ -391,7 +393,14 @@ int main(int argc, char** argv) {
   if (script) {
     lf::EngineScriptHost host(loop, &gameStore);
     loop.frame();  // the first frame starts the scene's behaviours
-    return lf::script::run(*script, *scriptFile, host, std::cout, std::cerr, &*logged);
+    int code = lf::script::run(*script, *scriptFile, host, std::cout, std::cerr, &*logged);
+    if (code != 0 || !thenPlay || !frontend.drawsPixels()) return code;
+    // The script has brought the game to a screen: from here on it runs as
+    // for a player, on real time, resting while nothing changes.
+    if (auto* fixed = dynamic_cast<lf::FixedStepFrontend*>(&frontend)) fixed->stopFixedStep();
+    std::cout << "lanternfay: script done, playing on" << std::endl;
+    loop.run();
+    return 0;
   }
   if (!frontend.drawsPixels()) {
     // Nothing drives a headless run but a script: start the scene and stop.

@@ -88,6 +88,7 @@ void AnimacionCuadros::onEnable() {
 
 void AnimacionCuadros::update() {
   if (_cuadros.empty()) return;
+  engine().keepAwake();  // frames follow each other on their own
   transcurrido_ += time().deltaTime;
   float porCuadro = std::max(_duracion, 0.01f) / float(_cuadros.size());
   int cuadro = int(transcurrido_ / porCuadro);

@@ -59,6 +59,7 @@ void GameplayManager::update() {
   UIManagerMinijuego* ui = UIManagerMinijuego::Instance();
 
   if (_gameplayActivo) {
+    engine().keepAwake();  // the clock and the bubbles run at full rate
     ProgressBarTiempoDeJuego* tiempo = _progressBarTiempoDeJuego.get();
     if (tocoAhora && tiempo && tiempo->PorcentajeLlenado() > 0) {
       if (sobreInterfaz) return;

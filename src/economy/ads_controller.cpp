@@ -154,7 +154,11 @@ void AdsController::writeTimeLeft() {
 void AdsController::update() {
   // The time left counts down live while the message shows it.
   GameObject* message = panelConfirmacion.get();
-  if (showingTimeLeft_ && message && message->activeInHierarchy()) writeTimeLeft();
+  if (showingTimeLeft_ && message && message->activeInHierarchy()) {
+    writeTimeLeft();
+    engine().requestFrameWithin(
+        reward_clock::secondsToNextTick(reward_clock::secondsLeft(ultimoAnuncioVisto, reward_clock::now())));
+  }
 }
 
 void AdsController::noVideoRightNow() {

@@ -41,6 +41,9 @@ bool ChestScript::isChestReady() const { return reward_clock::isReady(lastChestO
 void ChestScript::update() {
   if (freechest) return;
   showState();
+  // The countdown's next figure is the next frame the chest needs.
+  engine().requestFrameWithin(
+      reward_clock::secondsToNextTick(reward_clock::secondsLeft(lastChestOpen, reward_clock::now())));
 }
 
 void ChestScript::showState() {

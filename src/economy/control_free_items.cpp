@@ -8,6 +8,7 @@
 #include "economy/daily_gift_manager.h"
 #include "economy/economy_texts.h"
 #include "economy/item_pictures.h"
+#include "economy/reward_clock.h"
 #include "editor/control_juego.h"
 #include "editor/partes_ref.h"
 #include "platform/config/settings.h"
@@ -128,6 +129,9 @@ void ControlFreeItems::update() {
   }
   std::string text = timeLeftText();
   if (label->text != text) label->setText(std::move(text));
+  if (DailyGiftManager* clock = DailyGiftManager::Instance())
+    engine().requestFrameWithin(
+        reward_clock::secondsToNextTick(reward_clock::secondsLeft(clock->lastChestOpen, reward_clock::now())));
 }
 
 void ControlFreeItems::MostrarItemDesbloqueadoGratis() {

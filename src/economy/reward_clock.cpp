@@ -41,6 +41,13 @@ double secondsLeft(std::uint64_t stamp, std::uint64_t present, std::int64_t wait
   return double(std::uint64_t(waitMs) - elapsed) / 1000.0;
 }
 
+double secondsToNextTick(double secondsLeft) {
+  if (!(secondsLeft > 0)) return std::numeric_limits<double>::infinity();
+  // Shown whole seconds drop just after the fraction runs out; a little
+  // margin makes sure the figure has changed when the frame comes.
+  return secondsLeft - std::floor(secondsLeft) + 0.002;
+}
+
 std::string timeLeftText(double seconds) {
   if (!(seconds > 0)) seconds = 0;
   if (seconds > double(std::numeric_limits<std::int32_t>::max())) seconds = std::numeric_limits<std::int32_t>::max();

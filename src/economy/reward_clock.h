@@ -30,6 +30,10 @@ std::uint64_t elapsedMs(std::uint64_t stamp, std::uint64_t present);
 bool isReady(std::uint64_t stamp, std::uint64_t present, std::int64_t waitMs = kWaitMs);
 // Seconds still to wait (negative once ready).
 double secondsLeft(std::uint64_t stamp, std::uint64_t present, std::int64_t waitMs = kWaitMs);
+// Seconds until a countdown now `secondsLeft` from its end shows another
+// figure (its whole seconds drop, or it turns ready); infinity once ready.
+// A shown countdown asks for its next frame this far ahead.
+double secondsToNextTick(double secondsLeft);
 // "23H59m59s" from seconds left: hours without padding, minutes and seconds
 // as two digits; fractions are dropped and anything below 0 shows 0H00m00s.
 std::string timeLeftText(double seconds);

@@ -110,6 +110,8 @@ void Record::ocultarEstado() {
 }
 
 void Record::update() {
+  // The counter and the saving progress move on their own.
+  if (contando || m_IsSaving) engine().keepAwake();
   if (contando) {
     timer += time().deltaTime;
     say(std::to_string(int(std::nearbyint(std::fmod(timer, 60.0f)))));

@@ -7,6 +7,11 @@ void ProgressBarCargasSpawn::describe(TypeBuilder<ProgressBarCargasSpawn>& t) {
   t.field("_iniciarConteoCargas", &ProgressBarCargasSpawn::_iniciarConteoCargas);
 }
 
+void ProgressBarCargasSpawn::update() {
+  ProgressBar::update();
+  if (_iniciarConteoCargas) engine().keepAwake();  // the charge fills by the fixed step
+}
+
 void ProgressBarCargasSpawn::fixedUpdate() {
   if (!_iniciarConteoCargas) return;
   float step = time().fixedDeltaTime;

@@ -17,6 +17,7 @@ class ProgressBarCargasSpawn : public ProgressBar {
   bool IniciarConteoCargas() const { return _iniciarConteoCargas; }
   void IniciarConteoCargas(bool run) { _iniciarConteoCargas = run; }
 
+  void update() override;
   void fixedUpdate() override;
 };
 

@@ -218,6 +218,7 @@ void Animator::update() {
   const Time& t = time();
   stateTime_ += unscaledTime ? t.unscaledDeltaTime : t.deltaTime;
   if (s->loop) {
+    if (s->clip == ClipKind::Idle) return;  // a still loop needs no frames
     if (!loopRuns(*s)) {
       // Held by its flag: back to rest once, then nothing to do each frame.
       if (!loopHeld_) restorePose();
@@ -229,6 +230,8 @@ void Animator::update() {
       stateTime_ = 0;
     }
     float phase = s->length > 0 ? std::fmod(stateTime_, s->length) / s->length : 0;
+    // A looping flourish is decoration: it asks for frames at the decorative rate.
+    Engine::DecorativeScope decorative(engine());
     apply(*s, phase);
     return;
   }
@@ -236,6 +239,10 @@ void Animator::update() {
   // tenth of a millisecond counts as done.
   if (stateTime_ < s->length - 1e-4f) {
     apply(*s, stateTime_ / s->length);
+    // A held pose changes nothing until it ends; a moving one wants every frame.
+    const float scale = unscaledTime ? 1.0f : t.timeScale;
+    if (s->clip != ClipKind::Idle) engine().keepAwake();
+    else if (scale > 0) engine().requestFrameWithin((s->length - stateTime_) / scale);
     return;
   }
   apply(*s, 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -63,14 +64,22 @@ void Engine::setTextMeasurer(std::unique_ptr<TextMeasurer> measurer) {
 
 // --- Frame ------------------------------------------------------------------
 
-void Engine::frame(float dt) {
+void Engine::frame(float dt, double rested) {
   inFrame_ = true;
   if (!(dt >= 0)) dt = 0;
-  time_.unscaledDeltaTime = dt;
-  time_.unscaledTime += dt;
-  time_.deltaTime = std::min(dt, time_.maximumDeltaTime) * std::max(time_.timeScale, 0.0f);
+  if (!(rested >= 0) || !std::isfinite(rested)) rested = 0;
+  const float scale = std::max(time_.timeScale, 0.0f);
+  const float capped = std::min(dt, time_.maximumDeltaTime) * scale;
+  time_.unscaledDeltaTime = float(dt + rested);
+  time_.unscaledTime += double(dt) + rested;
+  time_.deltaTime = capped + float(rested * scale);
   time_.time += time_.deltaTime;
   ++time_.frameCount;
+  frameStartRevision_ = revisionCounter_;
+  realChange_ = decorativeChange_ = false;
+  wakeWithin_ = std::numeric_limits<double>::infinity();
+  // Time spent resting runs no fixed steps: nothing moved meanwhile.
+  fixedFrameDelta_ = capped;
 
   if (inputHandler_) guardedCall(nullptr, "input", inputHandler_);
   // Answers of device services (adverts, pickers, recordings) come in here.
@@ -147,7 +156,7 @@ void Engine::runStarts() {
 
 void Engine::runFixedSteps() {
   const float step = time_.fixedDeltaTime > 0 ? time_.fixedDeltaTime : 0.02f;
-  fixedAccumulator_ += time_.deltaTime;
+  fixedAccumulator_ += fixedFrameDelta_;
   // The frame's game time is already capped; this bounds rounding leftovers too.
   int maxSteps = int(std::ceil(time_.maximumDeltaTime / step)) + 1;
   float frameDelta = time_.deltaTime;
@@ -177,6 +186,15 @@ ListenerId Engine::addFixedStepListener(std::function<void(float)> fn) {
 
 void Engine::removeFixedStepListener(ListenerId id) {
   std::erase_if(fixedListeners_, [id](auto& l) { return l.first == id; });
+}
+
+ListenerId Engine::addWakeSource(std::function<double()> fn) {
+  wakeSources_.emplace_back(++lastListener_, std::move(fn));
+  return lastListener_;
+}
+
+void Engine::removeWakeSource(ListenerId id) {
+  std::erase_if(wakeSources_, [id](auto& l) { return l.first == id; });
 }
 
 // --- Objects -----------------------------------------------------------------
@@ -545,9 +563,34 @@ void Engine::refreshRevisions() {
     std::uint64_t s = o->signature();
     if (s != o->lastSignature_) {
       o->lastSignature_ = s;
-      o->markChanged();
+      // An object already marked this frame is known changed; marking it
+      // again here would also turn a decorative change into a real one.
+      if (o->ownRevision_ <= frameStartRevision_ || !inFrame_) o->markChanged();
     }
   }
+}
+
+void Engine::requestFrameWithin(double seconds) {
+  if (!(seconds >= 0)) seconds = 0;
+  wakeWithin_ = std::min(wakeWithin_, seconds);
+}
+
+double Engine::secondsToNextFrame() const {
+  if (realChange_ || needsRedraw_ || !mainThread().empty() || scenes_->loadPending()) return 0;
+  for (const Behaviour* b : behaviours_)
+    if (b && !b->started_ && !b->isDestroying() && b->isActiveAndEnabled()) return 0;
+  double within = wakeWithin_;
+  if (decorativeChange_) within = std::min(within, kDecorativeFrame);
+  // Delayed calls and destroys count game time: real time is that over the scale.
+  const double scale = std::max(time_.timeScale, 0.0f);
+  auto gameDue = [&](double due) {
+    if (scale > 0) within = std::min(within, std::max(0.0, (due - time_.time) / scale));
+  };
+  for (const auto& [id, source] : wakeSources_) within = std::min(within, source());
+  if (std::optional<double> due = invokes_.nextDue()) gameDue(*due);
+  for (const auto& [object, due] : delayedDestroys_)
+    if (object) gameDue(due);
+  return within;
 }
 
 }  // namespace lf

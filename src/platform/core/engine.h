@@ -42,8 +42,11 @@ class Engine {
   static Engine* currentOrNull();
 
   // --- Frame --------------------------------------------------------------
-  // Advance by `dt` real seconds and run one whole frame.
-  void frame(float dt);
+  // Advance by `dt` real seconds and run one whole frame. `rested` is real
+  // time the front-end spent waiting because nothing needed a frame: it
+  // counts wholly as time passed (timers and animations catch up), but runs
+  // no fixed steps and is not capped like a long frame.
+  void frame(float dt, double rested = 0);
   bool inFrame() const { return inFrame_; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -60,6 +63,11 @@ class Engine {
   bool drawing() const { return drawing_; }
   ListenerId addFixedStepListener(std::function<void(float)> fn);
   void removeFixedStepListener(ListenerId id);
+  // Asked after every frame for real seconds until it needs the next one
+  // (as secondsToNextFrame): for state that moves on its own, such as bodies
+  // under physics that are still awake.
+  ListenerId addWakeSource(std::function<double()> fn);
+  void removeWakeSource(ListenerId id);
 
   // --- Objects ------------------------------------------------------------
   // A new object under `parent` (a scene root when null), last among siblings.
@@ -134,6 +142,34 @@ class Engine {
   InvokeQueue& invokes() { return invokes_; }
   void atEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
 
+  // --- Resting -------------------------------------------------------------
+  // The game rests while nothing changes: the front-end waits for input or
+  // for the next deadline instead of running frames. After a frame, real
+  // seconds until the next frame is needed: 0 when something changed or
+  // something asked to stay awake (follow at full rate), kDecorativeFrame
+  // when only decorative loops move, the nearest delayed call, delayed
+  // destroy or requested wake else, and infinity when only input can
+  // change anything.
+  double secondsToNextFrame() const;
+  // A frame is wanted within `seconds` of real time (a countdown's next
+  // tick, the end of a still pause); asked again each frame it is needed.
+  void requestFrameWithin(double seconds);
+  // Frames at full rate are wanted (something moves without the tree saying
+  // so every frame: physics, a timer summing frame times, a held press).
+  void keepAwake() { requestFrameWithin(0); }
+  // Changes made inside a decorative scope (a looping flourish such as a
+  // floating logo) ask for frames at the decorative rate only.
+  static constexpr double kDecorativeFrame = 1.0 / 30;
+  struct DecorativeScope {
+    explicit DecorativeScope(Engine& e) : engine(e) { ++engine.decorativeDepth_; }
+    ~DecorativeScope() { --engine.decorativeDepth_; }
+    Engine& engine;
+  };
+  // The revision counter when the current (or last) frame began: objects
+  // whose revision is above it changed during that frame.
+  std::uint64_t frameStartRevision() const { return frameStartRevision_; }
+  std::uint64_t lastRevision() const { return revisionCounter_; }
+
   // --- Drawing state ------------------------------------------------------
   bool needsRedraw() const { return needsRedraw_; }
   void clearNeedsRedraw() { needsRedraw_ = false; }
@@ -191,6 +227,10 @@ class Engine {
   template <typename Fn>
   void forEachRunnable(std::string_view what, Fn fn);
   std::uint64_t nextRevision() { return ++revisionCounter_; }
+  void noteChange() {
+    if (decorativeDepth_ > 0) decorativeChange_ = true;
+    else realChange_ = true;
+  }
   GameObject* adoptRoot(std::unique_ptr<GameObject> object, bool asTemplate);
 
   std::vector<std::unique_ptr<GameObject>> roots_;
@@ -204,6 +244,7 @@ class Engine {
   InvokeQueue invokes_;
   Time time_;
   double fixedAccumulator_ = 0;
+  float fixedFrameDelta_ = 0;  // the frame's game time that fixed steps catch up
   int buildDepth_ = 0;
   std::vector<Ref<Component>> pendingWake_;
   std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
@@ -212,12 +253,18 @@ class Engine {
   Vector2 canvasSize_{1080, 1920};
   bool layoutMirrored_ = false;
   std::uint64_t revisionCounter_ = 0;
+  std::uint64_t frameStartRevision_ = 0;
+  int decorativeDepth_ = 0;
+  bool realChange_ = false;
+  bool decorativeChange_ = false;
+  double wakeWithin_ = 0;  // real seconds, asked during the last frame
   std::function<void()> inputHandler_;
   std::function<void()> settleHandler_;
   std::function<void()> drawHandler_;
   bool drawing_ = false;
   bool reportedDrawChange_ = false;
   std::vector<std::pair<ListenerId, std::function<void(float)>>> fixedListeners_;
+  std::vector<std::pair<ListenerId, std::function<double()>>> wakeSources_;
   ListenerId lastListener_ = 0;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Resources> resources_;

@@ -256,8 +256,10 @@ void GameObject::markChanged() {
     log::error("\"", name_, "\" changed while the frame was drawn (first such change; later ones are not logged)");
   }
   std::uint64_t r = engine_->nextRevision();
+  ownRevision_ = r;
   for (GameObject* o = this; o; o = o->parent_) o->revision_ = r;
   engine_->needsRedraw_ = true;
+  engine_->noteChange();
 }
 
 std::uint64_t GameObject::signature() const {

@@ -150,6 +150,9 @@ class GameObject final : public Object {
   // --- State for the renderer and the engine ------------------------------
   // Rises whenever this object or anything below it changes its look.
   std::uint64_t revision() const { return revision_; }
+  // Rises when this object's own look changes (not when only something below
+  // it does): its transform, rectangle, components, flag or list of children.
+  std::uint64_t ownRevision() const { return ownRevision_; }
   // Record a change of look here (and so in every ancestor).
   void markChanged();
   bool isDestroying() const { return destroyRequested_; }
@@ -178,6 +181,7 @@ class GameObject final : public Object {
   std::optional<RectTransform> rect_;
   std::vector<std::unique_ptr<Component>> components_;
   std::uint64_t revision_ = 0;
+  std::uint64_t ownRevision_ = 0;
   std::uint64_t lastSignature_ = 0;
   bool destroyRequested_ = false;
   bool survives_ = false;

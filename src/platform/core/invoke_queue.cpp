@@ -25,6 +25,13 @@ bool InvokeQueue::pending(const Behaviour& target, const std::string& operation)
   });
 }
 
+std::optional<double> InvokeQueue::nextDue() const {
+  std::optional<double> next;
+  for (const Entry& e : entries_)
+    if (e.target && (!next || e.due < *next)) next = e.due;
+  return next;
+}
+
 bool InvokeQueue::pending(const Behaviour& target) const {
   return std::any_of(entries_.begin(), entries_.end(),
                      [&](const Entry& e) { return e.key == &target && e.target; });

@@ -2,6 +2,7 @@
 // Delayed and repeating calls of behaviour operations by name, on game time.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class InvokeQueue {
   // earliest first. Calls whose behaviour is gone are dropped.
   void runDue(double now);
   std::size_t size() const { return entries_.size(); }
+  // When the earliest call whose behaviour still lives is due (none: empty).
+  std::optional<double> nextDue() const;
   void clear() { entries_.clear(); }
 
  private:

@@ -71,6 +71,7 @@ class SampleAdvertPanel : public Behaviour, public BackKeyHandler {
 
   void update() override {
     if (closed) return;
+    engine().keepAwake();  // the advert plays on its own
     elapsed += time().deltaTime;
     if (Image* p = picture.get()) {
       if (!frames.empty()) {

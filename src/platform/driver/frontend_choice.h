@@ -23,7 +23,7 @@ struct FrontendChoice {
 FrontendChoice openFrontend(const FrontendOptions& options, bool headless, bool fixedStep = false);
 
 // Passes everything to the front-end it owns, except that every frame lasts
-// `step` seconds.
+// `step` seconds and never waits (until stopFixedStep).
 class FixedStepFrontend : public Frontend {
  public:
   FixedStepFrontend(std::unique_ptr<Frontend> inner, float step) : inner_(std::move(inner)), step_(step) {}
@@ -32,9 +32,18 @@ class FixedStepFrontend : public Frontend {
   void present(Engine& engine) override { inner_->present(engine); }
   bool screenshot(const std::filesystem::path& file) override { return inner_->screenshot(file); }
   WindowSize windowSize() const override { return inner_->windowSize(); }
+  void waitForFrame(double seconds) override {
+    if (!fixed_) inner_->waitForFrame(seconds);
+  }
   float frameSeconds() override {
-    inner_->frameSeconds();  // keeps the window's own clock current
-    return step_;
+    float real = inner_->frameSeconds();  // keeps the window's own clock current
+    return fixed_ ? step_ : real;
+  }
+  double takeRestedSeconds() override { return fixed_ ? 0 : inner_->takeRestedSeconds(); }
+  // From now on frames last real time and the window rests while nothing changes.
+  void stopFixedStep() {
+    fixed_ = false;
+    inner_->setWaitWhenIdle(true);
   }
   std::unique_ptr<TextMeasurer> makeTextMeasurer() override { return inner_->makeTextMeasurer(); }
   std::unique_ptr<AudioBackend> makeAudio() override { return inner_->makeAudio(); }
@@ -48,6 +57,7 @@ class FixedStepFrontend : public Frontend {
  private:
   std::unique_ptr<Frontend> inner_;
   float step_;
+  bool fixed_ = true;
 };
 
 }  // namespace lf

@@ -69,7 +69,12 @@ void GameLoop::layout() {
   layoutScene(*engine_);
 }
 
-void GameLoop::frame() { engine_->frame(frontend_.frameSeconds()); }
+void GameLoop::frame() {
+  // At rest the front-end sleeps until input or the game's next deadline.
+  frontend_.waitForFrame(engine_->secondsToNextFrame());
+  float seconds = frontend_.frameSeconds();
+  engine_->frame(seconds, frontend_.takeRestedSeconds());
+}
 
 void GameLoop::run(const std::function<bool()>& keepGoing) {
   while (!quitRequested() && (!keepGoing || keepGoing())) frame();

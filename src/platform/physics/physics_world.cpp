@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
@@ -560,6 +561,14 @@ PhysicsWorld2D* PhysicsWorld2D::of(Engine& engine, bool create) {
 
 void PhysicsWorld2D::awake() {
   fixedStep_ = engine().addFixedStepListener([this](float dt) { step(dt); });
+  // Bodies still awake move on their own: the game keeps stepping at full rate.
+  // (a push given by code wakes a body between steps, so each is asked anew).
+  wakeSource_ = engine().addWakeSource([this] {
+    if (impl_ && impl_->world)
+      for (const b2Body* b = impl_->world->GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() != b2_staticBody && b->IsAwake()) return 0.0;
+    return std::numeric_limits<double>::infinity();
+  });
   adoptOrphans();
 }
 
@@ -569,7 +578,8 @@ void PhysicsWorld2D::release(bool destroyed) {
   if (!impl_) return;
   Engine* engine = owner() ? &owner()->engine() : nullptr;
   if (engine && fixedStep_) engine->removeFixedStepListener(fixedStep_);
-  fixedStep_ = 0;
+  if (engine && wakeSource_) engine->removeWakeSource(wakeSource_);
+  fixedStep_ = wakeSource_ = 0;
   if (destroyed) {
     // Every contact ends with the world; those kept across the load hear it
     // (handlers being destroyed hear nothing).

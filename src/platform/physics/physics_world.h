@@ -96,6 +96,7 @@ class PhysicsWorld2D : public Component {
 
   std::unique_ptr<Impl> impl_;
   ListenerId fixedStep_ = 0;
+  ListenerId wakeSource_ = 0;
   ListenerId sceneLoaded_ = 0;
 };
 

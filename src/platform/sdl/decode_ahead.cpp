@@ -76,6 +76,11 @@ std::size_t DecodeAhead::ready() const {
   return done_.size();
 }
 
+void DecodeAhead::setFinishedHook(std::function<void()> hook) {
+  std::lock_guard lock(mutex_);
+  finished_ = std::move(hook);
+}
+
 void DecodeAhead::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -98,6 +103,11 @@ void DecodeAhead::run() {
     state = State::Done;
     doneBytes_ += image.pixels.size();
     done_.emplace_back(std::move(file), std::move(image));
+    if (std::function<void()> hook = finished_) {
+      lock.unlock();
+      hook();
+      lock.lock();
+    }
   }
 }
 

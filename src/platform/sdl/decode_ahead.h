@@ -50,6 +50,9 @@ class DecodeAhead {
   std::size_t waiting() const;
   // Finished pictures held.
   std::size_t ready() const;
+  // Called on the worker's thread after each picture it finishes, so a
+  // window resting until input wakes to make its texture.
+  void setFinishedHook(std::function<void()> hook);
 
  private:
   enum class State { Queued, Decoding, Abandoned, Done, Taken };
@@ -63,6 +66,7 @@ class DecodeAhead {
   std::unordered_map<std::string, State> states_;
   std::deque<std::pair<std::string, RgbaImage>> done_;
   std::size_t doneBytes_ = 0;
+  std::function<void()> finished_;
   bool stop_ = false;
   std::thread worker_;  // last: started when everything else is ready
 };

@@ -94,6 +94,10 @@ int SizeGroups::pixelSize(const GameObject& object, const Text& text, float scal
   visit(visit, *root);
   if (shared == 0) shared = fitOf(object, text);
   shared_[key] = shared;
+  if (auto [was, fresh] = last_.try_emplace(key, shared); !fresh && was->second != shared) {
+    was->second = shared;
+    resized_ = true;
+  }
   return shared;
 }
 

@@ -32,13 +32,18 @@ class SizeGroups {
  public:
   explicit SizeGroups(TextEngine& text) : text_(text) {}
   // Call at the start of each frame: labels may have changed.
-  void newFrame() { shared_.clear(); }
+  void newFrame() { shared_.clear(), resized_ = false; }
   // The size `text` (a label of a group) draws at, at `scale`.
   int pixelSize(const GameObject& object, const Text& text, float scale);
+  // A group's size this frame differs from the one it was last drawn at:
+  // labels of the group that did not change themselves look different too.
+  bool resized() const { return resized_; }
 
  private:
+  using Key = std::tuple<const GameObject*, std::string, int>;
   TextEngine& text_;
-  std::map<std::tuple<const GameObject*, std::string, int>, int> shared_;
+  std::map<Key, int> shared_, last_;
+  bool resized_ = false;
 };
 
 // The input field whose shown text `text` is, when its caret shows now.

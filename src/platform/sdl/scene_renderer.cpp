@@ -102,7 +102,7 @@ Affine SceneRenderer::rootPlacement(const GameObject& root) const {
   return toTarget * Affine::scale(worldToCanvas, worldToCanvas) * localAffine(root);
 }
 
-void SceneRenderer::draw(Engine& engine, WindowSize size) {
+void SceneRenderer::beginFrame(Engine& engine, WindowSize size) {
   // The shared texture of composed pictures filled up last frame (some went
   // to textures of their own) while much of it holds pictures no longer
   // shown: start it afresh and compose them all again.
@@ -111,81 +111,393 @@ void SceneRenderer::draw(Engine& engine, WindowSize size) {
     // Pictures that went to textures of their own move in too.
     for (auto& [object, c] : composites_) c.place.reset(), c.contentKey = 0;
   }
+  size_ = size;
   canvas_ = CanvasTransform(size, engine.canvasSize());
   sizeGroups_.newFrame();
   stats_ = {};
   batcher_.resetCount();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   // The bars around the canvas continue the scene's own backdrop, so a
   // window of another shape looks framed rather than unfinished.
-  Color background{0.2f, 0.2f, 0.25f, 1};
-  Color bars = kLetterboxColor;
-  if (Camera* camera = engine.findObjectOfType<Camera>()) background = bars = camera->backgroundColor;
-  SDL_Color barColor = drawColor(bars, 1);
-  SDL_SetRenderDrawColor(renderer_, barColor.r, barColor.g, barColor.b, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Color bg = drawColor(background, 1);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  background_ = {0.2f, 0.2f, 0.25f, 1};
+  bars_ = kLetterboxColor;
+  if (Camera* camera = engine.findObjectOfType<Camera>()) background_ = bars_ = camera->backgroundColor;
   Rect view = canvas_.viewport();
-  SDL_Rect viewRect{int(std::lround(view.x)), int(std::lround(view.y)), int(std::lround(view.width)),
-                    int(std::lround(view.height))};
-  SDL_RenderFillRect(renderer_, &viewRect);
+  viewRect_ = {int(std::lround(view.x)), int(std::lround(view.y)), int(std::lround(view.width)),
+               int(std::lround(view.height))};
 
   // World objects and camera canvases first, in tree order; overlay canvases
   // on top by their sorting order.
-  std::vector<GameObject*> world, overlay;
+  std::vector<GameObject*> overlay;
+  drawOrder_.clear();
   for (const auto& root : engine.roots()) {
     const Canvas* canvas = root->getComponent<Canvas>();
     if (canvas && canvas->renderMode == CanvasRenderMode::ScreenSpaceOverlay) overlay.push_back(root.get());
-    else world.push_back(root.get());
+    else drawOrder_.push_back(root.get());
   }
   std::stable_sort(overlay.begin(), overlay.end(), [](GameObject* a, GameObject* b) {
     return a->getComponent<Canvas>()->sortingOrder < b->getComponent<Canvas>()->sortingOrder;
   });
-  for (auto* list : {&world, &overlay})
-    for (GameObject* root : *list) {
-      Context ctx;
-      ctx.toScreen = rootPlacement(*root);
-      drawTree(*root, ctx, true);
-    }
-  batcher_.flush();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  stats_.drawCalls = batcher_.drawCalls();
+  drawOrder_.insert(drawOrder_.end(), overlay.begin(), overlay.end());
+}
 
-  for (auto it = composites_.begin(); it != composites_.end();) {
-    bool keep = it->second.used && it->second.object.get() == it->first;
-    it->second.used = false;
-    it = keep ? std::next(it) : composites_.erase(it);
+void SceneRenderer::setClip(const std::optional<SDL_Rect>& clip) {
+  activeClip_ = clip;
+  SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+}
+
+void SceneRenderer::clearArea(const SDL_Rect* area) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_Color barColor = drawColor(bars_, 1);
+  SDL_SetRenderDrawColor(renderer_, barColor.r, barColor.g, barColor.b, 255);
+  if (area) SDL_RenderFillRect(renderer_, area);
+  else SDL_RenderClear(renderer_);
+  SDL_Color bg = drawColor(background_, 1);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(renderer_, &viewRect_);
+}
+
+void SceneRenderer::drawRoots() {
+  for (GameObject* root : drawOrder_) {
+    if (split_ && split_->done) break;
+    Context ctx;
+    ctx.toScreen = rootPlacement(*root);
+    drawTree(*root, ctx, true);
   }
-  if (texts_.size() > 512)
-    for (auto it = texts_.begin(); it != texts_.end();) it = it->second.used ? std::next(it) : texts_.erase(it);
-  for (auto& [key, t] : texts_) t.used = false;
+  batcher_.flush();
+}
+
+void SceneRenderer::draw(Engine& engine, WindowSize size) {
+  beginFrame(engine, size);
+  drawWhole(engine);
+}
+
+void SceneRenderer::drawWhole(Engine& engine) {
+  dropStill();
+  split_.reset();
+  region_ = nullptr;
+  damage_.forgetBoxes();
+  setClip(std::nullopt);
+  clearArea(nullptr);
+  drawRoots();
+  endFrame(engine, true);
+}
+
+void SceneRenderer::endFrame(Engine& engine, bool whole) {
+  setClip(std::nullopt);
+  stats_.drawCalls = batcher_.drawCalls();
+  stats_.whole = whole;
+  // Pictures of what a partial frame did not reach are still on screen: only
+  // a whole frame tells what is no longer drawn.
+  if (whole) {
+    for (auto it = composites_.begin(); it != composites_.end();) {
+      bool keep = it->second.used && it->second.object.get() == it->first;
+      it->second.used = false;
+      it = keep ? std::next(it) : composites_.erase(it);
+    }
+    if (texts_.size() > 512)
+      for (auto it = texts_.begin(); it != texts_.end();) it = it->second.used ? std::next(it) : texts_.erase(it);
+    for (auto& [key, t] : texts_) t.used = false;
+  }
   textures_.collect();
+  damage_.frameDrawn(engine, drawOrder_);
+  shown_ = Shown{size_, viewRect_, bars_, background_};
+}
+
+void SceneRenderer::drawChanges(Engine& engine, WindowSize size) {
+  beginFrame(engine, size);
+  auto same = [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  const bool sameFrame = shown_ && shown_->size == size && SDL_RectEquals(&shown_->view, &viewRect_) &&
+                         same(shown_->bars, bars_) && same(shown_->background, background_);
+  std::optional<std::vector<GameObject*>> changed;
+  if (sameFrame) changed = damage_.changedSince(drawOrder_);
+  if (!changed) {
+    lastChanged_.clear();
+    return drawWhole(engine);
+  }
+  if (changed->empty()) {
+    // Nothing shown changed: a window that keeps its pixels keeps the frame.
+    if (!keepsFrame_ && stillFor_) return drawWhole(engine);
+    if (keepsFrame_) {
+      stats_.parts = 0;
+      endFrame(engine, false);
+      return;
+    }
+  }
+  // The scene under the first changed object is kept as a picture while
+  // nothing before it changes: the same objects changing two frames running
+  // (a drag, a floating logo, a tap's flourish beside them) start it, and it
+  // lasts while every change lies at or after it.
+  // The same objects two frames running move the picture down to the first
+  // of them, so as little as possible is drawn over it.
+  GameObject* target = nullptr;
+  if (!changed->empty() && *changed == lastChanged_ && changed->front()->activeInHierarchy()) target = changed->front();
+  else if (stillFor_ && stillFor_->activeInHierarchy() && !changed->empty() && allFrom(*stillFor_, *changed))
+    target = stillFor_;
+  lastChanged_ = *changed;
+  // A change seen once is drawn whole: pictures cut at the edge of a part
+  // would not sample as they do whole, and a kept picture costs a frame.
+  if (!target) return drawWhole(engine);
+  const SDL_Rect screen{0, 0, size.width, size.height};
+  std::vector<SDL_Rect> parts;
+  if (keepsFrame_) {
+    std::vector<SDL_Rect> boxes;
+    for (GameObject* object : *changed) {
+      SDL_Rect box = measure(*object);
+      if (std::optional<SDL_Rect> was = damage_.recorded(object)) box = boxUnion(box, *was);
+      boxes.push_back(box);
+    }
+    parts = closeOver(*target, mergeBoxes(std::move(boxes)), screen);
+  } else {
+    parts.push_back(screen);
+  }
+  if (stillFor_ != target && !buildStill(*target)) return drawWhole(engine);
+  for (const SDL_Rect& part : parts) {
+    setClip(part);
+    region_ = &part;
+    SDL_RenderCopy(renderer_, still_.get(), &part, &part);
+    split_ = Split{target, SplitPart::From, {}, false, false};
+    for (const GameObject* p = target->parent(); p; p = p->parent()) split_->ancestors.push_back(p);
+    drawRoots();
+    split_.reset();
+  }
+  region_ = nullptr;
+  // A label's new size resized its whole group, also where nothing was drawn.
+  if (sizeGroups_.resized()) return drawWhole(engine);
+  stats_.parts = int(parts.size());
+  stats_.fromStill = true;
+  endFrame(engine, false);
+}
+
+bool SceneRenderer::allFrom(const GameObject& target, const std::vector<GameObject*>& changed) const {
+  // Where an object comes in drawing order: its root's place, then the
+  // sibling index of each object on the way down.
+  auto place = [this](const GameObject& o) {
+    std::vector<int> path;
+    const GameObject* at = &o;
+    for (; at->parent(); at = at->parent()) path.push_back(at->siblingIndex());
+    auto root = std::find(drawOrder_.begin(), drawOrder_.end(), at);
+    path.push_back(int(root - drawOrder_.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+  };
+  const std::vector<int> from = place(target);
+  for (const GameObject* c : changed) {
+    if (c == &target || c->isChildOf(&target)) continue;
+    // An ancestor of the target changes what lies under it; anything drawn
+    // earlier is in the kept picture.
+    if (target.isChildOf(c) || place(*c) < from) return false;
+  }
+  return true;
+}
+
+std::vector<SDL_Rect> SceneRenderer::closeOver(GameObject& target, std::vector<SDL_Rect> parts,
+                                               const SDL_Rect& screen) {
+  // Grow the parts until every picture drawn in one lies wholly inside it:
+  // a picture cut at a part's edge would sample differently from whole.
+  split_ = Split{&target, SplitPart::From, {}, false, false};
+  for (const GameObject* p = target.parent(); p; p = p->parent()) split_->ancestors.push_back(p);
+  for (int round = 0; round < 6; ++round) {
+    bool grown = false;
+    split_->passed = false;
+    for (GameObject* root : drawOrder_) closeTree(*root, parts, grown);
+    parts = mergeBoxes(std::move(parts));
+    if (!grown) break;
+    if (round == 5) parts.assign(1, screen);
+  }
+  split_.reset();
+  std::vector<SDL_Rect> onScreen;
+  for (const SDL_Rect& r : parts) {
+    SDL_Rect cut;
+    if (SDL_IntersectRect(&r, &screen, &cut)) onScreen.push_back(cut);
+  }
+  return onScreen;
+}
+
+void SceneRenderer::closeTree(GameObject& object, std::vector<SDL_Rect>& parts, bool& grown) {
+  if (!object.activeSelf() || object.isDestroying()) return;
+  const Role role = splitRole(object);
+  if (role == Role::Skip || role == Role::Stop) return;
+  const uint64_t drawn = damage_.drawnRevision();
+  // Changed subtrees are in the parts already, where they are and where they were.
+  if (object.ownRevision() > drawn) return;
+  if (role == Role::Whole && object.revision() <= drawn) {
+    std::optional<SDL_Rect> all = damage_.recorded(&object);
+    if (!all || std::none_of(parts.begin(), parts.end(), [&](const SDL_Rect& p) { return boxesMeet(p, *all); })) return;
+  }
+  if (role == Role::Whole)
+    if (std::optional<SDL_Rect> own = damage_.recordedOwn(&object))
+      for (SDL_Rect& part : parts)
+        if (boxesMeet(part, *own)) {
+          SDL_Rect both = boxUnion(part, *own);
+          if (!SDL_RectEquals(&both, &part)) part = both, grown = true;
+        }
+  if (const ComposedGroup* g = object.getComponent<ComposedGroup>(); g && g->enabled() && role == Role::Whole) return;
+  for (int i = 0; i < object.childCount(); ++i) closeTree(*object.child(i), parts, grown);
+}
+
+bool SceneRenderer::contextOf(GameObject& object, Context& ctx) {
+  std::vector<GameObject*> chain;
+  for (GameObject* p = object.parent(); p; p = p->parent()) chain.push_back(p);
+  std::reverse(chain.begin(), chain.end());
+  ctx = Context{};
+  ctx.toScreen = rootPlacement(chain.empty() ? object : *chain.front());
+  for (size_t i = 0; i < chain.size(); ++i) {
+    GameObject& a = *chain[i];
+    if (!a.activeSelf() || a.isDestroying()) return false;
+    if (i > 0) ctx.toScreen = ctx.toScreen * localAffine(a);
+    if (const CanvasGroup* group = a.getComponent<CanvasGroup>(); group && group->enabled())
+      ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
+    if (const Mask* mask = a.getComponent<Mask>(); mask && mask->enabled() && a.hasRect())
+      ctx.clip = intersectClip(ctx.clip, screenBox(ctx.toScreen, localRect(a)));
+  }
+  return ctx.alpha > 0;
+}
+
+SDL_Rect SceneRenderer::measure(GameObject& object) {
+  Context ctx;
+  if (!contextOf(object, ctx)) return {0, 0, 0, 0};
+  measuring_ = true;
+  gathered_ = {0, 0, 0, 0};
+  drawTree(object, ctx, object.parent() == nullptr);
+  measuring_ = false;
+  return gathered_;
+}
+
+bool SceneRenderer::buildStill(GameObject& target) {
+  if (!still_ || !(stillSize_ == size_)) {
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) format = SDL_GetWindowPixelFormat(window);
+    // The window's own format, so copying the picture back changes no pixel.
+    still_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size_.width, size_.height));
+    if (!still_) {
+      log::warn("renderer: cannot keep the still scene (", SDL_GetError(), "); drawing it whole");
+      return false;
+    }
+    SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
+    stillSize_ = size_;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, still_.get());
+  setClip(std::nullopt);
+  clearArea(nullptr);
+  region_ = nullptr;
+  split_ = Split{&target, SplitPart::Below, {}, false, false};
+  for (const GameObject* p = target.parent(); p; p = p->parent()) split_->ancestors.push_back(p);
+  drawRoots();
+  split_.reset();
+  SDL_SetRenderTarget(renderer_, previous);
+  stillFor_ = &target;
+  return true;
+}
+
+void SceneRenderer::dropStill() {
+  stillFor_ = nullptr;
+  still_.reset();
+}
+
+SceneRenderer::Role SceneRenderer::splitRole(const GameObject& object) {
+  Split& s = *split_;
+  if (&object == s.target) {
+    if (s.part == SplitPart::Below) {
+      s.done = true;
+      return Role::Stop;
+    }
+    s.passed = true;
+    return Role::Whole;
+  }
+  if (std::find(s.ancestors.begin(), s.ancestors.end(), &object) != s.ancestors.end()) return Role::Ancestor;
+  if (s.part == SplitPart::Below) return Role::Whole;
+  return s.passed ? Role::Whole : Role::Skip;
+}
+
+void SceneRenderer::note(const Affine& m, Rect local, const Context& ctx) {
+  if (ctx.composing) return;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vector2 c : {Vector2{local.x, local.y}, Vector2{local.x + local.width, local.y},
+                    Vector2{local.x, local.y + local.height}, Vector2{local.x + local.width, local.y + local.height}}) {
+    Vector2 p = m.apply(c);
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  if (!(x1 >= x0) || !(y1 >= y0)) return;
+  // Outward to whole pixels, and one more for filtering at the edges.
+  int ix0 = int(std::floor(std::max(x0, -1e6f))) - 1, iy0 = int(std::floor(std::max(y0, -1e6f))) - 1;
+  int ix1 = int(std::ceil(std::min(x1, 1e6f))) + 1, iy1 = int(std::ceil(std::min(y1, 1e6f))) + 1;
+  SDL_Rect box{ix0, iy0, ix1 - ix0, iy1 - iy0};
+  if (ctx.clip) {
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&box, &*ctx.clip, &cut)) return;
+    box = cut;
+  }
+  gathered_ = boxUnion(gathered_, box);
 }
 
 void SceneRenderer::drawTree(GameObject& object, const Context& parent, bool isRoot) {
   if (!object.activeSelf() || object.isDestroying()) return;
+  // Boxes are kept of what goes on screen, not into composed pictures or measures.
+  const bool tracking = !parent.composing && !measuring_;
+  const Role role = split_ && !parent.composing && !measuring_ ? splitRole(object) : Role::Whole;
+  if (role == Role::Stop) return;
+  if (role == Role::Skip) {
+    if (std::optional<SDL_Rect> was = damage_.recorded(&object)) gathered_ = boxUnion(gathered_, *was);
+    return;
+  }
   Context ctx = parent;
   if (!isRoot) ctx.toScreen = parent.toScreen * localAffine(object);
+  ctx.moved = parent.moved || object.ownRevision() > damage_.drawnRevision();
   // A composed group's own fade applies when its picture is drawn, not inside it.
   bool composedRoot = isRoot && ctx.composing;
   if (const CanvasGroup* group = object.getComponent<CanvasGroup>(); group && group->enabled() && !composedRoot)
     ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
   if (ctx.alpha <= 0) return;
+  // Drawing a part again: what did not change and lies outside it is left
+  // as the window shows it.
+  if (tracking && region_ && role == Role::Whole && !ctx.moved && object.revision() <= damage_.drawnRevision()) {
+    std::optional<SDL_Rect> was = damage_.recorded(&object);
+    if (!was) return;
+    if (!boxesMeet(*was, *region_)) {
+      gathered_ = boxUnion(gathered_, *was);
+      return;
+    }
+  }
+  if (!tracking) return drawSubtree(object, ctx, role);
+  SDL_Rect outer = gathered_;
+  gathered_ = {0, 0, 0, 0};
+  drawSubtree(object, ctx, role);
+  SDL_Rect box = gathered_;
+  // An ancestor of the split object was drawn in part: what it covered stays.
+  if (role == Role::Ancestor)
+    if (std::optional<SDL_Rect> was = damage_.recorded(&object)) box = boxUnion(box, *was);
+  damage_.record(&object, box);
+  gathered_ = boxUnion(outer, box);
+}
 
-  if (!ctx.composing) {
+void SceneRenderer::drawSubtree(GameObject& object, Context ctx, Role role) {
+  // The box of the object's own drawing is kept beside its subtree's.
+  auto own = [&](auto&& drawIt) {
+    if (ctx.composing || measuring_) return drawIt();
+    SDL_Rect before = gathered_;
+    gathered_ = {0, 0, 0, 0};
+    drawIt();
+    damage_.recordOwn(&object, gathered_);
+    gathered_ = boxUnion(before, gathered_);
+  };
+  if (!ctx.composing && role != Role::Ancestor) {
     if (const ComposedGroup* composed = object.getComponent<ComposedGroup>(); composed && composed->enabled()) {
-      drawComposed(object, ctx);
+      own([&] { drawComposed(object, ctx); });
       return;
     }
   }
   const Mask* mask = object.getComponent<Mask>();
   bool masking = mask && mask->enabled() && object.hasRect();
-  drawOwn(object, ctx, !masking || mask->showMaskGraphic);
+  // An ancestor of the split object draws itself below it, never over it.
+  if (role != Role::Ancestor || split_->part == SplitPart::Below)
+    own([&] { drawOwn(object, ctx, !masking || mask->showMaskGraphic); });
   if (masking) ctx.clip = intersectClip(ctx.clip, screenBox(ctx.toScreen, localRect(object)));
   if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return;
-  for (int i = 0; i < object.childCount(); ++i) drawTree(*object.child(i), ctx, false);
+  for (int i = 0; i < object.childCount(); ++i) {
+    drawTree(*object.child(i), ctx, false);
+    if (split_ && split_->done) return;
+  }
 }
 
 void SceneRenderer::drawOwn(const GameObject& object, const Context& ctx, bool images) {
@@ -204,6 +516,8 @@ void SceneRenderer::drawOwn(const GameObject& object, const Context& ctx, bool i
 
 void SceneRenderer::drawTextured(SDL_Texture* texture, Rect local, Rect uv, const Context& ctx, Color color) {
   if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return;
+  note(ctx.toScreen, local, ctx);
+  if (measuring_) return;
   Mesh& mesh = batcher_.begin(texture, ctx.clip);
   appendQuads(mesh, {{local, uv}}, ctx.toScreen, drawColor(color, ctx.alpha));
 }
@@ -222,7 +536,9 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
     ctx.toScreen = outer.toScreen * Affine::translate(cx, 0) * Affine::scale(-1, 1) * Affine::translate(-cx, 0);
   }
   if (!image.sprite) {
+    if (measuring_) return note(ctx.toScreen, rect, ctx);
     if (ctx.toScreen.axisAligned()) {
+      note(ctx.toScreen, rect, ctx);
       Vector2 a = ctx.toScreen.apply({rect.x, rect.y}), b = ctx.toScreen.apply({rect.x + rect.width, rect.y + rect.height});
       SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
       batcher_.fill(r, color, ctx.clip);
@@ -233,6 +549,8 @@ void SceneRenderer::drawImage(const GameObject& object, const Image& image, cons
   }
   const Sprite& sprite = *image.sprite;
   if (image.preserveAspect) rect = keepAspect(rect, sprite.box);
+  note(ctx.toScreen, rect, ctx);
+  if (measuring_) return;
   // A picture wholly outside its masks (a panel's rows scrolled away) is not
   // drawn, so its sheet is never decoded for it.
   if (outsideClip(ctx.clip, ctx.toScreen, rect)) return;
@@ -264,11 +582,13 @@ void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& r, const Context& c
   if (!r.sprite || r.color.a <= 0) return;
   const Sprite& sprite = *r.sprite;
   Rect rect = spriteRendererRect(r);
+  Context flipped = ctx;
+  flipped.toScreen = ctx.toScreen * Affine::scale(r.flipX ? -1 : 1, r.flipY ? -1 : 1);
+  note(flipped.toScreen, rect, ctx);
+  if (measuring_) return;
   if (outsideClip(ctx.clip, ctx.toScreen, rect)) return;
   TextureStore::Found tex = textures_.textureFor(sprite);
   if (!tex.texture) return;
-  Context flipped = ctx;
-  flipped.toScreen = ctx.toScreen * Affine::scale(r.flipX ? -1 : 1, r.flipY ? -1 : 1);
   std::vector<Quad> quads;
   if (tex.checker) quads.push_back({rect, {0, 0, 1, 1}});
   else quads = spriteQuads(sprite, rect, ImageType::Simple, tex.width, tex.height);
@@ -444,6 +764,8 @@ bool SceneRenderer::composePixels(GameObject& object, int from, int to, bool wit
   px.assign(size_t(w) * h * 4, 0);
   bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), w * 4) == 0;
   SDL_SetRenderTarget(renderer_, previous);
+  // Back on the frame, under the part being drawn.
+  SDL_RenderSetClipRect(renderer_, activeClip_ ? &*activeClip_ : nullptr);
   if (!read) {
     log::error("renderer: cannot read back the picture of ", object.name(), ": ", SDL_GetError());
     return false;
@@ -509,6 +831,11 @@ void SceneRenderer::drawSplit(GameObject& object, const Composite& c, const Cont
 }
 
 void SceneRenderer::drawComposed(GameObject& object, const Context& ctx) {
+  if (measuring_) {
+    // The picture covers the group's bounds, as made when it is composed.
+    if (std::optional<Rect> bounds = subtreeBounds(object, Affine{})) note(ctx.toScreen, *bounds, ctx);
+    return;
+  }
   uint64_t own = 0x5eed;
   // The picture depends on the layers and the root's own drawing, not on its fade.
   for (const auto& comp : object.components())

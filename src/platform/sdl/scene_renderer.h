@@ -19,6 +19,7 @@
 #include "platform/sdl/affine.h"
 #include "platform/sdl/batcher.h"
 #include "platform/sdl/composite_atlas.h"
+#include "platform/sdl/frame_damage.h"
 #include "platform/sdl/label_layout.h"
 #include "platform/sdl/text_engine.h"
 #include "platform/sdl/texture_store.h"
@@ -37,6 +38,12 @@ struct FrameStats {
   // below it and above it composed, that layer drawn as it is.
   int composedSplit = 0;
   int composedDrawn = 0;
+  // How the frame was drawn: whole, or only the rectangles that changed
+  // (`parts` of them, none when nothing shown changed); `fromStill` when the
+  // scene under the one moving object came from its kept picture.
+  bool whole = true;
+  int parts = 0;
+  bool fromStill = false;
 };
 
 class SceneRenderer {
@@ -45,6 +52,17 @@ class SceneRenderer {
 
   // Clears the target and draws every root of `engine` for a window of `size`.
   void draw(Engine& engine, WindowSize size);
+  // Draws what changed since the last frame drawn here. Where the target
+  // keeps its pixels between frames (setTargetKeepsFrame) only the areas
+  // that changed are drawn again. While the same few objects keep changing
+  // (something dragged, a floating logo) the scene under the first of them
+  // is kept as a picture, so a frame costs that picture, the objects and
+  // what lies over them; any other change drops the picture. Draws whole
+  // when it cannot tell.
+  void drawChanges(Engine& engine, WindowSize size);
+  // True when the target still holds the last frame when the next begins
+  // (the software renderer's window); else every frame covers the window.
+  void setTargetKeepsFrame(bool keeps) { keepsFrame_ = keeps; }
   const FrameStats& stats() const { return stats_; }
   // Composed pictures share one texture (one batch for all characters) on
   // renderers where draw calls cost; the software renderer keeps them apart,
@@ -59,7 +77,19 @@ class SceneRenderer {
     float alpha = 1;                 // canvas-group alpha so far
     std::optional<SDL_Rect> clip;    // masks so far, target pixels
     bool composing = false;          // drawing into a composed group's texture
+    bool moved = false;              // it or an ancestor changed since the last frame
   };
+  // Drawing the frame around one object: the part below it (into the kept
+  // picture), or it and everything after it.
+  enum class SplitPart { Below, From };
+  struct Split {
+    GameObject* target = nullptr;
+    SplitPart part = SplitPart::Below;
+    std::vector<const GameObject*> ancestors;
+    bool passed = false;  // the target is drawn (From)
+    bool done = false;    // the target is reached (Below): draw no more
+  };
+  enum class Role { Whole, Ancestor, Skip, Stop };
   struct Composite {
     Ref<GameObject> object;
     uint64_t contentKey = 0;
@@ -84,6 +114,32 @@ class SceneRenderer {
   };
 
   void drawTree(GameObject& object, const Context& parent, bool isRoot);
+  void drawSubtree(GameObject& object, Context ctx, Role role);
+  Role splitRole(const GameObject& object);
+  // Frame set-up shared by whole and partial frames: colours, roots in
+  // drawing order, counters.
+  void beginFrame(Engine& engine, WindowSize size);
+  void drawWhole(Engine& engine);
+  void endFrame(Engine& engine, bool whole);
+  // The window's bars and the canvas backdrop, inside `area` (all when null).
+  void clearArea(const SDL_Rect* area);
+  void drawRoots();
+  // True when every changed object is `target`, inside it or drawn after it.
+  bool allFrom(const GameObject& target, const std::vector<GameObject*>& changed) const;
+  // The parts grown until each picture drawn in the frame from `target` on
+  // lies wholly inside one (or the whole screen).
+  std::vector<SDL_Rect> closeOver(GameObject& target, std::vector<SDL_Rect> parts, const SDL_Rect& screen);
+  void closeTree(GameObject& object, std::vector<SDL_Rect>& parts, bool& grown);
+  // What the object's subtree covers on screen now (empty when not shown).
+  SDL_Rect measure(GameObject& object);
+  // The drawing context of `object`'s parent; false when it is not shown.
+  bool contextOf(GameObject& object, Context& ctx);
+  // The scene drawn up to (not including) `target` into the kept picture.
+  bool buildStill(GameObject& target);
+  void dropStill();
+  // Adds what `local` (under `m`) covers on screen to the box being gathered.
+  void note(const Affine& m, Rect local, const Context& ctx);
+  void setClip(const std::optional<SDL_Rect>& clip);
   void drawImage(const GameObject& object, const Image& image, const Context& ctx);
   void drawSpriteRenderer(const SpriteRenderer& sprite, const Context& ctx);
   void drawText(const GameObject& object, const Text& text, const Context& ctx);
@@ -128,6 +184,29 @@ class SceneRenderer {
   };
   std::map<std::string, TextTextures> texts_;
   SizeGroups sizeGroups_{text_};
+
+  // Partial frames.
+  FrameDamage damage_;
+  bool keepsFrame_ = false;
+  WindowSize size_;
+  std::vector<GameObject*> drawOrder_;
+  Color bars_, background_;
+  SDL_Rect viewRect_{0, 0, 0, 0};
+  struct Shown {
+    WindowSize size;
+    SDL_Rect view{0, 0, 0, 0};
+    Color bars, background;
+  };
+  std::optional<Shown> shown_;  // what the last frame's frame looked like
+  std::optional<Split> split_;
+  const SDL_Rect* region_ = nullptr;  // the part being drawn again
+  bool measuring_ = false;
+  SDL_Rect gathered_{0, 0, 0, 0};  // screen box of what the current subtree drew
+  std::optional<SDL_Rect> activeClip_;
+  std::vector<GameObject*> lastChanged_;  // what changed in the last frame
+  TexturePtr still_;
+  GameObject* stillFor_ = nullptr;
+  WindowSize stillSize_;
 };
 
 // The 2D part of an object's local transform (position, rotation, scale).

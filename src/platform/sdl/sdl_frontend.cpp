@@ -9,6 +9,7 @@
 #include "platform/sdl/mixer_backend.h"
 #include "platform/services/devices.h"
 #include "platform/services/log.h"
+#include "platform/services/main_thread.h"
 #include "platform/ui/key_names.h"
 
 namespace lf::sdl {
@@ -16,8 +17,6 @@ namespace {
 
 // Longest real time one frame may advance the game (after a stall or a drag of the window).
 constexpr float kMaxFrameSeconds = 0.1f;
-// How long an idle frame waits for input before the game's timers run again.
-constexpr int kIdleWaitMs = 50;
 // Shortest frame when the renderer does not wait for the display.
 constexpr double kFrameCap = 1.0 / 60;
 
@@ -94,7 +93,13 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(const FrontendOptions& options, s
   // Without a display the software renderer draws into the window's own
   // pixels, which follow resizes; the offscreen GL surface keeps its first size.
   const char* driver = SDL_GetCurrentVideoDriver();
-  bool offscreen = driver && std::string(driver) == "offscreen" && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const char* renderDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool offscreen = driver && std::string(driver) == "offscreen" && !renderDriver;
+  // Software drawing shows its pixels best through the window system's own
+  // image (shared memory on X11): a GL-backed window surface would send
+  // every frame through the GL driver again (llvmpipe without a GPU).
+  if (renderDriver && std::string(renderDriver) == "software")
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (!offscreen)
     f->renderer_ = SDL_CreateRenderer(f->window_, -1,
                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -103,6 +108,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(const FrontendOptions& options, s
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (!f->renderer_) {
     if (!offscreen) log::info("window: no accelerated renderer (", SDL_GetError(), "); drawing in software");
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (!f->renderer_) return fail("cannot make a renderer");
@@ -116,12 +122,28 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(const FrontendOptions& options, s
   SDL_StopTextInput();
   f->text_ = std::make_unique<TextEngine>(options.assets / "fonts");
   f->scene_ = std::make_unique<SceneRenderer>(f->renderer_, *f->text_);
+  // The software renderer draws into the window's own pixels, which stay
+  // from one frame to the next: a frame need only draw what changed. Other
+  // renderers' back buffers are undefined after presenting.
+  f->scene_->setTargetKeepsFrame(SDL_GetRendererInfo(f->renderer_, &info) == 0 &&
+                                 (info.flags & SDL_RENDERER_SOFTWARE) != 0);
   f->updateSize();
   f->lastTick_ = SDL_GetPerformanceCounter();
+  // Answers of device services posted from other threads, and pictures the
+  // decoding worker finished, wake a resting window.
+  static Uint32 wakeEvent = SDL_RegisterEvents(1);
+  auto wake = [] {
+    SDL_Event e{};
+    e.type = wakeEvent;
+    SDL_PushEvent(&e);
+  };
+  mainThread().setWakeHook(wake);
+  f->scene_->textures().ahead().setFinishedHook(wake);
   return f;
 }
 
 SdlFrontend::~SdlFrontend() {
+  mainThread().setWakeHook({});
   scene_.reset();
   text_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -262,8 +284,9 @@ void SdlFrontend::pollInput(std::vector<InputEvent>& out) {
   while (SDL_PollEvent(&e)) translate(e, out);
 }
 
-void SdlFrontend::render(Engine& engine) {
-  scene_->draw(engine, size_);
+void SdlFrontend::render(Engine& engine, bool changesOnly) {
+  if (changesOnly) scene_->drawChanges(engine, size_);
+  else scene_->draw(engine, size_);
   lastEngine_ = &engine;
   drewEver_ = true;
 }
@@ -291,7 +314,8 @@ void SdlFrontend::workAhead(Engine& engine) {
     sheetsSeen_ = resources.loadedSheetCount();
     scene_->textures().adoptDecodedAhead(resources.loadedSheets());
   }
-  scene_->textures().uploadOneAhead();
+  // One texture a frame; while they come the window stays awake for the next.
+  if (scene_->textures().uploadOneAhead()) engine.keepAwake();
 }
 
 void SdlFrontend::present(Engine& engine) {
@@ -302,7 +326,8 @@ void SdlFrontend::present(Engine& engine) {
   ScreenRecorder& recorder = devices().screenRecorder();
   bool recording = recorder.isRecording();
   if (!recording && !dirty_ && !engine.needsRedraw() && lastEngine_ == &engine) return;
-  render(engine);
+  // The window still shows the last frame unless it was exposed or reset.
+  render(engine, !dirty_ && lastEngine_ == &engine);
   stats_ = scene_->stats();
   if (recording) {
     RgbaImage frame = readBackBuffer();
@@ -320,19 +345,37 @@ void SdlFrontend::present(Engine& engine) {
   drewLast_ = true;
 }
 
-float SdlFrontend::frameSeconds() {
-  // Nothing was drawn last frame: wait for input (or the next timer tick)
-  // instead of spinning; vsync paces the frames that do draw.
-  if (waitWhenIdle_ && !drewLast_ && !dirty_) SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
-  // Without vsync (software drawing) animation is held to 60 frames a second.
-  if (waitWhenIdle_ && drewLast_ && !vsync_) {
-    double spent = double(SDL_GetPerformanceCounter() - lastTick_) / double(SDL_GetPerformanceFrequency());
-    if (spent < kFrameCap) SDL_Delay(Uint32((kFrameCap - spent) * 1000));
+void SdlFrontend::waitForFrame(double seconds) {
+  rested_ = 0;
+  if (!waitWhenIdle_) return;
+  // A recording or a window to draw again wants its frame now.
+  if (dirty_ || devices().screenRecorder().isRecording()) seconds = 0;
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  auto since = [&] { return double(SDL_GetPerformanceCounter() - lastTick_) / frequency; };
+  // Without vsync (software drawing) frames are held to 60 a second.
+  const double pace = vsync_ ? 0 : kFrameCap;
+  if (seconds <= Engine::kDecorativeFrame + 1e-6) {
+    // Pacing: a short sleep that input does not cut (it is read next frame).
+    double left = std::max(seconds, pace) - since();
+    if (left > 0) SDL_Delay(Uint32(left * 1000));
+    return;
   }
+  // At rest: sleep until input (or a device answer) arrives or the deadline.
+  Uint64 start = SDL_GetPerformanceCounter();
+  if (!std::isfinite(seconds)) {
+    SDL_WaitEvent(nullptr);
+  } else {
+    double left = seconds - since();
+    if (left > 0) SDL_WaitEventTimeout(nullptr, int(std::min(std::ceil(left * 1000), 1e9)));
+  }
+  rested_ = double(SDL_GetPerformanceCounter() - start) / frequency;
+}
+
+float SdlFrontend::frameSeconds() {
   Uint64 now = SDL_GetPerformanceCounter();
-  float seconds = float(double(now - lastTick_) / double(SDL_GetPerformanceFrequency()));
+  double seconds = double(now - lastTick_) / double(SDL_GetPerformanceFrequency()) - rested_;
   lastTick_ = now;
-  return std::clamp(seconds, 0.0f, kMaxFrameSeconds);
+  return std::clamp(float(seconds), 0.0f, kMaxFrameSeconds);
 }
 
 RgbaImage SdlFrontend::readFrame() {
@@ -341,7 +384,7 @@ RgbaImage SdlFrontend::readFrame() {
   if (!drewEver_ || !engine || engine != lastEngine_) return image;
   // The back buffer is undefined after presenting, so the frame is drawn
   // again (drawing only reads the tree) and read before it is shown.
-  render(*engine);
+  render(*engine, false);
   image = readBackBuffer();
   SDL_RenderPresent(renderer_);
   return image;

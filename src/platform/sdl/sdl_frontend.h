@@ -4,7 +4,8 @@
 // letterboxed into it, input turned into the event system's raw events,
 // sound over SDL_mixer and screenshots read back from the drawn frame.
 // It draws only when the object tree changed or the window needs it, and
-// waits for input while nothing happens, so an idle game costs little.
+// sleeps until input or the game's next deadline while nothing happens, so
+// a game at rest costs nothing.
 // While the screen recorder records, every frame is drawn and handed to it.
 // Works under SDL's offscreen video driver (tests, CI) as well.
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/core/sprite.h"
 #include "platform/sdl/png_io.h"
@@ -36,7 +38,9 @@ class SdlFrontend : public Frontend {
   bool screenshot(const std::filesystem::path& file) override;
   // Drawing pixels (high-DPI windows have more pixels than points).
   WindowSize windowSize() const override { return size_; }
+  void waitForFrame(double seconds) override;
   float frameSeconds() override;
+  double takeRestedSeconds() override { return std::exchange(rested_, 0.0); }
   std::unique_ptr<TextMeasurer> makeTextMeasurer() override;
   std::unique_ptr<AudioBackend> makeAudio() override;
   std::string clipboardText() override;
@@ -64,15 +68,16 @@ class SdlFrontend : public Frontend {
   SceneRenderer& sceneRenderer() { return *scene_; }
 
   // Idle waiting (for tests and scripts that step frames as fast as they can).
-  void setWaitWhenIdle(bool wait) { waitWhenIdle_ = wait; }
+  void setWaitWhenIdle(bool wait) override { waitWhenIdle_ = wait; }
 
  private:
   SdlFrontend() = default;
   void updateSize();
   Vector2 toPixels(float x, float y) const;
   void translate(const SDL_Event& e, std::vector<InputEvent>& out);
-  // Draws the engine's tree into the back buffer (not presented).
-  void render(Engine& engine);
+  // Draws the engine's tree into the back buffer (not presented): only what
+  // changed since the last frame when `changesOnly`.
+  void render(Engine& engine, bool changesOnly);
   // Files game code expects to draw soon go to the decoding worker, and one
   // loaded sheet it finished becomes a texture, so a panel opened later
   // finds its pictures ready.
@@ -97,6 +102,7 @@ class SdlFrontend : public Frontend {
   std::optional<SDL_FingerID> finger_;  // the first finger while it is down
   bool mouseDown_ = false;
   Uint64 lastTick_ = 0;
+  double rested_ = 0;      // seconds of the last wait spent at rest
   std::string clipboard_;  // used when the system clipboard is unavailable
   FrameStats stats_;
 };

@@ -54,6 +54,7 @@ class TextureStore {
   // Make the texture of at most one sheet decoded ahead; true when one was made.
   bool uploadOneAhead();
   const DecodeAhead& ahead() const { return ahead_; }
+  DecodeAhead& ahead() { return ahead_; }
   // Sheets decoded where they were first drawn, and sheets whose pixels came
   // from the worker (drawn, or made into a texture ahead), so far.
   struct Counts {

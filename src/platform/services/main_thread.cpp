@@ -4,8 +4,18 @@ namespace lf {
 
 void MainThreadQueue::post(std::function<void()> fn) {
   if (!fn) return;
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(fn));
+    wake = wake_;
+  }
+  if (wake) wake();
+}
+
+void MainThreadQueue::setWakeHook(std::function<void()> hook) {
   std::lock_guard lock(mutex_);
-  pending_.push_back(std::move(fn));
+  wake_ = std::move(hook);
 }
 
 int MainThreadQueue::runPending() {

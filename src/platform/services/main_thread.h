@@ -18,10 +18,14 @@ class MainThreadQueue {
   // running wait for the next call. Returns how many ran.
   int runPending();
   bool empty() const;
+  // Called after every post (from the posting thread): a front-end asleep
+  // waiting for input wakes for the answer.
+  void setWakeHook(std::function<void()> hook);
 
  private:
   mutable std::mutex mutex_;
   std::vector<std::function<void()>> pending_;
+  std::function<void()> wake_;
 };
 
 // The queue the engine drains every frame.

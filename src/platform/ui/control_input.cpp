@@ -345,6 +345,11 @@ void syncControlVisuals(Engine& engine, const InputField* focused, const GameObj
       f->caretShown = blinkOn;
       f->markChanged();
     }
+    // The next blink wakes a window that rests in between.
+    if (f->focused && f->isActiveAndEnabled()) {
+      double into = std::fmod(std::max(0.0, now - f->caretSince), kCaretBlinkSeconds);
+      engine.requestFrameWithin(kCaretBlinkSeconds - into);
+    }
   }
   for (Toggle* t : engine.findObjectsOfType<Toggle>(true)) setPartActive(t->graphic.get(), t->isOn);
   for (Slider* s : engine.findObjectsOfType<Slider>(true)) {

@@ -124,6 +124,8 @@ void EventSystem::beginFrame() {
   if (dropdownList_ && (!openDropdown_ || openDropdown_->isDestroying() || !openDropdown_->isActiveAndEnabled()))
     closeDropdown();
   coast(engine_.time().unscaledDeltaTime);
+  // A coasting view and a press (held, or ending next frame) want every frame.
+  if (!coasting_.empty() || touchActive_) engine_.keepAwake();
   if (!touchActive_) return;
   if (pendingEnd_) {
     // A touch that began and ended within one frame: this frame shows its end.

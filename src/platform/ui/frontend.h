@@ -42,8 +42,17 @@ class Frontend {
   virtual bool screenshot(const std::filesystem::path& file) = 0;
 
   virtual WindowSize windowSize() const = 0;
-  // Real seconds the coming frame advances the game (headless: a fixed step).
+  // Waits until the next frame is due, `seconds` after the last one began
+  // (0: at the front-end's own pace; infinity: until input arrives); input
+  // ends a long wait at once. Front-ends that step on their own return at once.
+  virtual void waitForFrame(double seconds) { (void)seconds; }
+  // Real seconds the coming frame advances the game (headless: a fixed step),
+  // not counting the rest below.
   virtual float frameSeconds() = 0;
+  // Real seconds of the last wait spent at rest (nothing needed a frame).
+  virtual double takeRestedSeconds() { return 0; }
+  // Whether waitForFrame sleeps at all (tests and scripts step as fast as they can).
+  virtual void setWaitWhenIdle(bool wait) { (void)wait; }
 
   // Services the engine takes over; the front-end must outlive the engine.
   virtual std::unique_ptr<TextMeasurer> makeTextMeasurer() = 0;

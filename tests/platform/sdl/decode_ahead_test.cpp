@@ -118,6 +118,27 @@ TEST_F(Ahead, AnUnreadableFileIsLeftToTheCallerToReport) {
   EXPECT_FALSE(ahead->take("bad"));
 }
 
+// The hook wakes a resting window: by the time it runs, the picture it
+// announces is ready to take; a file that cannot be read announces nothing.
+TEST_F(Ahead, EachFinishedPictureIsAnnouncedOnceReady) {
+  make();
+  std::mutex mutex;
+  std::vector<bool> readyWhenAnnounced;
+  ahead->setFinishedHook([&] {
+    std::lock_guard lock(mutex);
+    readyWhenAnnounced.push_back(ahead->ready() > 0);
+  });
+  ahead->queue("bad");
+  ahead->queue("a.png");
+  ahead->queue("bb.png");
+  ASSERT_TRUE(eventually([&] {
+    std::lock_guard lock(mutex);
+    return readyWhenAnnounced.size() == 2 && ahead->waiting() == 0;
+  }));
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(readyWhenAnnounced, (std::vector<bool>{true, true}));
+}
+
 TEST_F(Ahead, TheWorkerPausesWhileFinishedPicturesFillTheBudget) {
   make(16);  // one 2 x 2 picture
   ahead->queue("slow");

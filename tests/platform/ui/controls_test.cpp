@@ -4,6 +4,8 @@
 // sliders, scroll views and buttons' actions.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/engine.h"
 #include "platform/core/text_measurer.h"
 #include "platform/ui/control_input.h"
@@ -71,6 +73,32 @@ TEST_F(Field, CaretBlinksOnlyWhileFocused) {
     events.syncControls();
     EXPECT_FALSE(field->caretShown);
   }
+}
+
+// A window at rest sleeps until the game's next deadline: a focused field
+// asks to be woken for its caret's next blink, and an unfocused one never.
+TEST_F(Field, CaretWakesARestingWindowForEachBlink) {
+  engine.setSettleHandler([this] { events.syncControls(); });
+  auto frame = [this](float dt, double rested = 0) {
+    engine.frame(dt, rested);
+    engine.clearNeedsRedraw();
+  };
+  for (int i = 0; i < 3; ++i) frame(0.01f);
+  EXPECT_EQ(engine.secondsToNextFrame(), std::numeric_limits<double>::infinity());
+  tap({0, 0});
+  for (int i = 0; i < 3; ++i) frame(0.01f);
+  // Shown since the focus: the window sleeps until it hides.
+  auto shownFor = [&] { return engine.time().unscaledTime - field->caretSince; };
+  EXPECT_TRUE(field->caretShown);
+  EXPECT_NEAR(engine.secondsToNextFrame(), kCaretBlinkSeconds - shownFor(), 1e-6);
+  // The frame that wakes then hides it, and asks for the next blink.
+  frame(0.01f, kCaretBlinkSeconds - shownFor());
+  EXPECT_FALSE(field->caretShown);
+  frame(0.01f);
+  EXPECT_NEAR(engine.secondsToNextFrame(), 2 * kCaretBlinkSeconds - shownFor(), 1e-6);
+  tap({0, 400});
+  for (int i = 0; i < 3; ++i) frame(0.01f);
+  EXPECT_EQ(engine.secondsToNextFrame(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(Field, TapFocusesAndTypedTextGoesInAtTheCaret) {
