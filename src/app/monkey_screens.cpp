@@ -43,49 +43,52 @@ std::vector<MonkeyScreen> monkeyScreens(Engine& engine) {
     return inScene(*e, "Bubbles") && !shown(*e, "PanelRegalos") && !shown(*e, "PanelSeleccionarMundo");
   };
 
+  const std::vector<std::string> toLibrary = {"BotonDressUp", "BotonBibliotecaEscena"};
   std::vector<MonkeyScreen> screens = {
-      {"editor", object("PanelPrincipal"), "", kToEditor, {}},
-      {"library", object("panelPersonajeCargar"), "", {"BotonDressUp", "BotonBibliotecaEscena"}, {}},
-      {"scene", object("BotonesMulti"), "", {"BotonDressUp"}, {}},
-      {"stickers", scenePanel("sticker"), "", {"BotonDressUp", "BotonStickers"}, {}},
-      {"backgrounds", scenePanel("fondo"), "", {"BotonDressUp", "BotonFondos"}, {}},
-      {"text sticker",
-       [e] {
-         GameObject* stage = e->find("ObjetosDrag");
-         if (!stage) return false;
-         for (GameObject* c : stage->children())
-           if (c->name().rfind("TextoDrag", 0) == 0 && c->activeInHierarchy()) return true;
-         return false;
-       },
-       "",
-       {"BotonDressUp", "BotonTextos", "texto*"},
-       {}},
-      {"capture", object("PanelParaCaptura"), "", {"BotonDressUp", "BotonCaptura"}, {}},
-      {"colour tool", object("SelectorColor"), "", editorThen({"Btnojos", "Btnpelo", "BotonColor"}), {}},
-      {"position tool", object("TextoTocaParaMover"), "", editorThen({"BotonEditor1"}), {}},
-      {"layer menu", object("MenuCapas"), "", editorThen({"BotonEditor2"}), {}},
-      {"editor menu", object("panelMenu"), "", editorThen({"BotonEditor9"}), {}},
-      {"undo", {}, "Undo", editorThen({"BotonEditor7"}), {}},
-      {"redo", {}, "Redo", editorThen({"BotonEditor7", "Undo"}), {}},
-      {"lock", {}, "Lock", kToEditor, {}},
-      {"code copied", {}, "btnCodigo", editorThen({"BotonEditor5", "inputNombre", "btnConfirmar"}), {}},
-      {"code pasted", {}, "btnPegarCodigo", {"BotonDressUp", "BotonBibliotecaEscena"}, {}},
-      {"store", object("PanelTienda"), "", editorThen({"BotonEditor11"}), {}},
-      {"settings", object("PanelAjustes"), "", {"BotonAjustes"}, {}},
-      {"showcase", object("PanelVitrina"), "", {"BotonVitrina"}, {}},
-      {"daily gift", object("PanelRecompenzazDressup"), "", {"BotonRegalos"}, {}},
-      {"bubbles", [e] { return inScene(*e, "Bubbles"); }, "", {"BotonGacha"}, {}},
-      {"bubbles gifts",
-       [e] { return inScene(*e, "Bubbles") && shown(*e, "PanelRegalos"); },
-       "",
-       {"BotonGacha"},
-       bubblesRound},
-      {"merge", [e] { return inScene(*e, "Merge"); }, "", {"BotonMascotas"}, {}},
-      {"merge reward",
-       [e] { return inScene(*e, "Merge") && shown(*e, "PanelRecompenzas"); },
-       "",
-       {"BotonMascotas", "BotonSpawn"},
-       {}},
+      {.name = "editor", .shown = object("PanelPrincipal"), .way = kToEditor},
+      {.name = "library", .shown = object("panelPersonajeCargar"), .way = toLibrary},
+      {.name = "scene", .shown = object("BotonesMulti"), .way = {"BotonDressUp"}},
+      {.name = "stickers", .shown = scenePanel("sticker"), .way = {"BotonDressUp", "BotonStickers"}},
+      {.name = "backgrounds", .shown = scenePanel("fondo"), .way = {"BotonDressUp", "BotonFondos"}},
+      {.name = "text sticker",
+       .shown =
+           [e] {
+             GameObject* stage = e->find("ObjetosDrag");
+             if (!stage) return false;
+             for (GameObject* c : stage->children())
+               if (c->name().rfind("TextoDrag", 0) == 0 && c->activeInHierarchy()) return true;
+             return false;
+           },
+       .way = {"BotonDressUp", "BotonTextos", "texto*"}},
+      {.name = "capture", .shown = object("PanelParaCaptura"), .way = {"BotonDressUp", "BotonCaptura"}},
+      {.name = "colour tool", .shown = object("SelectorColor"), .way = editorThen({"Btnojos", "Btnpelo", "BotonColor"})},
+      {.name = "position tool", .shown = object("TextoTocaParaMover"), .way = editorThen({"BotonEditor1"})},
+      {.name = "layer menu", .shown = object("MenuCapas"), .way = editorThen({"BotonEditor2"})},
+      {.name = "editor menu", .shown = object("panelMenu"), .way = editorThen({"BotonEditor9"})},
+      {.name = "undo", .pressed = "Undo", .way = editorThen({"BotonEditor7"})},
+      {.name = "redo", .pressed = "Redo", .way = editorThen({"BotonEditor7", "Undo"})},
+      {.name = "lock", .pressed = "Lock", .way = kToEditor},
+      // A character saved under a name, then her card's copy button.
+      {.name = "code copied",
+       .logged = "is on the clipboard",
+       .way = editorThen({"BotonEditor5", "inputNombre", "btnConfirmar", "btnCodigo"})},
+      // A copied code pasted as a new character under a free name.
+      {.name = "code pasted",
+       .logged = "made from a code",
+       .way = {"BotonDressUp", "BotonBibliotecaEscena", "btnCodigo", "btnPegarCodigo", "inputNombre", "btnConfirmar"}},
+      {.name = "store", .shown = object("PanelTienda"), .way = editorThen({"BotonEditor11"})},
+      {.name = "settings", .shown = object("PanelAjustes"), .way = {"BotonAjustes"}},
+      {.name = "showcase", .shown = object("PanelVitrina"), .way = {"BotonVitrina"}},
+      {.name = "daily gift", .shown = object("PanelRecompenzazDressup"), .way = {"BotonRegalos"}},
+      {.name = "bubbles", .shown = [e] { return inScene(*e, "Bubbles"); }, .way = {"BotonGacha"}},
+      {.name = "bubbles gifts",
+       .shown = [e] { return inScene(*e, "Bubbles") && shown(*e, "PanelRegalos"); },
+       .way = {"BotonGacha"},
+       .hold = bubblesRound},
+      {.name = "merge", .shown = [e] { return inScene(*e, "Merge"); }, .way = {"BotonMascotas"}},
+      {.name = "merge reward",
+       .shown = [e] { return inScene(*e, "Merge") && shown(*e, "PanelRecompenzas"); },
+       .way = {"BotonMascotas", "BotonSpawn"}},
   };
   return screens;
 }

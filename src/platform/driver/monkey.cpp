@@ -100,6 +100,9 @@ bool takesDrags(const GameObject& o) {
   return false;
 }
 
+// Names the tour types into a field it presses (with a number after them).
+const char* const kTourNames[] = {"Mia", "Luna", "Sakura", "Кошка", "ميا", "猫ちゃん"};
+
 // Keys a player presses beside the back key: the focus ring's, the undo and
 // redo shortcuts, saving and the picture of the screen.
 const char* const kKeys[] = {"key tab",          "key shift+tab", "key enter",      "key space",
@@ -211,11 +214,9 @@ class Monkey {
     const std::string& scene = loop_.engine().scenes().activeName();
     if (std::find(scenes_.begin(), scenes_.end(), scene) == scenes_.end()) scenes_.push_back(scene);
     for (const MonkeyScreen& screen : options_.screens) {
-      if (onTour_.count(screen.name)) continue;
-      if (screen.shown ? screen.shown() : !tapped_.empty() && tapped_ == screen.pressed) {
-        reached_.insert(screen.name);
-        onTour_.insert(screen.name);
-      }
+      if (onTour_.count(screen.name) || !reachedNow(screen)) continue;
+      reached_.insert(screen.name);
+      onTour_.insert(screen.name);
     }
     tapped_.clear();
     // Every screen seen once: the tour starts again, so long runs keep
@@ -242,6 +243,17 @@ class Monkey {
       }
     }
     return {};
+  }
+
+  // Whether the step just played reached `screen` (the log lines it added
+  // are those from seenLines_ on).
+  bool reachedNow(const MonkeyScreen& screen) const {
+    if (screen.shown) return screen.shown();
+    if (!screen.pressed.empty()) return tapped_ == screen.pressed;
+    if (screen.logged.empty()) return false;
+    const std::vector<std::string>& lines = logged_.lines();
+    return std::any_of(lines.begin() + std::ptrdiff_t(std::min(seenLines_, lines.size())), lines.end(),
+                       [&](const std::string& line) { return line.find(screen.logged) != std::string::npos; });
   }
 
   // Every screen must lead back to the main menu: mostly by the back key,
@@ -308,11 +320,23 @@ class Monkey {
     std::vector<const Target*> best;
     for (const Target& t : on) {
       int step = wayStep(*t.object);
+      // An empty field on the way is filled before anything further is pressed.
+      if (step > 0 && emptyField(*t.object)) step = 1000;
       if (step > furthest) best.clear(), furthest = step;
       if (step == furthest && step > 0) best.push_back(&t);
     }
     if (best.empty()) return roll < 8 ? "key back" : "";
-    return tapOn(*best[std::size_t(draw(int(best.size())))], false);
+    const Target& chosen = *best[std::size_t(draw(int(best.size())))];
+    // A field the tour presses gets a name a player would give next.
+    if (chosen.object->getComponent<InputField>())
+      queued_.push_back("type " + quoted(std::string(kTourNames[draw(int(std::size(kTourNames)))]) + " " +
+                                         std::to_string(1 + draw(99))));
+    return tapOn(chosen, false);
+  }
+
+  static bool emptyField(GameObject& o) {
+    InputField* f = o.getComponent<InputField>();
+    return f && f->text.empty();
   }
 
   // While a screen holds random play: mostly waiting, taps on what is there.
@@ -370,6 +394,12 @@ class Monkey {
   }
 
   std::string chooseStep() {
+    // The name for the field the tour pressed, if the press gave it the focus.
+    if (!queued_.empty()) {
+      std::string next = queued_.front();
+      queued_.erase(queued_.begin());
+      if (loop_.events().focused()) return next;
+    }
     std::vector<Target> on = targets();
     if (holding()) return holdStep(on);
     const int roll = draw(100);
@@ -423,6 +453,7 @@ class Monkey {
   std::set<std::string> onTour_;   // reached since the tour last started again
   int tours_ = 0;
   std::string tapped_;  // the name of the object this step's tap was aimed at
+  std::vector<std::string> queued_;  // typing the tour wants next, into the field it pressed
   std::size_t seenLines_ = 0;
   int step_ = 0;
   std::string kind_;  // of the failure, once there is one

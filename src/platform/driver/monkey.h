@@ -34,9 +34,12 @@ struct MonkeyScreen {
   std::string name;
   // Reached once this holds after a step. When empty, the screen is reached
   // when random play presses an object named `pressed` (an answer more than
-  // a screen: an undo, a lock, a code copied).
+  // a screen: an undo, a lock).
   std::function<bool()> shown;
   std::string pressed;
+  // Or, with neither, when the game logs a line holding this text (an answer
+  // told only in words: a code on the clipboard).
+  std::string logged;
   // Names of the objects whose presses lead there, from the main menu on
   // (`pressed` counts as the last; "sticker_*" names every object whose
   // name starts so). Until the screen is reached in the current tour,
