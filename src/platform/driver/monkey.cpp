@@ -452,7 +452,7 @@ class Monkey {
   std::set<std::string> reached_;  // of options_.screens
   std::set<std::string> onTour_;   // reached since the tour last started again
   int tours_ = 0;
-  std::string tapped_;  // the name of the object this step's tap was aimed at
+  std::string tapped_;               // the name of the object this step's tap was aimed at
   std::vector<std::string> queued_;  // typing the tour wants next, into the field it pressed
   std::size_t seenLines_ = 0;
   int step_ = 0;
