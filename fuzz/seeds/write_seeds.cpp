@@ -29,6 +29,18 @@ void writeFile(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
+std::string fromBase64url(const std::string& text) {
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string out;
+  unsigned bits = 0, held = 0;
+  for (char c : text) {
+    held = (held << 6) | unsigned(alphabet.find(c));
+    bits += 6;
+    if (bits >= 8) out += char((held >> (bits -= 8)) & 0xff);
+  }
+  return out;
+}
+
 template <typename T>
 std::vector<T> firstFew(std::vector<T> list, std::size_t count = 3) {
   if (list.size() > count) list.resize(count);
@@ -119,6 +131,10 @@ int main(int argc, char** argv) {
   const fs::path codes = corpus / "character_code";
   writeFile(codes / "dressed.txt", lf::codes::encodeCharacter(personaje));
   writeFile(codes / "bare.txt", lf::codes::encodeCharacter(lf::Personaje("Mia")));
+  // The same envelope as the target wraps an input in: the claimed size in
+  // three bytes, then the deflated record.
+  const std::string envelope = fromBase64url(lf::codes::encodeCharacter(personaje).substr(4));
+  writeFile(codes / "payload.bin", envelope.substr(5));
 
   const fs::path pictures = corpus / "picture_decoding";
   if (auto jpeg = lf::media::encodeJpeg(gradient(8, 8)))

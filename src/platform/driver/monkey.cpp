@@ -276,8 +276,13 @@ class Monkey {
     }
     if (options_.atMainMenu()) return {};
     kind_ = "home";
+    // What a press could still reach tells where the game was stuck, even
+    // when a replay does not get stuck there again.
+    std::string reachable;
+    for (const Target& t : targets()) reachable += (reachable.empty() ? "" : ", ") + pathOf(*t.object);
     return std::to_string(kTries) + " presses of the back key and taps did not bring scene \"" +
-           loop_.engine().scenes().activeName() + "\" back to the main menu";
+           loop_.engine().scenes().activeName() + "\" back to the main menu; a press reaches " +
+           (reachable.empty() ? "nothing" : reachable);
   }
 
   // Steps a screen may hold off a walk home.
