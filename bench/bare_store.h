@@ -79,4 +79,21 @@ inline void bareDurableFileWrite(const std::filesystem::path& file, std::span<co
   if (!ok) throw std::runtime_error("cannot write " + file.string());
 }
 
+// Replaces `file` with `bytes` so that a crash leaves the old or the new
+// file whole: written beside it, synced, renamed over it, the folder synced.
+// The least a durable replacement can do, and what the game's durable writer
+// does around its own checks.
+inline void bareDurableReplace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+  const std::filesystem::path temp = file.parent_path() / ("." + file.filename().string() + ".tmp");
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot open " + temp.string());
+  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+  ::close(fd);
+  ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
+  int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ok = ok && dir >= 0 && ::fsync(dir) == 0;
+  if (dir >= 0) ::close(dir);
+  if (!ok) throw std::runtime_error("cannot replace " + file.string());
+}
+
 }  // namespace lf::bench

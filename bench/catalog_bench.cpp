@@ -17,6 +17,7 @@
 #include "data/xml/helper.h"
 #include "paired.h"
 #include "platform/services/log.h"
+#include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 
 namespace {
@@ -99,14 +100,14 @@ void BM_BareDurableWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_BareDurableWrite)->Unit(benchmark::kMicrosecond);
 
-// An unlock and its undo, taking turns with the bare writes of the same two
-// texts.
-void BM_PairedUnlockAgainstBareWrite(benchmark::State& state) {
+// An unlock and its undo in `store`, taking turns with `writeBare` writing
+// the same two texts.
+template <typename WriteBare>
+void pairedUnlock(benchmark::State& state, lf::SaveStore& store, WriteBare writeBare,
+                  lf::bench::PairedOptions options) {
   lf::log::setStderr(false);
-  lf::SqliteStore store(freshFolder("paired-unlock") / "prefs.sqlite3");
   lf::ManejadorDatos datos(store);
   datos.obtenerItemsCompra();
-  lf::bench::BareStore bare(freshFolder("paired-bare") / "bare.sqlite3");
   const auto texts = alternatingTexts();
   bool unlock = true;
   std::size_t next = 0;
@@ -117,12 +118,30 @@ void BM_PairedUnlockAgainstBareWrite(benchmark::State& state) {
         unlock = !unlock;
       },
       [&] {
-        bare.write("itemsCompra", texts[next]);
+        writeBare(texts[next]);
         next ^= 1;
       },
-      {.rounds = 61, .batchSeconds = 0.02});
+      options);
+}
+
+// Beside the bare durable writes of the same texts.
+void BM_PairedUnlockAgainstBareWrite(benchmark::State& state) {
+  lf::SqliteStore store(freshFolder("paired-unlock") / "prefs.sqlite3");
+  lf::bench::BareStore bare(freshFolder("paired-bare") / "bare.sqlite3");
+  pairedUnlock(state, store, [&](const std::string& text) { bare.write("itemsCompra", text); },
+               {.rounds = 61, .batchSeconds = 0.02});
 }
 BENCHMARK(BM_PairedUnlockAgainstBareWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The unlock's own work: the same on a store held in memory, beside that
+// store taking the same two texts (a copy each), so the difference is what
+// the unlock adds to its write.
+void BM_PairedUnlockInMemoryAgainstCopy(benchmark::State& state) {
+  lf::MemoryStore store;
+  lf::MemoryStore bare;
+  pairedUnlock(state, store, [&](const std::string& text) { bare.setText("itemsCompra", text); }, {});
+}
+BENCHMARK(BM_PairedUnlockInMemoryAgainstCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

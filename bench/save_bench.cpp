@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,10 @@ void addOtherIcons(const fs::path& folder) {
 
 constexpr int kNames = 8;
 
-void BM_PairedSaveAgainstBareWrites(benchmark::State& state) {
+using BareIconWrite = void (*)(const std::filesystem::path&, std::span<const std::uint8_t>);
+
+// The game's save beside the bare writes, the icon written by `bareIcon`.
+void pairedSave(benchmark::State& state, BareIconWrite bareIcon) {
   lf::log::setStderr(false);
   const fs::path ours = freshFolder("ours");
   const fs::path bare = freshFolder("bare");
@@ -128,14 +132,22 @@ void BM_PairedSaveAgainstBareWrites(benchmark::State& state) {
         bareStore.write({{"n_personajes_creados", lf::Helper::Serialize(++counter)},
                          {names[bareNext], records[bareNext]},
                          {"personajes", list}});
-        lf::bench::bareDurableFileWrite(bare / (names[bareNext] + ".JPG"), iconBytes());
+        bareIcon(bare / (names[bareNext] + ".JPG"), iconBytes());
         bareNext = (bareNext + 1) % kNames;
       },
       {.rounds = 61, .batchSeconds = 0.02});
   state.counters["icon_bytes"] = static_cast<double>(iconBytes().size());
   state.counters["record_bytes"] = static_cast<double>(records[0].size());
 }
+
+// The icon written over its file in place (a crash may leave it cut).
+void BM_PairedSaveAgainstBareWrites(benchmark::State& state) { pairedSave(state, lf::bench::bareDurableFileWrite); }
 BENCHMARK(BM_PairedSaveAgainstBareWrites)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The icon replaced whole, as the game's writer does: a new file renamed
+// over the old one, which on ext4 costs a fresh inode each time.
+void BM_PairedSaveAgainstBareReplace(benchmark::State& state) { pairedSave(state, lf::bench::bareDurableReplace); }
+BENCHMARK(BM_PairedSaveAgainstBareReplace)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeIcon(benchmark::State& state) {
   const lf::PixelImage picture = iconPicture();

@@ -90,6 +90,28 @@ void BM_PairedDeserializeAgainstParse(benchmark::State& state) {
 }
 BENCHMARK(BM_PairedDeserializeAgainstParse)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The same beside pugixml parsing with the reader's own options (a field's
+// text kept in its element, blank-only texts kept, text outside the root
+// kept): what the reader adds to the parse it asks for, its character check
+// and its walk.
+void BM_PairedDeserializeAgainstSameParse(benchmark::State& state) {
+  constexpr unsigned kReaderOptions =
+      pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment | pugi::parse_embed_pcdata;
+  lf::bench::runPaired(
+      state,
+      [] {
+        auto items = lf::Helper::Deserialize<std::vector<lf::ItemIndividual>>(catalogueText());
+        benchmark::DoNotOptimize(items.data());
+      },
+      [] {
+        pugi::xml_document doc;
+        pugi::xml_parse_result result =
+            doc.load_buffer(catalogueText().data(), catalogueText().size(), kReaderOptions, pugi::encoding_utf8);
+        benchmark::DoNotOptimize(result.status);
+      });
+}
+BENCHMARK(BM_PairedDeserializeAgainstSameParse)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_PairedSerializeAgainstPrint(benchmark::State& state) {
   pugi::xml_document doc;
   doc.load_buffer(catalogueText().data(), catalogueText().size());

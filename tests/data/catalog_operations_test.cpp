@@ -87,6 +87,34 @@ TEST(CatalogueInMemory, KeepsInStepWithTheStore) {
   EXPECT_TRUE(capture.contains("itemsCompra"));
 }
 
+// An unlock writes only its item's lines into the text it remembers; what it
+// stores is still the whole catalogue written again, whether the text was
+// the manager's own or another writer's (whose item places it does not know).
+TEST_F(CatalogOperations, UnlockStoresTheWholeCatalogueText) {
+  std::vector<ItemIndividual> expected = datos.obtenerItemsCompra();
+  auto set = [&](const std::string& name, bool owned) {
+    for (auto& item : expected) {
+      if (item.Nombre == name) item.Disponible = owned;
+    }
+  };
+  const std::vector<std::pair<std::string, bool>> unlocks = {
+      {"gorroCompra_12", true}, {"gorroCompra_12", false}, {"alasCompra_0", false}, {"zapatosCompra_1", true}};
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [name, owned] : unlocks) {
+      SCOPED_TRACE(name + (owned ? " unlocked" : " locked") + " in round " + std::to_string(round));
+      datos.actualizarItemCompra(name, owned);
+      set(name, owned);
+      ASSERT_EQ(text("itemsCompra"), Helper::Serialize(expected));
+    }
+    // Another writer's text, with one item changed, then read by the manager.
+    for (auto& item : expected) {
+      if (item.Nombre == "vestidoCompra_3") item.Disponible = !item.Disponible;
+    }
+    store.setText("itemsCompra", Helper::Serialize(expected));
+    ASSERT_EQ(datos.obtenerItemsCompra().size(), expected.size());
+  }
+}
+
 TEST_F(CatalogOperations, FreshStoreOwnsWingsNotPastelGoth) {
   for (const auto& item : datos.ObtenerItemsCompra("paquete_alasqv")) EXPECT_TRUE(item.Disponible);
   for (const auto& item : datos.ObtenerItemsCompra("PastelGoth")) EXPECT_FALSE(item.Disponible);

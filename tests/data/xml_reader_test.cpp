@@ -72,6 +72,9 @@ TEST(XmlReaderTolerance, TextIsKeptAsWritten) {
            {"<string>a &amp; &lt;b&gt; &quot;</string>", "a & <b> \""},
            {"<string><![CDATA[<raw>]]></string>", "<raw>"},
            {"<string>x<!-- note -->y</string>", "xy"},
+           // Text in pieces around sections, in their order.
+           {"<string>a<![CDATA[<b>]]>c</string>", "a<b>c"},
+           {"<string><![CDATA[a]]>b</string>", "ab"},
            {"<string>l\r\nm</string>", "l\nm"},
            {"<string>a&#xD;b</string>", "a\rb"},
            {"<string>gato \xC3\xB1 \xE7\x8C\xAB</string>", "gato \xC3\xB1 \xE7\x8C\xAB"},
@@ -153,6 +156,18 @@ INSTANTIATE_TEST_SUITE_P(
                       kDecl + "<ArrayOfMundo" + kNs + ">\n  <Mundo>\n    <Indice>2</Indice>\n    <TotalItems>0</TotalItems>\n"
                               "    <ItemsDesbloqueados>0</ItemsDesbloqueados>\n    <Desbloqueado>false</Desbloqueado>\n"
                               "  </Mundo>\n</ArrayOfMundo>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A record's text is kept in its element when it comes before the fields:
+// it is passed over like text between them.
+INSTANTIATE_TEST_SUITE_P(
+    TextInRecords, XmlReaderForms,
+    ::testing::Values(ToleranceCase{
+        "TextBesideFieldsSkipped", "ArrayOfGatoMerge",
+        "<ArrayOfGatoMerge><GatoMerge>stray<NumeroGato>2</NumeroGato>more</GatoMerge></ArrayOfGatoMerge>",
+        kDecl + "<ArrayOfGatoMerge" + kNs +
+            ">\n  <GatoMerge>\n    <NumeroGato>2</NumeroGato>\n    <PosicionGato>0</PosicionGato>\n  </GatoMerge>\n"
+            "</ArrayOfGatoMerge>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Damaged texts: each read fails with a message holding the fragment.
@@ -247,6 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "not valid UTF-8 at line 1, column 26"},
         DamageCase{"EncodedSurrogate", "string", "<string>\xED\xA0\x80</string>", "not valid UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A value's text kept in its element still refuses an element after it.
+INSTANTIATE_TEST_SUITE_P(TextInValues, XmlReaderDamage,
+                         ::testing::Values(DamageCase{
+                             "ElementAfterValueText", "ArrayOfMundo",
+                             "<ArrayOfMundo><Mundo><Indice>4<b/></Indice></Mundo></ArrayOfMundo>",
+                             "holds the element <b>"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(XmlReaderDamage, TextsListRefusesAbsentEntriesOnlyWhenAskedForPlainTexts) {
   const std::string text = "<ArrayOfString><string>a</string><string xsi:nil=\"true\"/></ArrayOfString>";

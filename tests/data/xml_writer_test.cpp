@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/catalog/catalog_defaults.h"
 #include "data/xml/helper.h"
 
 namespace lf {
@@ -198,6 +199,49 @@ TEST(XmlWriterRefusal, TextsXmlCannotHold) {
   std::string kept = "tab\tline\nreturn\r";
   EXPECT_EQ(Helper::Deserialize<std::vector<std::string>>(Helper::Serialize(std::vector<std::string>{kept})),
             std::vector<std::string>{kept});
+}
+
+// An unlock writes one item's lines into the catalogue's text: after every
+// change, in any item, of any length, the text is the whole list written again.
+TEST(XmlWriterPlaces, OneEntryWrittenInPlaceIsTheWholeListWrittenAgain) {
+  std::vector<ItemIndividual> items = defaultCatalog();
+  ListText text = Helper::SerializeWithPlaces(items);
+  ASSERT_EQ(text.text, Helper::Serialize(items));
+  ASSERT_EQ(text.ends.size(), items.size());
+  struct Change {
+    const char* what;
+    std::size_t index;
+    void (*apply)(ItemIndividual&);
+  };
+  const std::size_t last = items.size() - 1;
+  const std::vector<Change> changes = {
+      {"first unlocked", 0, [](ItemIndividual& i) { i.Disponible = true; }},
+      {"first locked", 0, [](ItemIndividual& i) { i.Disponible = false; }},
+      {"last unlocked", last, [](ItemIndividual& i) { i.Disponible = !i.Disponible; }},
+      {"middle by advert", 200, [](ItemIndividual& i) { i.PorAd = true; }},
+      {"longer name and text to escape", 201, [](ItemIndividual& i) { i.Nombre = "gorro <grande> & \"rosa\""; }},
+      {"pack dropped (a line fewer)", 202, [](ItemIndividual& i) { i.Paquete.reset(); }},
+      {"empty category", last, [](ItemIndividual& i) { i.Categoria = ""; }},
+      {"the one before again", 200, [](ItemIndividual& i) { i.Precio = -1234567; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply(items[change.index]);
+    text.replaceEntry(change.index, Helper::SerializeEntry(items[change.index]));
+    ASSERT_EQ(text.text, Helper::Serialize(items));
+    EXPECT_EQ(Helper::Deserialize<std::vector<ItemIndividual>>(text.text).at(change.index).Nombre,
+              items[change.index].Nombre);
+  }
+
+  std::vector<ItemIndividual> one = {ItemIndividual(0, "alasCompra_0", "alas", 100, false, "Mundo1")};
+  ListText single = Helper::SerializeWithPlaces(one);
+  one[0].Disponible = true;
+  single.replaceEntry(0, Helper::SerializeEntry(one[0]));
+  EXPECT_EQ(single.text, Helper::Serialize(one));
+  // An empty list has no entries to place, and is written as ever.
+  ListText none = Helper::SerializeWithPlaces({});
+  EXPECT_FALSE(none.knowsPlaces());
+  EXPECT_EQ(none.text, Helper::Serialize(std::vector<ItemIndividual>{}));
 }
 
 }  // namespace

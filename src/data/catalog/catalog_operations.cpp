@@ -1,7 +1,9 @@
 // The data manager's catalogue, pack, world and gift-counter operations: each
 // reads the stored list (building and storing the default when absent),
 // changes it and stores it back at once. The catalogue is parsed once per
-// stored text (the manager's memo), so an unlock costs its durable write.
+// stored text (the manager's memo), and an unlock writes only its item's
+// lines into the remembered text, so it costs little more than its durable
+// write.
 
 #include <algorithm>
 
@@ -31,8 +33,14 @@ std::vector<ItemIndividual> ManejadorDatos::obtenerItemsCompra() {
   return items;
 }
 
+// The text is written with each item's place in it, so the next unlock
+// writes only its item's lines into it.
 void ManejadorDatos::writeCatalog(const std::vector<ItemIndividual>& items) {
-  writeXml(kCatalogKey, items, &catalogMemo());
+  writeRememberedCatalog(catalogMemo().remember(Helper::SerializeWithPlaces(items), items));
+}
+
+void ManejadorDatos::writeRememberedCatalog(const ParsedMemo<std::vector<ItemIndividual>>::Held& held) {
+  put(kCatalogKey, StoreValue(held.text.text));
 }
 
 std::vector<ItemIndividual>& ManejadorDatos::construirlistaPaquete(const std::string& temaAconstruir,
@@ -56,14 +64,37 @@ std::vector<ItemIndividual> ManejadorDatos::ObtenerItemsCompra(const std::string
   return matching;
 }
 
+// Changes the remembered catalogue where it can: the stored text is read
+// (and compared with the memo's), but neither the list nor its text is
+// copied or written whole when the memo knows the item's place in the text.
 void ManejadorDatos::actualizarItemCompra(const std::string& id, bool comprar) {
   transact([&] {
     log::info(id);
-    auto items = obtenerItemsCompra();
+    auto* held = readRemembered(kCatalogKey, catalogMemo());
+    if (!held) {
+      // Absent or damaged: the default catalogue with the change replaces it.
+      auto items = obtenerItemsCompra();
+      auto item = findEntry(items, [&](const ItemIndividual& i) { return i.Nombre == id; });
+      if (item == items.end()) return;
+      item->Disponible = comprar;
+      writeCatalog(items);
+      return;
+    }
+    auto& items = held->value;
     auto item = findEntry(items, [&](const ItemIndividual& i) { return i.Nombre == id; });
     if (item == items.end()) return;
-    item->Disponible = comprar;
-    writeCatalog(items);
+    try {
+      item->Disponible = comprar;
+      if (held->text.knowsPlaces()) {
+        held->text.replaceEntry(static_cast<std::size_t>(item - items.begin()), Helper::SerializeEntry(*item));
+      } else {
+        held->text = Helper::SerializeWithPlaces(items);
+      }
+    } catch (...) {
+      catalogMemo().forget();  // the items and the text may no longer match
+      throw;
+    }
+    writeRememberedCatalog(*held);
   });
 }
 

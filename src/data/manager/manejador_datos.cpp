@@ -163,6 +163,17 @@ ManejadorDatos::Found ManejadorDatos::lookup(const std::string& key, std::option
   return out ? Found::Value : Found::Absent;
 }
 
+const std::string* ManejadorDatos::storedXml(const std::string& key, std::optional<StoreValue>& value, Found& found,
+                                             bool throwOnDamage) {
+  found = lookup(key, value);
+  if (found != Found::Value) return nullptr;
+  if (const auto* text = std::get_if<std::string>(&*value)) return text;
+  damagedValue(key, "holds an integer, not an XML text");
+  if (throwOnDamage) throw StoreError("key \"" + key + "\" holds an integer, not a text");
+  found = Found::Unusable;
+  return nullptr;
+}
+
 void ManejadorDatos::put(const std::string& key, std::optional<StoreValue> value) {
   transact([&] { shared_->batch->insert_or_assign(key, std::move(value)); });
 }

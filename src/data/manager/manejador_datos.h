@@ -198,10 +198,20 @@ class ManejadorDatos {
   // Logs a stored value that cannot be used and remembers the key.
   void damagedValue(const std::string& key, const std::string& reason);
   void keepDamagedCopy(const std::string& key);
+  // The stored text of an XML key in `value`; null, with `found` saying why,
+  // when the key is absent or holds an integer (damage).
+  const std::string* storedXml(const std::string& key, std::optional<StoreValue>& value, Found& found,
+                               bool throwOnDamage);
   // With a memo, a text read before is not parsed again, and one parsed is
   // remembered.
   template <typename T>
   Found readXmlInto(const std::string& key, T& out, bool throwOnDamage = false, ParsedMemo<T>* memo = nullptr);
+  template <typename T>
+  Found parseXml(const std::string& key, const std::string& text, T& out, bool throwOnDamage);
+  // The key's value as the memo holds it, read afresh first unless the memo
+  // holds the stored text; null when the key is absent or damaged.
+  template <typename T>
+  typename ParsedMemo<T>::Held* readRemembered(const std::string& key, ParsedMemo<T>& memo);
 
   // Reader pattern helpers: the stored value, or the default stored first.
   int readNativeInt(const std::string& key, int fallback);
@@ -215,6 +225,7 @@ class ManejadorDatos {
   void writeXml(const std::string& key, const T& value, ParsedMemo<T>* memo = nullptr);
   ParsedMemo<std::vector<ItemIndividual>>& catalogMemo();
   void writeCatalog(const std::vector<ItemIndividual>& items);
+  void writeRememberedCatalog(const ParsedMemo<std::vector<ItemIndividual>>::Held& held);
 
   SaveStore* store_;
   // Shared by copies of this manager.

@@ -14,29 +14,43 @@ template <typename T>
 ManejadorDatos::Found ManejadorDatos::readXmlInto(const std::string& key, T& out, bool throwOnDamage,
                                                   ParsedMemo<T>* memo) {
   std::optional<StoreValue> value;
-  Found found = lookup(key, value);
-  if (found != Found::Value) return found;
-  const auto* text = std::get_if<std::string>(&*value);
-  if (!text) {
-    damagedValue(key, "holds an integer, not an XML text");
-    if (throwOnDamage) throw StoreError("key \"" + key + "\" holds an integer, not a text");
-    return Found::Unusable;
-  }
+  Found found;
+  const std::string* text = storedXml(key, value, found, throwOnDamage);
+  if (!text) return found;
   if (memo) {
-    if (const T* known = memo->find(*text)) {
-      out = *known;
+    if (const auto* known = memo->find(*text)) {
+      out = known->value;
       return Found::Value;
     }
   }
+  found = parseXml(key, *text, out, throwOnDamage);
+  if (memo && found == Found::Value) memo->remember(ListText::withoutPlaces(*text), out);
+  return found;
+}
+
+template <typename T>
+ManejadorDatos::Found ManejadorDatos::parseXml(const std::string& key, const std::string& text, T& out,
+                                               bool throwOnDamage) {
   try {
-    out = Helper::Deserialize<T>(*text);
-    if (memo) memo->remember(*text, out);
+    out = Helper::Deserialize<T>(text);
     return Found::Value;
   } catch (const XmlError& error) {
     damagedValue(key, error.what());
     if (throwOnDamage) throw XmlError("stored key \"" + key + "\": " + error.what());
     return Found::Unusable;
   }
+}
+
+template <typename T>
+typename ParsedMemo<T>::Held* ManejadorDatos::readRemembered(const std::string& key, ParsedMemo<T>& memo) {
+  std::optional<StoreValue> value;
+  Found found;
+  const std::string* text = storedXml(key, value, found, false);
+  if (!text) return nullptr;
+  if (auto* known = memo.find(*text)) return known;
+  T parsed;
+  if (parseXml(key, *text, parsed, false) != Found::Value) return nullptr;
+  return &memo.remember(ListText::withoutPlaces(std::get<std::string>(std::move(*value))), std::move(parsed));
 }
 
 template <typename T>
@@ -64,7 +78,7 @@ T ManejadorDatos::readXml(const std::string& key, const T& fallback) {
 template <typename T>
 void ManejadorDatos::writeXml(const std::string& key, const T& value, ParsedMemo<T>* memo) {
   std::string text = Helper::Serialize<T>(value);
-  if (memo) memo->remember(text, value);
+  if (memo) memo->remember(ListText::withoutPlaces(text), value);
   put(key, StoreValue(std::move(text)));
 }
 

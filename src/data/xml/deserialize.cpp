@@ -203,7 +203,7 @@ Sticker readSticker(xml_node node) {
 template <typename Read>
 auto readRoot(std::string_view text, std::string_view rootName, Read read) {
   pugi::xml_document doc;
-  xml_node root = parseRoot(doc, text, rootName);
+  xml_node root = parseRoot(doc, text, rootName, ElementText::InElement);
   return read(root);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/records/records.h"
+#include "data/xml/list_text.h"
 #include "data/xml/xml_error.h"
 #include "platform/math.h"
 
@@ -46,6 +47,13 @@ class Helper {
   static std::string Serialize(const T& toSerialize);
   // A literal is a single text, not a bool.
   static std::string Serialize(const char* toSerialize);
+
+  // The catalogue's text, the same as Serialize's, with each item's place in
+  // it; and one item's lines as they sit in such a text. An unlock changes
+  // one item: it writes that item's lines into the text it has
+  // (ListText::replaceEntry) in place of the whole catalogue.
+  static ListText SerializeWithPlaces(const std::vector<ItemIndividual>& items);
+  static std::string SerializeEntry(const ItemIndividual& item);
 
   // Reads a stored XML text back. Throws XmlError naming the problem.
   // Reading a list of texts as std::vector<std::string> fails on an absent

@@ -37,16 +37,24 @@ bool sameThroughRecord(pugi::xml_node node) {
 
 bool recordLayoutHolds() {
   // Elements with and without attributes, text, a CDATA section, an empty
-  // element, nesting: every kind of node the reader meets.
+  // element, nesting, an element's own text before a child: every kind of
+  // node the reader meets.
   static constexpr char kProbe[] =
-      "<Probe a=\"1\"><Name>Lila</Name><![CDATA[x<y]]><Empty/><List b=\"2\"><string>t</string></List>tail</Probe>";
-  pugi::xml_document doc;
-  if (!doc.load_buffer(kProbe, std::strlen(kProbe), pugi::parse_default | pugi::parse_ws_pcdata_single)) return false;
-  pugi::xml_node root = doc.first_child();
-  if (std::strcmp(root.name(), "Probe") != 0 || std::strcmp(root.first_child().first_child().value(), "Lila") != 0) {
-    return false;
+      "<Probe a=\"1\"><Name>Lila</Name><Mixed>m<b/>n</Mixed><![CDATA[x<y]]><Empty/><List b=\"2\"><string>t</string>"
+      "</List>tail</Probe>";
+  // Parsed both ways the reader parses: text in text nodes, and text kept in
+  // its element.
+  for (unsigned embed : {0u, pugi::parse_embed_pcdata}) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(kProbe, std::strlen(kProbe), pugi::parse_default | pugi::parse_ws_pcdata_single | embed)) {
+      return false;
+    }
+    pugi::xml_node name = doc.first_child().first_child();
+    const char* lila = embed ? name.value() : name.first_child().value();
+    if (std::strcmp(doc.first_child().name(), "Probe") != 0 || std::strcmp(lila, "Lila") != 0) return false;
+    if (!sameThroughRecord(doc.first_child())) return false;
   }
-  return sameThroughRecord(doc.first_child());
+  return true;
 }
 
 }  // namespace

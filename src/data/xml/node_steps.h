@@ -44,7 +44,8 @@ extern std::atomic<bool> directSteps;
 
 }  // namespace detail
 
-// Whether the direct steps may be taken; checked on first call.
+// Whether the direct steps may be taken; checked on first call, on documents
+// parsed with and without text kept in elements.
 bool useDirectSteps();
 
 // Whether a handle (node or attribute) is empty: a handle is a single
@@ -72,7 +73,8 @@ inline const char* nameOf(pugi::xml_node node) {
   return name ? name : "";
 }
 
-// A text node's text; empty for an element.
+// A text node's text; for an element, the text kept in it (when parsed so)
+// or empty.
 inline const char* valueOf(pugi::xml_node node) {
   if (!direct()) return node.value();
   const char* value = detail::recordOf(node)->value;

@@ -129,15 +129,26 @@ void sticker(XmlWriter& w, const Sticker& entry) {
 }
 
 // A whole list: the root with the namespace declarations, one entry each.
+// With `places`, where each entry's lines are in the text.
 template <typename T, typename WriteEntry>
-std::string list(std::string_view root, const std::vector<T>& entries, std::size_t entrySize,
-                 WriteEntry writeEntry) {
+std::string list(std::string_view root, const std::vector<T>& entries, std::size_t entrySize, WriteEntry writeEntry,
+                 ListText* places = nullptr) {
   XmlWriter w(160 + entries.size() * entrySize);
   w.startRoot(root);
-  for (const auto& entry : entries) writeEntry(w, entry);
+  if (places) {
+    places->ends.clear();
+    places->ends.reserve(entries.size());
+    if (!entries.empty()) places->firstStart = w.childStart();
+  }
+  for (const auto& entry : entries) {
+    writeEntry(w, entry);
+    if (places) places->ends.push_back(w.size());
+  }
   w.end();
   return w.take();
 }
+
+constexpr std::size_t kItemSize = 280;
 
 }  // namespace
 
@@ -212,7 +223,19 @@ std::string Helper::Serialize<std::vector<Color>>(const std::vector<Color>& entr
 
 template <>
 std::string Helper::Serialize<std::vector<ItemIndividual>>(const std::vector<ItemIndividual>& entries) {
-  return list("ArrayOfItemIndividual", entries, 280, itemIndividual);
+  return list("ArrayOfItemIndividual", entries, kItemSize, itemIndividual);
+}
+
+ListText Helper::SerializeWithPlaces(const std::vector<ItemIndividual>& items) {
+  ListText out;
+  out.text = list("ArrayOfItemIndividual", items, kItemSize, itemIndividual, &out);
+  return out;
+}
+
+std::string Helper::SerializeEntry(const ItemIndividual& item) {
+  XmlWriter w = XmlWriter::part(1, kItemSize);
+  itemIndividual(w, item);
+  return w.take();
 }
 
 template <>

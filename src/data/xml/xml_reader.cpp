@@ -39,7 +39,8 @@ std::string position(std::string_view text, std::ptrdiff_t offset) {
 }
 
 // Loads the text and returns its single root element, or the reason it has none.
-pugi::xml_node loadSingleRoot(pugi::xml_document& doc, std::string_view text, std::string& problem) {
+pugi::xml_node loadSingleRoot(pugi::xml_document& doc, std::string_view text, std::string& problem,
+                              ElementText elementText = ElementText::AsChild) {
   if (isBlankText(text)) {
     problem = "the text is empty";
     return {};
@@ -48,8 +49,9 @@ pugi::xml_node loadSingleRoot(pugi::xml_document& doc, std::string_view text, st
     problem = *bad;
     return {};
   }
-  pugi::xml_parse_result result =
-      doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+  pugi::xml_parse_result result = doc.load_buffer(
+      text.data(), text.size(), kParseOptions | (elementText == ElementText::InElement ? pugi::parse_embed_pcdata : 0),
+      pugi::encoding_utf8);
   if (!result) {
     problem = std::string("not well-formed XML (") + result.description() + ") at " +
               position(text, result.offset);
@@ -103,12 +105,15 @@ std::optional<std::string_view> schemaInstanceAttribute(pugi::xml_node node,
   return std::nullopt;
 }
 
-// The text of a value element's only child, the usual case; null when it has
-// no child, more than one, an element, or an empty section (an element's own
-// value is empty).
+// A value element's text when it is a single piece, the usual case: the
+// element's own value (its text kept in the element) with no children, or
+// its only child's text. Null when it has no text, text in more than one
+// piece, an element, or an empty section.
 const char* loneText(pugi::xml_node node) {
   pugi::xml_node first = firstChild(node);
-  if (isEmpty(first)) return nullptr;
+  const char* own = valueOf(node);
+  if (isEmpty(first)) return *own != '\0' ? own : nullptr;
+  if (*own != '\0' || *nameOf(first) != '\0') return nullptr;
   const char* text = valueOf(first);
   return *text != '\0' && isEmpty(nextSibling(first)) ? text : nullptr;
 }
@@ -117,7 +122,8 @@ const char* loneText(pugi::xml_node node) {
 std::string_view contentOf(pugi::xml_node node, std::string& joined) {
   if (const char* lone = loneText(node)) return lone;
   if (isEmpty(firstChild(node))) return {};
-  joined.clear();
+  // Text kept in the element comes before every child.
+  joined = valueOf(node);
   for (pugi::xml_node child : node.children()) {
     if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
       joined += child.value();
@@ -139,10 +145,11 @@ T parsed(pugi::xml_node node, std::optional<T> (*parse)(std::string_view), const
 
 }  // namespace
 
-pugi::xml_node parseRoot(pugi::xml_document& doc, std::string_view text, std::string_view rootName) {
+pugi::xml_node parseRoot(pugi::xml_document& doc, std::string_view text, std::string_view rootName,
+                         ElementText elementText) {
   useDirectSteps();
   std::string problem;
-  pugi::xml_node root = loadSingleRoot(doc, text, problem);
+  pugi::xml_node root = loadSingleRoot(doc, text, problem, elementText);
   if (!root) throw XmlError("cannot read " + std::string(rootName) + ": " + problem);
   if (rootName != root.name()) {
     throw XmlError("cannot read " + std::string(rootName) + ": the root element is <" +

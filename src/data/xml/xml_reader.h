@@ -13,11 +13,18 @@
 
 namespace lf::xmlread {
 
+// Where the text of an element goes in the parsed tree: in a text child, as
+// pugixml usually keeps it (for code that walks the tree itself), or as the
+// element's own value when it comes before any child, which halves the nodes
+// of a stored list (a field and its text become one node). The readers below
+// take either.
+enum class ElementText { AsChild, InElement };
+
 // Parses `text` into `doc` and returns its root element, which must be named
 // `rootName`. Throws XmlError for empty text, text that is not well-formed
 // XML, more than one root or stray text beside it, or another root name.
-pugi::xml_node parseRoot(pugi::xml_document& doc, std::string_view text,
-                         std::string_view rootName);
+pugi::xml_node parseRoot(pugi::xml_document& doc, std::string_view text, std::string_view rootName,
+                         ElementText elementText = ElementText::AsChild);
 
 // The root element's name, or empty when `text` is not one well-formed element.
 std::string rootNameOf(std::string_view text);

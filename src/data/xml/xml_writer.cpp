@@ -19,6 +19,16 @@ XmlWriter::XmlWriter(std::size_t expectedSize) {
   open_.reserve(8);
 }
 
+XmlWriter XmlWriter::part(std::size_t depth, std::size_t expectedSize) {
+  XmlWriter w(0);
+  w.out_.clear();
+  w.out_.reserve(expectedSize);
+  // The levels around the part are never closed in it: only their number
+  // (the indentation) matters.
+  w.open_.assign(depth, std::string_view());
+  return w;
+}
+
 void XmlWriter::beginLine(std::string_view name) {
   closePendingStart();
   out_ += '\n';

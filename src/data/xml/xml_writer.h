@@ -14,6 +14,10 @@ class XmlWriter {
  public:
   // Starts the text with the declaration line.
   explicit XmlWriter(std::size_t expectedSize = 256);
+  // A part of a text: no declaration, and the first element opened `depth`
+  // levels in (an entry of a list is one level in), written as it would be
+  // there.
+  static XmlWriter part(std::size_t depth, std::size_t expectedSize);
 
   // Opens the root of a record or list: it carries the two namespace
   // declarations.
@@ -31,6 +35,14 @@ class XmlWriter {
   void boolean(std::string_view name, bool value);
   // An absent entry of a text array: <name xsi:nil="true" />.
   void nil(std::string_view name);
+
+  // Where the next element begins in the text: the open element's start is
+  // finished first, so call it only before writing a child into it.
+  std::size_t childStart() {
+    closePendingStart();
+    return out_.size();
+  }
+  std::size_t size() const { return out_.size(); }
 
   // The finished text. Every opened element must have been closed.
   std::string take() { return std::move(out_); }
