@@ -2,6 +2,7 @@
 
 #include "platform/core/controls.h"
 #include "platform/core/engine.h"
+#include "platform/core/graphics.h"
 #include "platform/services/log.h"
 #include "platform/ui/event_system.h"
 
@@ -18,12 +19,21 @@ void BackKeyController::describe(TypeBuilder<BackKeyController>& t) {
       .operation("cancelQuit", &BackKeyController::cancelQuit);
 }
 
+namespace {
+// A panel that fades out in place (the editor's tool panels) stays shown but
+// lets presses through while closed: the player sees nothing to close there.
+bool takesPresses(const GameObject& panel) {
+  const CanvasGroup* group = panel.getComponent<CanvasGroup>();
+  return !group || group->blocksRaycasts;
+}
+}  // namespace
+
 int BackKeyController::topPanel() const {
   // Objects come parent before children and in sibling order: drawing order.
   int top = -1;
   for (GameObject* o : engine().allObjects(false))
     for (std::size_t i = 0; i < panels.size(); ++i)
-      if (panels[i].get() == o) top = int(i);
+      if (panels[i].get() == o && takesPresses(*o)) top = int(i);
   return top;
 }
 

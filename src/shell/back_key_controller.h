@@ -21,7 +21,8 @@ class BackKeyController : public Behaviour, public BackKeyHandler {
   static void describe(TypeBuilder<BackKeyController>& t);
 
   // Panels that the key closes, each by pressing the button of the same index
-  // (a panel without one keeps the key while it is open).
+  // (a panel without one keeps the key while it is open). A panel is open
+  // while it is shown and takes presses (a faded-out tool panel does not).
   std::vector<Ref<GameObject>> panels;
   std::vector<Ref<Button>> closeButtons;
   // Screens, in the order they are tested: the first one shown is left by

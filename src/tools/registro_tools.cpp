@@ -31,6 +31,7 @@ void registerToolsBehaviours() {
   registerBehaviour<ExampleColorReceiver>();
   registerBehaviour<ToolPanel>();
   registerBehaviour<ToolRoom>();
+  registerBehaviour<RoomWhileShown>();
 }
 
 }  // namespace lf

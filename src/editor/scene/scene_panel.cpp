@@ -20,6 +20,9 @@ Image* imagenDe(GameObject* o) { return o ? o->getComponent<Image>() : nullptr; 
 // The background entry that makes a picture from disk the background.
 constexpr std::string_view kImportar = "fondo_subir";
 
+// The sheet of a family's catalogue items, bought or won (the merge cats, for animals).
+std::string hojaCompra(const std::string& familia) { return "Sprites/" + familia + "/" + familia + "Compra"; }
+
 }  // namespace
 
 void ScenePanel::describe(TypeBuilder<ScenePanel>& t) {
@@ -57,7 +60,7 @@ std::vector<ScenePanel::Opcion> ScenePanel::opciones(const std::string& familia)
     for (const SpritePtr& sp : resources.loadSheet(libre)) out.push_back({sp->name, sp});
   // Unlocked catalogue items of the family (the merge cats, for animals).
   ControlJuego* cj = ControlJuego::instance();
-  const std::string compra = "Sprites/" + familia + "/" + familia + "Compra";
+  const std::string compra = hojaCompra(familia);
   if (cj && resources.exists(compra)) {
     std::vector<SpritePtr> hoja = resources.loadSheet(compra);
     for (const ItemIndividual& it : cj->itemsCompra) {
@@ -100,6 +103,11 @@ void ScenePanel::abrir(std::string grupo) {
             icono = op.imagen;
             break;
           }
+        // A family the player owns nothing of yet (the animals, won in the
+        // merge game) shows the first of the pictures still to be won.
+        const std::string aGanar = hojaCompra(f);
+        if (!icono && engine().resources().exists(aGanar))
+          if (std::vector<SpritePtr> hoja = engine().resources().loadSheet(aGanar); !hoja.empty()) icono = hoja.front();
         for (Image* i : tab->getComponentsInChildren<Image>(true))
           if (&i->gameObject() != tab) i->setSprite(icono);
         if (Button* b = tab->getComponent<Button>()) {

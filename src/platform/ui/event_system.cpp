@@ -546,6 +546,13 @@ void EventSystem::key(const KeyChord& k) {
       closeDropdown();
       return;
     }
+    // Typing is the top-most thing: the key ends it (the text stays, as when
+    // the field loses focus) before any panel or screen hears it, as a
+    // phone's back key puts its keyboard away first.
+    if (editing()) {
+      endEdit();
+      return;
+    }
     // Only the top-most handler hears it (an open panel, not the screen
     // behind it too).
     BackKeyHandler* top = nullptr;

@@ -8,7 +8,8 @@
 // drag handler - a scroll view, a slider or a behaviour with DragHandler.
 // Typed text, composition and editing keys go to the focused input field;
 // the back key goes to the top-most behaviour with BackKeyHandler (or
-// closes an open drop-down list first); other keys go to the top-most
+// first closes an open drop-down list, or ends the typing in the focused
+// field); other keys go to the top-most
 // KeyShortcutHandler that takes them, then to the shortcut listeners.
 //
 // Each frame the front-end calls beginFrame, then handle for each input

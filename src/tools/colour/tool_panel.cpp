@@ -47,24 +47,49 @@ namespace {
 bool overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
-}  // namespace
 
-void ToolRoom::panelOpened(bool open) {
-  if (!open) {
-    for (Ref<GameObject>& o : hidden_)
-      if (GameObject* g = o.get()) g->setActive(true);
-    hidden_.clear();
-    return;
-  }
-  ToolPanel* p = panel.get();
-  if (!p) return;
-  const Rect room = canvasRectOf(p->gameObject());
+// Hides each shown object of `tapados` that overlaps `room`, remembering it.
+void hideOverlapping(const Rect& room, std::vector<Ref<GameObject>>& tapados, std::vector<Ref<GameObject>>& hidden) {
   for (Ref<GameObject>& o : tapados) {
     GameObject* g = o.get();
     if (!g || !g->activeSelf() || !overlap(room, canvasRectOf(*g))) continue;
     g->setActive(false);
-    hidden_.push_back(g);
+    hidden.push_back(g);
   }
+}
+
+void showAgain(std::vector<Ref<GameObject>>& hidden) {
+  for (Ref<GameObject>& o : hidden)
+    if (GameObject* g = o.get()) g->setActive(true);
+  hidden.clear();
+}
+}  // namespace
+
+void ToolRoom::panelOpened(bool open) {
+  if (!open) {
+    showAgain(hidden_);
+    return;
+  }
+  if (ToolPanel* p = panel.get()) hideOverlapping(canvasRectOf(p->gameObject()), tapados, hidden_);
+}
+
+void RoomWhileShown::describe(TypeBuilder<RoomWhileShown>& t) {
+  t.required("panel", &RoomWhileShown::panel).field("tapados", &RoomWhileShown::tapados);
+}
+
+void RoomWhileShown::update() {
+  GameObject* p = panel.get();
+  const bool shown = p && p->activeInHierarchy();
+  if (shown == shown_) return;
+  shown_ = shown;
+  if (shown) hideOverlapping(canvasRectOf(*p), tapados, hidden_);
+  else showAgain(hidden_);
+}
+
+// Leaving the screen with the panel open gives the hidden objects back.
+void RoomWhileShown::onDisable() {
+  shown_ = false;
+  showAgain(hidden_);
 }
 
 }  // namespace lf

@@ -56,4 +56,26 @@ class ToolRoom : public Behaviour {
   std::vector<Ref<GameObject>> hidden_;
 };
 
+// Makes room for a panel that is shown and hidden rather than faded (the
+// layer menu at the editor's left edge): while `panel` is shown, the listed
+// objects that overlap it (the library column, the zoom toggle) are hidden,
+// and shown again when it hides. It looks once a frame, as the panel is
+// shown by whoever opens it.
+class RoomWhileShown : public Behaviour {
+  LF_BEHAVIOUR(RoomWhileShown)
+
+ public:
+  static void describe(TypeBuilder<RoomWhileShown>& t);
+
+  Ref<GameObject> panel;
+  std::vector<Ref<GameObject>> tapados;
+
+  void update() override;
+  void onDisable() override;
+
+ private:
+  bool shown_ = false;
+  std::vector<Ref<GameObject>> hidden_;
+};
+
 }  // namespace lf

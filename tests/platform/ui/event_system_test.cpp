@@ -386,6 +386,25 @@ TEST_F(UiScene, BackKeyGoesToActiveBackHandlers) {
   EXPECT_EQ(hidden->heard, 0);
 }
 
+// Typing is on top of every panel: the key first ends it, keeping the text
+// and reporting the end of the edit, and only the next press reaches a panel.
+TEST_F(UiScene, BackKeyEndsTypingBeforeAnyHandlerHears) {
+  auto* panel = engine.createObject("Panel")->addComponent<BackListener>();
+  GameObject* o = box("Campo", {0, 0}, {600, 100});
+  auto* field = o->addComponent<InputField>();
+  std::vector<std::string> ended;
+  field->onEndEdit.addListener([&](std::string s) { ended.push_back(s); });
+  tap({0, 0});
+  type("hola");
+  key(Key::Escape);
+  EXPECT_EQ(events.focused(), nullptr);
+  EXPECT_EQ(field->text, "hola");
+  EXPECT_EQ(ended, (std::vector<std::string>{"hola"}));
+  EXPECT_EQ(panel->heard, 0);
+  key(Key::Escape);
+  EXPECT_EQ(panel->heard, 1);
+}
+
 // Scenes with several back handlers; only the top-most one (the last in
 // drawing order) hears the key, so an open panel closes without the screen
 // behind it going back as well.
