@@ -9,7 +9,7 @@
 #include "families.inc"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Generates the game's pictures (PNG sheets with JSON indexes) and sounds"};
+  CLI::App app{"Generates the game's pictures (QOI sheets with JSON indexes) and sounds"};
   artgen::RunOptions options;
   std::string out, preview;
   app.add_option("--out", out, "resource root to write Sprites/ and Audio/ into");
@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   app.add_option("--only", options.only, "only resources whose path starts with this");
   app.add_flag("--list", options.list, "print every resource with its size and write nothing");
+  app.add_flag("--png-atlases", options.pngAtlases, "write every atlas as PNG instead of QOI (to look at them)");
   CLI11_PARSE(app, argc, argv);
   options.out = out;
   options.preview = preview;

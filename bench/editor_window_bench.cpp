@@ -5,10 +5,14 @@
 //
 //   ColdStart   the real program started in a 1080 x 1920 window on a
 //               fresh data folder, drawing its first frame and leaving at
-//               once (a one-line script): the whole run's wall time, so an
-//               upper bound of the time to the first frame, and the CPU
-//               time the process used ("cpu_s_*", every thread), which a
-//               busy machine does not inflate. Aim: 0.15 s.
+//               once (a one-line script): the whole run's wall time, the
+//               CPU time the process used ("cpu_s_*", every thread), which
+//               a busy machine does not inflate, and the time from starting
+//               the process to its first frame drawn ("first_frame_ms_*"),
+//               taken apart by the steps the game notes (LF_STARTUP_TRACE):
+//               "to_main" (loading the program and its libraries), "store",
+//               "data", "window", "scene" (loading the main scene) and
+//               "frame" (the first frame), medians. Aim: 0.15 s.
 //   FirstPanelOpenings  every category's panel opened for the first time
 //               through its button, in the order of the category bar: the
 //               longest frame of each opening's first 24 frames; the
@@ -19,9 +23,11 @@
 //   Library/N   opens the library (its button pressed) with N saved
 //               characters: the opening frame ("open_ms"), then scrolls
 //               down by the wheel and back up by drags, one step a frame
-//               ("scroll_ms_median", "scroll_ms_max"; "work_ms_*" the same
-//               frames without drawing), and what the process
-//               grew by while doing it ("grew_MB").
+//               ("scroll_ms_median", "scroll_ms_max", "scroll_over_16ms"
+//               of the 244; "work_ms_*" the same frames without drawing;
+//               "whole_frames" drawn whole, not only the list over the kept
+//               picture; "cards_composed" cards made into their one picture
+//               again), and what the process grew by ("grew_MB").
 // The time of an iteration is the opening frame. N = 1 is the baseline; the
 // aims at 2,000: opening under 25 ms, scroll frames under 16 ms, and growth
 // within 20 MB of the baseline's.
@@ -37,6 +43,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "media/jpeg.h"
@@ -87,6 +94,9 @@ struct Stage : bench::MainSceneStage {
   // as the game draws them (what is decoded ahead is decoded meanwhile).
   Stage(int characters, SdlFrontend& f) {
     media::setDataFolder(iconFolder(characters));
+    // The review question (asked once more than three characters are saved)
+    // would cover the library, and the list would scroll under its backdrop.
+    datos->NpMostrarEnviarReview();
     for (int i = 0; i < characters; ++i) {
       Personaje p;
       p.Name = "Gata" + std::to_string(i);
@@ -123,6 +133,7 @@ void BM_Library(benchmark::State& state) {
   const int characters = int(state.range(0));
   std::vector<double> scroll, work;
   double open = 0, grew = 0;
+  int whole = 0, rebuilt = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto stage = std::make_unique<Stage>(characters, *f);
@@ -148,6 +159,8 @@ void BM_Library(benchmark::State& state) {
       double w = 0;
       scroll.push_back(stage->frameMs(*f, &w));
       work.push_back(w);
+      whole += f->stats().whole;
+      rebuilt += f->stats().composedRebuilt;
     };
     for (int i = 0; i < 120; ++i) {
       stage->pending.push_back(InputEvent::scroll({0, -1}, window));
@@ -171,26 +184,37 @@ void BM_Library(benchmark::State& state) {
   state.counters["open_ms"] = open;
   state.counters["scroll_ms_median"] = scroll.empty() ? 0 : scroll[scroll.size() / 2];
   state.counters["scroll_ms_max"] = scroll.empty() ? 0 : scroll.back();
+  state.counters["scroll_over_16ms"] =
+      double(std::count_if(scroll.begin(), scroll.end(), [](double ms) { return ms > 16; }));
   state.counters["work_ms_median"] = work.empty() ? 0 : work[work.size() / 2];
   state.counters["work_ms_max"] = work.empty() ? 0 : work.back();
   state.counters["grew_MB"] = grew;
+  // Scroll frames drawn whole rather than only the list over the kept picture.
+  state.counters["whole_frames"] = whole;
+  // Cards composed again while scrolling (each is one picture until it changes).
+  state.counters["cards_composed"] = rebuilt;
 }
 
 void BM_ColdStart(benchmark::State& state) {
   const fs::path data = fs::path(LF_BENCH_TMP_ROOT) / "cold-start";
   const std::string script = std::string(LF_BENCH_SOURCE_DIR) + "/startup/first_frame.script";
-  std::vector<double> cpu;
+  const fs::path trace = fs::path(LF_BENCH_TMP_ROOT) / "cold-start-steps.txt";
+  std::vector<double> cpu, firstFrame;
+  std::map<std::string, std::vector<double>> steps;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(data);
     fs::create_directories(data);
+    fs::remove(trace);
     std::vector<std::string> args = {LF_BENCH_GAME, "--size",     "1080x1920",  "--script",
                                      script,        "--data-dir", data.string()};
     state.ResumeTiming();
+    const double started = std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
     const pid_t child = fork();
     if (child == 0) {
       setenv("SDL_VIDEODRIVER", "offscreen", 0);
       setenv("SDL_AUDIODRIVER", "dummy", 0);
+      setenv("LF_STARTUP_TRACE", trace.c_str(), 1);
       std::vector<char*> argv;
       for (std::string& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
@@ -203,10 +227,27 @@ void BM_ColdStart(benchmark::State& state) {
       return state.SkipWithError("the game did not start and stop cleanly; run it by hand to see why");
     cpu.push_back(double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                   double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6);
+    // Each line: a step and the monotonic clock in ms when it ended.
+    std::ifstream noted(trace);
+    std::string step;
+    double at = 0, previous = started;
+    while (noted >> step >> at) {
+      steps[step == "main" ? "to_main" : step == "first-frame" ? "frame" : step].push_back(at - previous);
+      previous = at;
+      if (step == "first-frame") firstFrame.push_back(at - started);
+    }
   }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  };
   std::sort(cpu.begin(), cpu.end());
   state.counters["cpu_s_min"] = cpu.empty() ? 0 : cpu.front();
-  state.counters["cpu_s_median"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
+  state.counters["cpu_s_median"] = median(cpu);
+  if (firstFrame.empty()) return state.SkipWithError("the game noted no first frame");
+  state.counters["first_frame_ms_min"] = *std::min_element(firstFrame.begin(), firstFrame.end());
+  state.counters["first_frame_ms_median"] = median(firstFrame);
+  for (const auto& [name, times] : steps) state.counters[name] = median(times);
 }
 
 void BM_FirstPanelOpenings(benchmark::State& state) {

@@ -3,10 +3,10 @@
 // only decoding is timed. Each iteration decodes every sheet once to
 // straight RGBA.
 //
-//   Decode/libpng   libpng's simplified reader (the game's decoder), the baseline
+//   Decode/libpng   libpng's simplified reader, the baseline: the same pixels
+//                   stored as PNG (encoded once before timing)
 //   Decode/spng     libspng, the same PNG bytes
-//   Decode/qoi      the same pixels stored as QOI (the format's reference
-//                   decoder), encoded once before timing
+//   Decode/qoi      the game's reader on the QOI atlases the game ships
 // "MB/s" is decoded pixels a second. Run with
 // --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true so the
 // three alternate.
@@ -21,8 +21,7 @@
 #include <string>
 #include <vector>
 
-#define QOI_IMPLEMENTATION
-#include <qoi.h>
+#include "platform/image/qoi_codec.h"
 
 namespace {
 
@@ -67,24 +66,23 @@ const std::vector<Picture>& pictures() {
           "cabelloFrente", "cabelloAtras", "camiseta", "sueter",   "vestido", "falda",   "pantalones", "calcetines",
           "zapatos",       "gorro",        "lentes",   "aretes",   "collar",  "bolsa",   "alas"})
       for (const std::string& name : {std::string(c), std::string(c) + "Compra"}) {
-        std::ifstream in(sprites / c / (name + ".png"), std::ios::binary);
+        std::ifstream in(sprites / c / (name + ".qoi"), std::ios::binary);
         if (!in) continue;
         Picture p;
-        p.png.assign(std::istreambuf_iterator<char>(in), {});
-        std::vector<unsigned char> rgba;
+        p.qoi.assign(std::istreambuf_iterator<char>(in), {});
+        lf::qoi::Decoded decoded;
+        if (!lf::qoi::decode(p.qoi, decoded)) continue;
         png_image image;
         std::memset(&image, 0, sizeof image);
         image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_memory(&image, p.png.data(), p.png.size())) continue;
-        const qoi_desc desc{image.width, image.height, 4, QOI_SRGB};
-        png_image_free(&image);
-        if (!decodeLibpng(p, rgba)) continue;
-        int length = 0;
-        void* encoded = qoi_encode(rgba.data(), &desc, &length);
-        if (!encoded) continue;
-        p.qoi.assign(static_cast<unsigned char*>(encoded), static_cast<unsigned char*>(encoded) + length);
-        QOI_FREE(encoded);
-        p.pixels = std::size_t(desc.width) * desc.height;
+        image.width = png_uint_32(decoded.width), image.height = png_uint_32(decoded.height);
+        image.format = PNG_FORMAT_RGBA;
+        png_alloc_size_t size = 0;
+        if (!png_image_write_to_memory(&image, nullptr, &size, 0, decoded.rgba.data(), 0, nullptr)) continue;
+        p.png.resize(size);
+        if (!png_image_write_to_memory(&image, p.png.data(), &size, 0, decoded.rgba.data(), 0, nullptr)) continue;
+        p.png.resize(size);
+        p.pixels = std::size_t(decoded.width) * std::size_t(decoded.height);
         out.push_back(std::move(p));
       }
     return out;
@@ -113,11 +111,9 @@ void BM_Decode_libpng(benchmark::State& state) { decodeAll(state, decodeLibpng);
 void BM_Decode_spng(benchmark::State& state) { decodeAll(state, decodeSpng); }
 void BM_Decode_qoi(benchmark::State& state) {
   decodeAll(state, [](const Picture& p, std::vector<unsigned char>& out) {
-    qoi_desc desc;
-    void* pixels = qoi_decode(p.qoi.data(), int(p.qoi.size()), &desc, 4);
-    if (!pixels) return false;
-    out.assign(static_cast<unsigned char*>(pixels), static_cast<unsigned char*>(pixels) + p.pixels * 4);
-    QOI_FREE(pixels);
+    lf::qoi::Decoded decoded;
+    if (!lf::qoi::decode(p.qoi, decoded)) return false;
+    out = std::move(decoded.rgba);
     return true;
   });
 }

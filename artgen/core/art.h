@@ -72,10 +72,16 @@ Picture thumbnail(std::string name, const std::vector<const Picture*>& layers, R
 // up; `fallback` when nothing shows.
 Region itemFrame(const std::vector<const Picture*>& item, Region fallback, double smallest = 200);
 
-// Writes <root>/<resourcePath>.png and .json holding `pictures` in order.
+// How a sheet's atlas is stored: QOI, which the game decodes in a fraction
+// of a PNG's time, or PNG for the few files read outside the game (the
+// desktop's application icons).
+enum class AtlasFormat { Qoi, Png };
+
+// Writes <root>/<resourcePath>.qoi (or .png) and .json holding `pictures` in
+// order, and removes the atlas of the other format left by an earlier run.
 // A file whose bytes would not change is left untouched (keeps timestamps).
 void writeSheet(const std::filesystem::path& root, const std::string& resourcePath,
-                const std::vector<Picture>& pictures);
+                const std::vector<Picture>& pictures, AtlasFormat format = AtlasFormat::Qoi);
 
 // Reads a sheet written by writeSheet back (pictures in sheet order, pixels
 // premultiplied like render's). Throws std::runtime_error naming the file on failure.
@@ -85,12 +91,13 @@ std::vector<Picture> readSheet(const std::filesystem::path& root, const std::str
 struct Job {
   std::string resourcePath;                           // e.g. "Sprites/cejas/cejas_36"
   std::function<std::vector<Picture>()> make;         // the pictures of the sheet, in order
+  AtlasFormat format = AtlasFormat::Qoi;
 };
 
 // Every family of art adds its jobs here; main runs them in parallel.
 class Registry {
  public:
-  void add(std::string resourcePath, std::function<std::vector<Picture>()> make);
+  void add(std::string resourcePath, std::function<std::vector<Picture>()> make, AtlasFormat format = AtlasFormat::Qoi);
   // Sounds are written by their own callback to the given file path.
   void addFile(std::string relativePath, std::function<void(const std::filesystem::path&)> write);
   const std::vector<Job>& jobs() const { return jobs_; }

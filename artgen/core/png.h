@@ -1,5 +1,5 @@
 #pragma once
-// PNG bytes from and to premultiplied ARGB32 pixels (cairo's layout).
+// PNG and QOI bytes from and to premultiplied ARGB32 pixels (cairo's layout).
 
 #include <cstdint>
 #include <string>
@@ -17,5 +17,12 @@ struct Image {
 std::string encodePng(const Image& image);
 // Throws std::runtime_error (with `what` in the message) when the bytes are no PNG.
 Image decodePng(std::string_view bytes, const std::string& what);
+// QOI, the atlases' format: the same pixels as PNG, decoded several times faster.
+std::string encodeQoi(const Image& image);
+Image decodeQoi(std::string_view bytes, const std::string& what);
+
+// Straight-alpha RGBA bytes of `image`, as both formats store them, and back.
+std::vector<uint8_t> straightRgba(const Image& image);
+Image premultiplied(const uint8_t* rgba, int width, int height);
 
 }  // namespace artgen

@@ -4,9 +4,9 @@
 
 namespace artgen {
 
-void Registry::add(std::string resourcePath, std::function<std::vector<Picture>()> make) {
+void Registry::add(std::string resourcePath, std::function<std::vector<Picture>()> make, AtlasFormat format) {
   if (resourcePath.empty() || !make) throw std::invalid_argument("a resource needs a path and a maker");
-  jobs_.push_back({std::move(resourcePath), std::move(make)});
+  jobs_.push_back({std::move(resourcePath), std::move(make), format});
 }
 
 void Registry::addFile(std::string relativePath,

@@ -102,7 +102,7 @@ int run(const RunOptions& options, const std::vector<FamilyEntry>& families, std
         if (options.list) {
           lines[i] = job.resourcePath + "  " + describe(pictures);
         } else {
-          writeSheet(root, job.resourcePath, pictures);
+          writeSheet(root, job.resourcePath, pictures, options.pngAtlases ? AtlasFormat::Png : job.format);
         }
       } else {
         const auto& file = *files[i - jobs.size()];

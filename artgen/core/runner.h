@@ -16,6 +16,7 @@ struct RunOptions {
   int threads = 0;                 // 0: every core
   std::string only;                // only resources whose path starts with this
   bool list = false;               // print every resource and its size instead of writing
+  bool pngAtlases = false;         // every atlas as PNG (to look at them, or compare)
 };
 
 // Makes the resources of every family (run in name order). Returns the process

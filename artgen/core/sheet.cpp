@@ -1,4 +1,4 @@
-// Sheets: every picture of a resource packed into one PNG atlas, with a JSON
+// Sheets: every picture of a resource packed into one atlas (QOI or PNG), with a JSON
 // index of names, atlas rectangles, trim offsets and boxes (docs/resources.md).
 
 #include <nlohmann/json.hpp>
@@ -44,7 +44,7 @@ std::string number(double value) {
 }  // namespace
 
 void writeSheet(const std::filesystem::path& root, const std::string& resourcePath,
-                const std::vector<Picture>& pictures) {
+                const std::vector<Picture>& pictures, AtlasFormat format) {
   if (pictures.empty()) throw std::invalid_argument("sheet " + resourcePath + " has no pictures");
   const double ppu = pictures.front().pixelsPerUnit;
   std::vector<Size> sizes;
@@ -72,7 +72,8 @@ void writeSheet(const std::filesystem::path& root, const std::string& resourcePa
   atlas.pixels.assign(static_cast<size_t>(atlas.width) * atlas.height, 0);
   const std::string fileName = std::filesystem::path(resourcePath).filename().string();
   Json index;
-  index["atlas"] = fileName + ".png";
+  const char* extension = format == AtlasFormat::Qoi ? ".qoi" : ".png";
+  index["atlas"] = fileName + extension;
   index["atlasSize"] = numberList({double(atlas.width), double(atlas.height)});
   index["pixelsPerUnit"] = ppu;
   Json entries = Json::array();
@@ -97,11 +98,14 @@ void writeSheet(const std::filesystem::path& root, const std::string& resourcePa
   index["pictures"] = std::move(entries);
 
   const std::filesystem::path base = root / resourcePath;
-  std::filesystem::path png = base, json = base;
-  png += ".png";
+  std::filesystem::path atlasFile = base, other = base, json = base;
+  atlasFile += extension;
+  other += format == AtlasFormat::Qoi ? ".png" : ".qoi";
   json += ".json";
-  writeIfChanged(png, encodePng(atlas));
+  writeIfChanged(atlasFile, format == AtlasFormat::Qoi ? encodeQoi(atlas) : encodePng(atlas));
   writeIfChanged(json, index.dump(1) + "\n");
+  std::error_code ignored;
+  std::filesystem::remove(other, ignored);
 }
 
 std::vector<Picture> readSheet(const std::filesystem::path& root, const std::string& resourcePath) {
@@ -114,8 +118,10 @@ std::vector<Picture> readSheet(const std::filesystem::path& root, const std::str
     throw std::runtime_error(jsonPath.string() + " is not a readable sheet index: " + e.what());
   }
   try {
-    const std::filesystem::path pngPath = jsonPath.parent_path() / index.at("atlas").get<std::string>();
-    const Image atlas = decodePng(readFile(pngPath), pngPath.string());
+    const std::filesystem::path atlasPath = jsonPath.parent_path() / index.at("atlas").get<std::string>();
+    const std::string bytes = readFile(atlasPath);
+    const Image atlas =
+        bytes.starts_with("qoif") ? decodeQoi(bytes, atlasPath.string()) : decodePng(bytes, atlasPath.string());
     const double ppu = index.at("pixelsPerUnit").get<double>();
     std::vector<Picture> pictures;
     for (const Json& entry : index.at("pictures")) {

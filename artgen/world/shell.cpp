@@ -433,9 +433,11 @@ void addShell(Registry& registry) {
   registry.add("Sprites/shell/terms", [] { return std::vector{render("terms", 800, 1000, 1, termsPanel)}; });
   for (int size : {48, 128, 256, 512}) {
     std::string name = "icon" + std::to_string(size);
-    registry.add("Sprites/shell/" + name, [name, size] {
-      return std::vector{render(name, size, size, 1, [size](cairo_t* cr) { appIcon(cr, size); })};
-    });
+    // Installed as the desktop's icons, which are read as PNG files.
+    registry.add(
+        "Sprites/shell/" + name,
+        [name, size] { return std::vector{render(name, size, size, 1, [size](cairo_t* cr) { appIcon(cr, size); })}; },
+        AtlasFormat::Png);
   }
 }
 

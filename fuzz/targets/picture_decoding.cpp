@@ -1,6 +1,6 @@
 // The picture decoding the game does for pictures it loads: character icons
-// (JPEG, through media::decodeJpeg), the PNG pictures of the resource root
-// (sdl::readPng), and a picture the player picks as the scene's background
+// (JPEG, through media::decodeJpeg), the QOI and PNG atlases of the resource
+// root (sdl::readPicture), and a picture the player picks as the scene's background
 // (media::readPictureFile, scaled to fit and kept as a JPEG, as the import
 // does). A decoded picture must hold exactly its pixels.
 
@@ -9,7 +9,7 @@
 
 #include "media/jpeg.h"
 #include "media/png.h"
-#include "platform/sdl/png_io.h"
+#include "platform/sdl/picture_file.h"
 #include "support/fuzz_target.h"
 #include "support/memory_file.h"
 
@@ -24,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lf::fuzz::fail("a refused JPEG has no message");
   }
   error.clear();
-  lf::sdl::RgbaImage png = lf::sdl::readPng(input.hold(data, size), &error);
-  if (!png.empty()) {
-    if (png.pixels.size() != std::size_t(png.width) * std::size_t(png.height) * 4)
-      lf::fuzz::fail("a decoded PNG's pixels do not match its size");
+  lf::sdl::RgbaImage atlas = lf::sdl::readPicture(input.hold(data, size), &error);
+  if (!atlas.empty()) {
+    if (atlas.pixels.size() != std::size_t(atlas.width) * std::size_t(atlas.height) * 4)
+      lf::fuzz::fail("a decoded atlas's pixels do not match its size");
   } else if (error.empty()) {
-    lf::fuzz::fail("a refused PNG has no message");
+    lf::fuzz::fail("a refused atlas has no message");
   }
   error.clear();
   if (auto picked = lf::media::readPictureFile(input.hold(data, size), &error)) {

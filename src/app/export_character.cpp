@@ -90,7 +90,7 @@ int exportCharacter(const std::filesystem::path& assets, const std::filesystem::
 
   Engine engine;
   engine.resources().setRoot(assets);
-  engine.resources().setPixelLoader(media::pngPixelLoader());
+  engine.resources().setPixelLoader(media::atlasPixelLoader());
   scenedata::SceneLoader loader({assets});
   std::string why;
   auto bytes = characterPng(engine, loader, record, scale, &why);

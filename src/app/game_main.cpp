@@ -4,6 +4,9 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -14,7 +17,9 @@
 
 #include "app/export_character.h"
 #include "app/monkey_replayer.h"
+#include "app/monkey_screens.h"
 #include "app/resource_root.h"
+#include "app/startup_trace.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
@@ -27,7 +32,7 @@
 #include "platform/driver/script.h"
 #include "platform/driver/script_runner.h"
 #include "platform/scenedata/scene_loader.h"
-#include "platform/sdl/png_io.h"
+#include "platform/sdl/picture_file.h"
 #include "platform/services/durable_file.h"
 #include "platform/services/log.h"
 #include "platform/store/data_dir.h"
@@ -111,24 +116,7 @@ lf::MonkeyOptions monkeyOptions(int steps, std::uint64_t seed, const std::filesy
                           return shown && shown->activeInHierarchy() ? "\"" + plantedFault + "\" is shown"
                                                                      : std::string();
                         }});
-  // The screens random play should reach, each known by an object only it shows.
-  const std::pair<const char*, const char*> screens[] = {{"editor", "PanelPrincipal"},
-                                                         {"library", "panelPersonajeCargar"},
-                                                         {"scene", "BotonesMulti"},
-                                                         {"stickers", "PanelesEscena"},
-                                                         {"colour tool", "SelectorColor"},
-                                                         {"position tool", "TextoTocaParaMover"},
-                                                         {"editor menu", "panelMenu"},
-                                                         {"store", "PanelTienda"},
-                                                         {"settings", "PanelAjustes"},
-                                                         {"bubbles", "Bubbles"},
-                                                         {"merge", "Merge"}};
-  for (const auto& [screen, marker] : screens)
-    o.screens.push_back({screen, [&engine, marker = std::string(marker)] {
-                           if (marker == "Bubbles" || marker == "Merge") return engine.scenes().activeName() == marker;
-                           lf::GameObject* shown = engine.find(marker);
-                           return shown && shown->activeInHierarchy();
-                         }});
+  o.screens = lf::app::monkeyScreens(engine);
   o.atMainMenu = [&engine] {
     if (engine.scenes().activeIndex() != 0) return false;
     lf::GameObject* menu = engine.find("PanelStart");
@@ -140,6 +128,15 @@ lf::MonkeyOptions monkeyOptions(int steps, std::uint64_t seed, const std::filesy
 }  // namespace
 
 int main(int argc, char** argv) {
+  lf::app::markStartup("main");
+#ifdef __GLIBC__
+  // Decoded pictures (a megabyte and more each) come straight from the
+  // system and go back to it when freed. glibc otherwise raises this
+  // threshold after the first large free and serves later pictures from
+  // its heap, which keeps the freed memory: with every item panel visited
+  // the editor held about 24 MB more.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   CLI::App app{"lanternfay: build cat-girl characters from layered parts, and play two minigames"};
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
@@ -273,6 +270,7 @@ int main(int argc, char** argv) {
     if (stale > 0) lf::log::info("removed ", stale, " temporary file(s) a stopped run was writing");
     store = std::make_unique<lf::SqliteStore>(lf::storeFile(data));
     if (traceWrites) lf::writetrace::traceFileWrites(data);
+    lf::app::markStartup("store");
   } catch (const std::exception& e) {
     std::cerr << "lanternfay: " << e.what() << "\n";
     return 1;
@@ -292,6 +290,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<lf::ManejadorDatos> datos = lf::prepareGameData(gameStore, assets);
   datos->setDataFolder(data);
   lf::avisarFallosDeGuardado(*datos);
+  lf::app::markStartup("data");
   // A play-through plays a returning player unless it asks for the first run.
   if (script && !script->firstRun && datos->mostrarTutorial()) datos->noMostrarTutorial();
 
@@ -299,6 +298,7 @@ int main(int argc, char** argv) {
   lf::FrontendChoice choice = lf::openFrontend(frontendOptions, headless, scriptFile.has_value());
   if (!choice.note.empty()) std::cerr << "lanternfay: " << choice.note << "\n";
   lf::Frontend& frontend = *choice.frontend;
+  lf::app::markStartup("window");
   // A player's run uses the desktop's gallery, browser and dialogs; scripted
   // and headless runs keep the test services, so they touch nothing outside
   // their data folder.
@@ -369,18 +369,19 @@ int main(int argc, char** argv) {
   // gradient) are decoded from their atlas, windowed or headless.
   engine.resources().setPixelLoader(
       [](const std::string& file, std::string& error) -> std::shared_ptr<const lf::PixelImage> {
-        lf::sdl::RgbaImage png = lf::sdl::readPng(file, &error);
-        if (png.empty()) return nullptr;
+        lf::sdl::RgbaImage picture = lf::sdl::readPicture(file, &error);
+        if (picture.empty()) return nullptr;
         auto out = std::make_shared<lf::PixelImage>();
-        out->width = png.width;
-        out->height = png.height;
-        out->rgba = std::move(png.pixels);
+        out->width = picture.width;
+        out->height = picture.height;
+        out->rgba = std::move(picture.pixels);
         return out;
       });
   lf::scenes::registerScenes(engine, loader);
 
   bool started = sceneName ? engine.scenes().has(*sceneName) && engine.scenes().loadNow(*sceneName)
                            : engine.scenes().has(0) && engine.scenes().loadNow(0);
+  lf::app::markStartup("scene");
   if (!started) {
     std::cerr << "lanternfay: no scene " << (sceneName ? "named \"" + *sceneName + "\"" : std::string("0"))
               << " under " << (assets / "scenes").string() << "; scenes:";
@@ -409,6 +410,7 @@ int main(int argc, char** argv) {
   if (script) {
     lf::EngineScriptHost host(loop, &gameStore);
     loop.frame();  // the first frame starts the scene's behaviours
+    lf::app::markStartup("first-frame");
     int code = lf::script::run(*script, *scriptFile, host, std::cout, std::cerr, &*logged);
     if (code != 0 || !thenPlay || !frontend.drawsPixels()) return code;
     // The script has brought the game to a screen: from here on it runs as

@@ -8,6 +8,7 @@
 
 #include "media/jpeg.h"
 #include "media/picture_files.h"
+#include "platform/image/qoi_codec.h"
 
 namespace lf::media {
 
@@ -119,8 +120,19 @@ std::optional<PixelImage> readPictureFile(const std::filesystem::path& file, std
   return image;
 }
 
-std::function<std::shared_ptr<const PixelImage>(const std::string& file, std::string& error)> pngPixelLoader() {
+std::function<std::shared_ptr<const PixelImage>(const std::string& file, std::string& error)> atlasPixelLoader() {
   return [](const std::string& file, std::string& error) -> std::shared_ptr<const PixelImage> {
+    // The art's atlases are QOI; anything else goes the way of a chosen picture.
+    std::string why;
+    auto bytes = readWholeFile(file, &why);
+    if (bytes && qoi::looksLikeQoi(*bytes)) {
+      qoi::Decoded decoded;
+      if (!qoi::decode(*bytes, decoded, &why)) {
+        error = file + ": " + why;
+        return nullptr;
+      }
+      return std::make_shared<const PixelImage>(PixelImage{decoded.width, decoded.height, std::move(decoded.rgba)});
+    }
     auto image = readPictureFile(file, &error);
     if (!image) return nullptr;
     return std::make_shared<const PixelImage>(std::move(*image));

@@ -30,9 +30,9 @@ std::optional<PixelImage> decodePicture(std::span<const std::uint8_t> bytes, std
 // The picture in `file` (which must be a regular file within the size limit).
 std::optional<PixelImage> readPictureFile(const std::filesystem::path& file, std::string* error = nullptr);
 
-// A pixel loader for the resources (sheets are PNG files), for runs that
-// draw without a window.
-std::function<std::shared_ptr<const PixelImage>(const std::string& file, std::string& error)> pngPixelLoader();
+// A pixel loader for the resources (sheet atlases are QOI files, PNG read
+// too), for runs that draw without a window.
+std::function<std::shared_ptr<const PixelImage>(const std::string& file, std::string& error)> atlasPixelLoader();
 
 // `image` scaled down (area average) so that neither side exceeds `maxSide`;
 // unchanged when it already fits or maxSide is not positive.

@@ -74,7 +74,7 @@ TEST(Runner, WritesOnlyWhatTheFilterNames) {
   options.only = "Sprites/test/";
   const Outcome run = runWith(options, {{"squares", pinkSquares}, {"other", otherSquares}});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_TRUE(fs::exists(root / "Sprites/test/a.png"));
+  EXPECT_TRUE(fs::exists(root / "Sprites/test/a.qoi"));
   EXPECT_TRUE(fs::exists(root / "Sprites/test/b.json"));
   EXPECT_FALSE(fs::exists(root / "Sprites/other"));
 }

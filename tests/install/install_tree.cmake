@@ -28,7 +28,7 @@ set(expected
   bin/lanternfay bin/lanternfay-save
   share/lanternfay/scenes/main.json share/lanternfay/Prefabs/Personaje.json
   share/lanternfay/lang/en.json share/lanternfay/lang/ja.json
-  share/lanternfay/Sprites/shell/logo.png share/lanternfay/Audio
+  share/lanternfay/Sprites/shell/logo.qoi share/lanternfay/Audio
   share/applications/lanternfay.desktop share/metainfo/lanternfay.metainfo.xml
   share/man/man6/lanternfay.6.gz share/man/man6/lanternfay-save.6.gz
   share/doc/lanternfay/copyright)

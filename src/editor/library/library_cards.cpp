@@ -8,6 +8,7 @@
 #include "editor/library/fresh_icon.h"
 #include "editor/library/library_names.h"
 #include "media/png_uploader.h"
+#include "platform/core/composed_group.h"
 #include "platform/core/text_measurer.h"
 #include "platform/core/utf8.h"
 #include "platform/services/log.h"
@@ -113,6 +114,10 @@ GameObject* LibraryCards::makeCard(GameObject& content) {
   ControlJuego* c = control_.get();
   if (!c || !c->prefabPersonajePanel) return nullptr;
   GameObject* card = engine().instantiate(*c->prefabPersonajePanel, &content);
+  // A card is drawn as one picture, composed again only when it is bound to
+  // another character or a button of it is pressed: a scrolling list then
+  // costs a picture a card instead of every layer of it.
+  if (!card->getComponent<ComposedGroup>()) card->addComponent<ComposedGroup>();
   using namespace library_names;
   // The buttons ask at the press which character the card shows now.
   auto onPress = [this, card = Ref<GameObject>(card)](void (ControlJuego::*what)(std::string)) {

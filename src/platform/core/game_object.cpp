@@ -268,10 +268,11 @@ std::uint64_t GameObject::signature() const {
                   localRotation_.z, localRotation_.w, localScale_.x, localScale_.y, localScale_.z})
     h = hashFloat(h, f);
   if (rect_) {
+    // The laid-out size, not where it landed on the canvas: a list scrolling
+    // moves its content alone, and the cards in it look as they did.
     const RectTransform& r = *rect_;
     for (float f : {r.anchorMin.x, r.anchorMin.y, r.anchorMax.x, r.anchorMax.y, r.pivot.x, r.pivot.y, r.sizeDelta.x,
-                    r.sizeDelta.y, r.anchoredPosition.x, r.anchoredPosition.y, r.computed.x, r.computed.y,
-                    r.computed.width, r.computed.height})
+                    r.sizeDelta.y, r.anchoredPosition.x, r.anchoredPosition.y, r.computed.width, r.computed.height})
       h = hashFloat(h, f);
   }
   h = hashMix(h, children_.size());

@@ -25,6 +25,8 @@ class Batcher {
   // drawn as a fill, far cheaper than textured triangles in software.
   void fill(SDL_FRect rect, SDL_Color color, const std::optional<SDL_Rect>& clip);
   int drawCalls() const { return drawCalls_; }
+  // A call made beside the batches (a picture copied as a rectangle).
+  void countCall() { ++drawCalls_; }
   void resetCount() { drawCalls_ = 0; }
 
  private:

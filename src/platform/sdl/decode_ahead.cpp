@@ -25,6 +25,21 @@ void DecodeAhead::queue(const std::string& file) {
   wake_.notify_all();
 }
 
+void DecodeAhead::queueFirst(const std::string& file) {
+  {
+    std::lock_guard lock(mutex_);
+    auto [it, added] = states_.try_emplace(file, State::Queued);
+    if (!added) {
+      // Taken before and needed again (its sheet was freed meanwhile): decoded again.
+      if (it->second == State::Taken) it->second = State::Queued;
+      else if (it->second != State::Queued || std::find(first_.begin(), first_.end(), file) != first_.end()) return;
+      std::erase(queue_, file);
+    }
+    first_.push_back(file);
+  }
+  wake_.notify_all();
+}
+
 std::optional<RgbaImage> DecodeAhead::take(const std::string& file) {
   std::optional<RgbaImage> out;
   {
@@ -34,6 +49,7 @@ std::optional<RgbaImage> DecodeAhead::take(const std::string& file) {
     switch (it->second) {
       case State::Queued:
         std::erase(queue_, file);
+        std::erase(first_, file);
         it->second = State::Taken;
         break;
       case State::Decoding: it->second = State::Abandoned; break;
@@ -66,7 +82,7 @@ std::optional<RgbaImage> DecodeAhead::takeIfReady(const std::string& file) {
 
 std::size_t DecodeAhead::waiting() const {
   std::lock_guard lock(mutex_);
-  return queue_.size() + std::size_t(std::count_if(states_.begin(), states_.end(), [](const auto& s) {
+  return queue_.size() + first_.size() + std::size_t(std::count_if(states_.begin(), states_.end(), [](const auto& s) {
            return s.second == State::Decoding || s.second == State::Abandoned;
          }));
 }
@@ -84,10 +100,11 @@ void DecodeAhead::setFinishedHook(std::function<void()> hook) {
 void DecodeAhead::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stop_ || (!queue_.empty() && doneBytes_ < budget_); });
+    wake_.wait(lock, [&] { return stop_ || !first_.empty() || (!queue_.empty() && doneBytes_ < budget_); });
     if (stop_) return;
-    std::string file = std::move(queue_.front());
-    queue_.pop_front();
+    std::deque<std::string>& from = first_.empty() ? queue_ : first_;
+    std::string file = std::move(from.front());
+    from.pop_front();
     states_[file] = State::Decoding;
     lock.unlock();
     std::string error;

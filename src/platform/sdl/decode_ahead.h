@@ -20,25 +20,31 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/sdl/png_io.h"
+#include "platform/sdl/picture_file.h"
 
 namespace lf::sdl {
 
 class DecodeAhead {
  public:
   using Decoder = std::function<RgbaImage(const std::filesystem::path& file, std::string* error)>;
-  // 8 MB of finished pixels: the sheets of the next item panel or two; each
-  // one taken makes room for the next. (With 16 MB the editor peaked 38 MB
-  // higher with every panel visited, with 32 MB 60 MB higher.)
-  static constexpr std::size_t kDefaultBudget = std::size_t(8) << 20;
+  // 16 MB of finished pixels: the sheets of the next item panel or two; each
+  // one taken makes room for the next. Held pixels cost the editor's memory
+  // one for one (with 24 MB it peaked 27 MB higher with every panel visited
+  // than with 8 MB, with 40 MB 45 MB higher).
+  static constexpr std::size_t kDefaultBudget = std::size_t(16) << 20;
 
-  explicit DecodeAhead(Decoder decode = readPng, std::size_t budgetBytes = kDefaultBudget);
+  explicit DecodeAhead(Decoder decode = readPicture, std::size_t budgetBytes = kDefaultBudget);
   ~DecodeAhead();
   DecodeAhead(const DecodeAhead&) = delete;
   DecodeAhead& operator=(const DecodeAhead&) = delete;
 
   // Decode `file` ahead. A file queued before (taken or not) is not queued again.
   void queue(const std::string& file);
+  // Decode `file` before everything queued with `queue`, and even while the
+  // budget is full: a picture loaded already that will show in a moment,
+  // whose pixels are taken as soon as they are ready. A file still waiting
+  // in the queue moves to the front; one taken before is decoded again.
+  void queueFirst(const std::string& file);
   // The finished pixels of `file`, handed over once; nothing when they are
   // not ready (or the decode failed): the caller decodes the file itself.
   std::optional<RgbaImage> take(const std::string& file);
@@ -63,6 +69,7 @@ class DecodeAhead {
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::string> queue_;
+  std::deque<std::string> first_;  // from queueFirst, decoded before queue_
   std::unordered_map<std::string, State> states_;
   std::deque<std::pair<std::string, RgbaImage>> done_;
   std::size_t doneBytes_ = 0;

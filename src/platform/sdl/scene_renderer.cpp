@@ -6,6 +6,7 @@
 #include "platform/core/composed_group.h"
 #include "platform/core/controls.h"
 #include "platform/core/transform_math.h"
+#include "platform/sdl/screen_cover.h"
 #include "platform/services/log.h"
 #include "platform/ui/layout.h"
 
@@ -138,6 +139,9 @@ void SceneRenderer::beginFrame(Engine& engine, WindowSize size) {
     return a->getComponent<Canvas>()->sortingOrder < b->getComponent<Canvas>()->sortingOrder;
   });
   drawOrder_.insert(drawOrder_.end(), overlay.begin(), overlay.end());
+  std::vector<CoverRoot> order;
+  for (GameObject* root : drawOrder_) order.push_back({root, rootPlacement(*root)});
+  cover_ = findScreenCover(order, {view.x, view.y, view.width, view.height});
 }
 
 void SceneRenderer::setClip(const std::optional<SDL_Rect>& clip) {
@@ -157,6 +161,7 @@ void SceneRenderer::clearArea(const SDL_Rect* area) {
 }
 
 void SceneRenderer::drawRoots() {
+  underCover_ = cover_ != nullptr;
   for (GameObject* root : drawOrder_) {
     if (split_ && split_->done) break;
     Context ctx;
@@ -200,14 +205,15 @@ void SceneRenderer::endFrame(Engine& engine, bool whole) {
   }
   textures_.collect();
   damage_.frameDrawn(engine, drawOrder_);
-  shown_ = Shown{size_, viewRect_, bars_, background_};
+  shown_ = Shown{size_, viewRect_, bars_, background_, cover_};
 }
 
 void SceneRenderer::drawChanges(Engine& engine, WindowSize size) {
   beginFrame(engine, size);
   auto same = [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  // What a screen cover hid was not drawn: once it goes, everything is.
   const bool sameFrame = shown_ && shown_->size == size && SDL_RectEquals(&shown_->view, &viewRect_) &&
-                         same(shown_->bars, bars_) && same(shown_->background, background_);
+                         same(shown_->bars, bars_) && same(shown_->background, background_) && shown_->cover == cover_;
   std::optional<std::vector<GameObject*>> changed;
   if (sameFrame) changed = damage_.changedSince(drawOrder_);
   if (!changed) {
@@ -431,6 +437,23 @@ void SceneRenderer::note(const Affine& m, Rect local, const Context& ctx) {
   gathered_ = boxUnion(gathered_, box);
 }
 
+bool SceneRenderer::holdsCover(const GameObject& object) const {
+  for (const GameObject* o = cover_; o; o = o->parent())
+    if (o == &object) return true;
+  return false;
+}
+
+void SceneRenderer::prepareCovered(GameObject& object) {
+  if (!object.activeSelf() || object.isDestroying()) return;
+  // Hidden under a screen drawn later: not drawn, its pictures decoded ahead
+  // for when the cover goes; a composed picture made before is kept.
+  covered_.clear();
+  sheetsShownBy(object, covered_);
+  for (const auto& sheet : covered_) textures_.prepareSoon(sheet);
+  if (auto it = composites_.find(&object); it != composites_.end()) it->second.used = true;
+  for (int i = 0; i < object.childCount(); ++i) prepareCovered(*object.child(i));
+}
+
 void SceneRenderer::drawTree(GameObject& object, const Context& parent, bool isRoot) {
   if (!object.activeSelf() || object.isDestroying()) return;
   // Boxes are kept of what goes on screen, not into composed pictures or measures.
@@ -438,6 +461,9 @@ void SceneRenderer::drawTree(GameObject& object, const Context& parent, bool isR
   const Role role = split_ && !parent.composing && !measuring_ ? splitRole(object) : Role::Whole;
   if (role == Role::Stop) return;
   if (role == Role::Skip) {
+    // Drawn in the kept still scene, the cover among them perhaps: what
+    // follows is drawn.
+    if (underCover_ && holdsCover(object)) underCover_ = false;
     if (std::optional<SDL_Rect> was = damage_.recorded(&object)) gathered_ = boxUnion(gathered_, *was);
     return;
   }
@@ -449,6 +475,13 @@ void SceneRenderer::drawTree(GameObject& object, const Context& parent, bool isR
   if (const CanvasGroup* group = object.getComponent<CanvasGroup>(); group && group->enabled() && !composedRoot)
     ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
   if (ctx.alpha <= 0) return;
+  if (underCover_ && tracking) {
+    if (&object == cover_) {
+      underCover_ = false;
+    } else if (!holdsCover(object)) {
+      return prepareCovered(object);
+    }
+  }
   // Drawing a part again: what did not change and lies outside it is left
   // as the window shows it.
   if (tracking && region_ && role == Role::Whole && !ctx.moved && object.revision() <= damage_.drawnRevision()) {
@@ -490,7 +523,8 @@ void SceneRenderer::drawSubtree(GameObject& object, Context ctx, Role role) {
   const Mask* mask = object.getComponent<Mask>();
   bool masking = mask && mask->enabled() && object.hasRect();
   // An ancestor of the split object draws itself below it, never over it.
-  if (role != Role::Ancestor || split_->part == SplitPart::Below)
+  // An ancestor of the cover draws itself under it.
+  if ((role != Role::Ancestor || split_->part == SplitPart::Below) && !(underCover_ && !ctx.composing && !measuring_))
     own([&] { drawOwn(object, ctx, !masking || mask->showMaskGraphic); });
   if (masking) ctx.clip = intersectClip(ctx.clip, screenBox(ctx.toScreen, localRect(object)));
   if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return;
@@ -885,15 +919,47 @@ void SceneRenderer::drawComposed(GameObject& object, const Context& ctx) {
     return;
   }
   if (c.place) {
+    ++stats_.composedDrawn;
+    const SDL_Rect source{c.place->x, c.place->y, c.width, c.height};
+    if (copyComposites_ && copyPixelForPixel(compositeAtlas_->texture(), source, c.bounds, ctx)) return;
     float side = float(compositeAtlas_->side());
     Rect uv{c.place->x / side, c.place->y / side, c.width / side, c.height / side};
-    ++stats_.composedDrawn;
     drawTextured(compositeAtlas_->texture(), c.bounds, uv, ctx, Color{1, 1, 1, 1});
     return;
   }
   if (!c.texture) return;
   ++stats_.composedDrawn;
+  if (copyComposites_ && copyPixelForPixel(c.texture.get(), {0, 0, c.width, c.height}, c.bounds, ctx)) return;
   drawTextured(c.texture.get(), c.bounds, {0, 0, 1, 1}, ctx, Color{1, 1, 1, 1});
+}
+
+bool SceneRenderer::copyPixelForPixel(SDL_Texture* texture, const SDL_Rect& source, Rect local, const Context& ctx) {
+  const Affine& m = ctx.toScreen;
+  // Upright: x to the right, y (up in local units) down the screen.
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d >= 0) return false;
+  const float w = m.a * local.width, h = -m.d * local.height;
+  if (std::fabs(w - float(source.w)) > 0.01f || std::fabs(h - float(source.h)) > 0.01f) return false;
+  if (ctx.clip && (ctx.clip->w <= 0 || ctx.clip->h <= 0)) return true;
+  note(m, local, ctx);
+  // Between pixels (a list scrolled by a fraction of one) it lands on the
+  // nearest: moved by under half a pixel rather than resampled.
+  const Vector2 corner = m.apply({local.x, local.y + local.height});
+  SDL_Rect to{int(std::lround(corner.x)), int(std::lround(corner.y)), source.w, source.h};
+  SDL_Rect from = source;
+  if (ctx.clip) {
+    // A mask cuts whole pixels off both rectangles alike.
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&to, &*ctx.clip, &cut)) return true;
+    from = {source.x + cut.x - to.x, source.y + cut.y - to.y, cut.w, cut.h};
+    to = cut;
+  }
+  batcher_.flush();
+  const Uint8 alpha = drawColor(Color{1, 1, 1, 1}, ctx.alpha).a;
+  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_RenderCopy(renderer_, texture, &from, &to);
+  SDL_SetTextureAlphaMod(texture, 255);
+  batcher_.countCall();
+  return true;
 }
 
 }  // namespace lf::sdl

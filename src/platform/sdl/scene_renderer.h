@@ -69,6 +69,12 @@ class SceneRenderer {
   // where small textures draw faster than places in a big one.
   void setShareComposedTextures(bool share) { shareComposites_ = share; }
   bool sharesComposedTextures() const { return shareComposites_; }
+  // Composed pictures that land pixel for pixel (upright, at the scale they
+  // were composed at) are copied as rectangles, one call each, instead of
+  // drawn as triangles: the software renderer blends a plain copy many times
+  // faster, where other renderers batch the triangles into one call.
+  void setCopyComposedPictures(bool copy) { copyComposites_ = copy; }
+  bool copiesComposedPictures() const { return copyComposites_; }
   TextureStore& textures() { return textures_; }
 
  private:
@@ -114,6 +120,10 @@ class SceneRenderer {
   };
 
   void drawTree(GameObject& object, const Context& parent, bool isRoot);
+  // Under the screen cover: `holdsCover` for the cover and its ancestors;
+  // `prepareCovered` has a hidden subtree's pictures decoded ahead.
+  bool holdsCover(const GameObject& object) const;
+  void prepareCovered(GameObject& object);
   void drawSubtree(GameObject& object, Context ctx, Role role);
   Role splitRole(const GameObject& object);
   // Frame set-up shared by whole and partial frames: colours, roots in
@@ -164,6 +174,9 @@ class SceneRenderer {
   // True when much of the shared composed texture holds pictures no longer drawn.
   bool compositeAtlasWasteful() const;
   void drawTextured(SDL_Texture* texture, Rect local, Rect uv, const Context& ctx, Color color);
+  // `source` (pixels of `texture`) copied onto the screen box of `local`
+  // when that box is upright and the source's size; false otherwise.
+  bool copyPixelForPixel(SDL_Texture* texture, const SDL_Rect& source, Rect local, const Context& ctx);
   std::optional<Rect> subtreeBounds(GameObject& object, const Affine& toGroup);
   Affine rootPlacement(const GameObject& root) const;
 
@@ -176,7 +189,13 @@ class SceneRenderer {
   FrameStats stats_;
   std::map<const GameObject*, Composite> composites_;
   std::unique_ptr<CompositeAtlas> compositeAtlas_;
+  // The screen drawn over everything before it this frame, if any (see
+  // screen_cover.h); `underCover_` while drawing what comes before it.
+  const GameObject* cover_ = nullptr;
+  bool underCover_ = false;
+  std::vector<std::shared_ptr<const Sheet>> covered_;
   bool shareComposites_ = true;
+  bool copyComposites_ = false;
   struct TextTextures {
     TexturePtr fill, outline;
     int x = 0, y = 0, fillW = 0, fillH = 0, outlineW = 0, outlineH = 0, outlinePx = 0;
@@ -196,6 +215,7 @@ class SceneRenderer {
     WindowSize size;
     SDL_Rect view{0, 0, 0, 0};
     Color bars, background;
+    const GameObject* cover = nullptr;
   };
   std::optional<Shown> shown_;  // what the last frame's frame looked like
   std::optional<Split> split_;

@@ -125,8 +125,9 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(const FrontendOptions& options, s
   // The software renderer draws into the window's own pixels, which stay
   // from one frame to the next: a frame need only draw what changed. Other
   // renderers' back buffers are undefined after presenting.
-  f->scene_->setTargetKeepsFrame(SDL_GetRendererInfo(f->renderer_, &info) == 0 &&
-                                 (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+  const bool software = SDL_GetRendererInfo(f->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  f->scene_->setTargetKeepsFrame(software);
+  f->scene_->setCopyComposedPictures(software);
   f->updateSize();
   f->lastTick_ = SDL_GetPerformanceCounter();
   // Answers of device services posted from other threads, and pictures the

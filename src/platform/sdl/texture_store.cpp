@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/sdl/png_io.h"
+#include "platform/sdl/picture_file.h"
 #include "platform/services/log.h"
 
 namespace lf::sdl {
@@ -68,7 +68,7 @@ TextureStore::Found TextureStore::textureFor(const Sprite& sprite) {
     // Decoded ahead if the worker got there first, else here and now.
     std::optional<RgbaImage> ahead = ahead_.take(sheet.atlasFile);
     std::string error;
-    RgbaImage image = ahead ? std::move(*ahead) : readPng(sheet.atlasFile, &error);
+    RgbaImage image = ahead ? std::move(*ahead) : readPicture(sheet.atlasFile, &error);
     ++(ahead ? counts_.fromWorker : counts_.decodedAtDraw);
     if (image.empty()) log::error("renderer: ", error);
     holder = makeHolder(sheet, std::move(image));
@@ -108,6 +108,15 @@ void TextureStore::adoptDecodedAhead(const std::vector<std::shared_ptr<const She
     if (holder && !holder->alive.expired()) continue;
     queuedSheets_.insert_or_assign(sheet->atlasFile, sheet);
   }
+}
+
+void TextureStore::prepareSoon(const std::shared_ptr<const Sheet>& sheet) {
+  if (!sheet || sheet->placeholder || sheet->atlasFile.empty() || queuedSheets_.contains(sheet->atlasFile)) return;
+  auto holder = std::static_pointer_cast<Holder>(sheet->rendererData);
+  if (holder && !holder->alive.expired()) return;
+  ahead_.queueFirst(sheet->atlasFile);
+  queuedFiles_.insert(sheet->atlasFile);
+  queuedSheets_.insert_or_assign(sheet->atlasFile, sheet);
 }
 
 bool TextureStore::uploadOneAhead() {

@@ -1,5 +1,5 @@
 #pragma once
-// Textures for pictures: sheet atlases decoded once (libpng) and kept on the
+// Textures for pictures: sheet atlases decoded once (QOI, or PNG) and kept on the
 // sheet while it lives, run-time pictures, and the checker that stands in for
 // a missing picture. Sheets can be decoded ahead on a worker thread; their
 // textures are still made on the thread that draws.
@@ -51,6 +51,10 @@ class TextureStore {
   // Of these loaded sheets, those whose atlas was queued ahead and has no
   // texture yet get theirs from `uploadOneAhead` once the worker is done.
   void adoptDecodedAhead(const std::vector<std::shared_ptr<const Sheet>>& sheets);
+  // A loaded sheet that will be drawn in a moment (it is hidden under a
+  // cover now): decoded ahead of every other file, its texture made by
+  // `uploadOneAhead` once ready. Nothing for a sheet with a texture.
+  void prepareSoon(const std::shared_ptr<const Sheet>& sheet);
   // Make the texture of at most one sheet decoded ahead; true when one was made.
   bool uploadOneAhead();
   const DecodeAhead& ahead() const { return ahead_; }

@@ -22,7 +22,7 @@ struct Export {
     log::setStderr(false);
     registerEditorBehaviours();
     engine.resources().setRoot(test::assetRoot());
-    engine.resources().setPixelLoader(media::pngPixelLoader());
+    engine.resources().setPixelLoader(media::atlasPixelLoader());
   }
   std::optional<PixelImage> picture(const Personaje& p, float scale, std::string* error = nullptr) {
     auto bytes = characterPng(engine, loader, p, scale, error);

@@ -156,6 +156,31 @@ TEST_F(Ahead, TheWorkerPausesWhileFinishedPicturesFillTheBudget) {
   EXPECT_TRUE(ahead->take("two.png"));
 }
 
+// A picture about to show (loaded, under a cover) goes before the panels'
+// thumbnails, and is decoded even while held pictures fill the budget.
+TEST_F(Ahead, APictureNeededFirstJumpsTheQueueAndTheBudget) {
+  make(16);
+  ahead->queue("slow");
+  ahead->queue("thumbs.png");
+  ahead->queue("later.png");
+  fake.waitUntilSlowStarted();
+  ahead->queueFirst("later.png");  // moves to the front
+  ahead->queueFirst("cover.png");
+  fake.openGate();
+  // "slow" fills the budget; both first files are decoded regardless.
+  ASSERT_TRUE(eventually([&] { return ahead->ready() == 3; }));
+  EXPECT_EQ(fake.files(), (std::vector<std::string>{"slow", "later.png", "cover.png"}));
+  EXPECT_EQ(ahead->waiting(), 1u);
+  EXPECT_TRUE(ahead->take("cover.png"));
+  // Needed first again once taken (its sheet freed and loaded again): decoded again.
+  ahead->queueFirst("cover.png");
+  ASSERT_TRUE(eventually([&] { return bool(ahead->takeIfReady("cover.png")); }));
+  EXPECT_TRUE(ahead->take("slow"));
+  EXPECT_TRUE(ahead->take("later.png"));
+  ASSERT_TRUE(eventually([&] { return ahead->waiting() == 0; }));
+  EXPECT_TRUE(ahead->take("thumbs.png"));
+}
+
 // Many files queued and taken from the main thread while the worker runs:
 // every file is handed over at most once, and whatever was not handed over
 // was reported as not ready (the caller decoded it).

@@ -138,6 +138,25 @@ const Case kCases[] = {
        moveBy(named(f, "Inside"), {45.0f, 10.0f * (i % 3)});
      },
      true},
+    {"composed cards scrolled by fractions of a pixel inside a mask",
+     [](testing::SceneFixture& f) {
+       crowd(f);
+       GameObject* view = f.box(nullptr, "List", {-400, -500, 800, 900});
+       view->addComponent<Mask>();
+       GameObject* content = f.box(view, "Content", {-400, -500, 800, 900});
+       for (int k = 0; k < 4; ++k) {
+         GameObject* card =
+             f.box(content, "Card" + std::to_string(k), {-380.0f + 390 * (k % 2), -480.0f + 450 * (k / 2), 370, 420});
+         f.solid(card, "Back" + std::to_string(k), {-380.0f + 390 * (k % 2), -480.0f + 450 * (k / 2), 370, 420},
+                 {0.9f, 0.8f, 1, 0.9f})
+             ->sprite = disc();
+         card->addComponent<ComposedGroup>();
+       }
+     },
+     [](testing::SceneFixture& f, int i) {
+       moveBy(named(f, "Content"), {0, 23.37f * float(i % 3 + 1)});
+     },
+     true},
     {"a composed group turning and moving",
      [](testing::SceneFixture& f) {
        crowd(f);
@@ -187,7 +206,12 @@ class PartialFrames : public testing::SceneFixture, public ::testing::WithParamI
   RgbaImage whole() {
     SDL_Renderer* r = frontend().renderer();
     WindowSize size = frontend().windowSize();
-    if (!reference_) reference_ = std::make_unique<SceneRenderer>(r, frontend().text());
+    if (!reference_) {
+      // Drawn the way the window's renderer draws, only whole.
+      reference_ = std::make_unique<SceneRenderer>(r, frontend().text());
+      reference_->setShareComposedTextures(frontend().sceneRenderer().sharesComposedTextures());
+      reference_->setCopyComposedPictures(frontend().sceneRenderer().copiesComposedPictures());
+    }
     Uint32 format = SDL_GetWindowPixelFormat(frontend().window());
     TexturePtr target(SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
     EXPECT_TRUE(target) << SDL_GetError();

@@ -9,8 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "platform/core/composed_group.h"
+#include "platform/image/qoi_codec.h"
 #include "platform/services/log.h"
 #include "platform/ui/layout.h"
 #include "support/scene_fixture.h"
@@ -480,6 +484,85 @@ TEST_F(RenderTest, PicturesOutsideTheirMaskAreNotDecoded) {
   EXPECT_TRUE(logged.contains("below_the_view.png"));
 }
 
+// A sheet of one 64 x 64 picture (red above, blue below) whose atlas is
+// written as QOI to its own file `name`.qoi.
+std::shared_ptr<Sheet> readableSheet(const std::string& name) {
+  auto sheet = unreadableSheet(name);
+  sheet->atlasFile = (std::filesystem::path(LF_TEST_TMP_ROOT) / "window" / (name + ".qoi")).string();
+  std::vector<uint8_t> rgba(64 * 64 * 4);
+  for (std::size_t i = 0; i < 64 * 64; ++i) {
+    const bool top = i < 32 * 64;
+    rgba[i * 4] = top ? 255 : 0, rgba[i * 4 + 2] = top ? 0 : 255, rgba[i * 4 + 3] = 255;
+  }
+  const std::vector<uint8_t> bytes = qoi::encode(rgba.data(), 64, 64);
+  std::filesystem::create_directories(std::filesystem::path(sheet->atlasFile).parent_path());
+  std::ofstream(sheet->atlasFile, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return sheet;
+}
+
+// An intro page or a full-window panel hides whatever was drawn before it:
+// that is not drawn, and its pictures are decoded ahead (not where they are
+// drawn), so they show at once when the cover goes. A cover that lets
+// anything through (see-through, short of the canvas, cut by a mask) hides
+// nothing.
+TEST_F(RenderTest, AnOpaqueScreenCoverHidesWhatIsUnderItUntilItGoes) {
+  struct Case {
+    const char* name;
+    Rect cover;
+    float alpha;
+    bool masked;
+    bool hides;
+  };
+  const Rect canvas{-540, -960, 1080, 1920};
+  const Case cases[] = {
+      {"whole canvas", canvas, 1, false, true},
+      {"larger than the canvas", {-700, -1100, 1400, 2200}, 1, false, true},
+      {"see-through", canvas, 0.97f, false, false},
+      {"short of the canvas", {-540, -960, 1080, 1900}, 1, false, false},
+      {"under a mask", canvas, 1, true, false},
+  };
+  const Rect area{-200, -200, 400, 400};
+  const Color pink{0.98f, 0.88f, 0.93f, 1};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (canvas_) engine().destroy(canvas_);
+    engine().flushDestroyed();
+    canvas_ = nullptr;
+    auto sheet = readableSheet("covered_" + std::to_string(n++));
+    solid(nullptr, "Picture", area, {1, 1, 1, 1})->sprite = SpritePtr(sheet, &sheet->sprites[0]);
+    GameObject* parent = nullptr;
+    if (c.masked) {
+      parent = box(nullptr, "View", canvas);
+      parent->addComponent<Mask>()->showMaskGraphic = false;
+    }
+    Image* cover = solid(parent, "Cover", c.cover, {pink.r, pink.g, pink.b, c.alpha});
+    const TextureStore::Counts before = frontend().sceneRenderer().textures().counts();
+    RgbaImage frame = draw();
+    const TextureStore::Counts& now = frontend().sceneRenderer().textures().counts();
+    EXPECT_EQ(now.decodedAtDraw - before.decodedAtDraw, c.hides ? 0 : 1);
+    if (!c.hides) continue;
+    expectNear(middleOf(frame, area), bytes(pink), 2, "only the cover shows");
+    // The worker decodes the hidden sheet (polled for up to a minute on a
+    // loaded machine); a frame makes its texture.
+    bool ready = false;
+    for (int i = 0; i < 60000 && !ready; ++i) {
+      draw();
+      ready = frontend().sceneRenderer().textures().counts().fromWorker > before.fromWorker;
+      if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(ready);
+    cover->gameObject().setActive(false);
+    frame = draw();
+    EXPECT_EQ(frontend().sceneRenderer().textures().counts().decodedAtDraw, before.decodedAtDraw);
+    const Box b = pixelsOf(area);
+    expectNear(meanColor(frame, {b.x + b.w / 4, b.y + b.h / 8, b.w / 2, b.h / 4}), {255, 0, 0, 255}, 2, "red top");
+    expectNear(meanColor(frame, {b.x + b.w / 4, b.y + b.h * 5 / 8, b.w / 2, b.h / 4}), {0, 0, 255, 255}, 2,
+               "blue bottom");
+  }
+}
+
 TEST_F(RenderTest, LaterSiblingsDrawOnTop) {
   const Rect area{-200, -200, 400, 400};
   Image* red = solid(nullptr, "Red", area, {1, 0, 0, 1});
@@ -513,6 +596,33 @@ GameObject* character(testing::SceneFixture& f, GameObject* parent, const std::s
     });
   }
   return root;
+}
+
+// Composed pictures in a list that scrolls move with it (a tenth of a pixel
+// or several): none is composed again, and each shows where it is now.
+TEST_F(RenderTest, ComposedPicturesScrollWithTheirListWithoutComposingAgain) {
+  GameObject* view = box(nullptr, "View", {-500, -800, 1000, 1600});
+  view->addComponent<Mask>();
+  GameObject* content = box(view, "Content", {-500, -800, 1000, 1600});
+  for (int i = 0; i < 4; ++i)
+    character(*this, content, numbered("Card", i), {-450.0f + 450 * (i % 2), -700.0f + 700 * (i / 2), 400, 600})
+        ->addComponent<ComposedGroup>();
+  const Rect card{-450, -700, 400, 600};
+  const RgbaImage first = draw();
+  EXPECT_EQ(frontend().stats().composedRebuilt, 4);
+  float moved = 0;
+  for (float step : {0.1f, 37.3f, 120.5f, -61.25f}) {
+    moved += step;
+    setAnchoredPosition(*content, {0, moved});
+    const RgbaImage frame = draw();
+    EXPECT_EQ(frontend().stats().composedRebuilt, 0) << "moved by " << moved;
+    EXPECT_EQ(frontend().stats().composedDrawn, 4);
+    for (float f : {0.3f, 0.5f, 0.7f}) {
+      Rect was{card.x + card.width * f - 20, card.y + card.height * f - 20, 40, 40};
+      Rect is{was.x, was.y + moved, was.width, was.height};
+      expectNear(middleOf(frame, is), middleOf(first, was), 4, "moved by " + std::to_string(moved));
+    }
+  }
 }
 
 TEST_F(RenderTest, ComposedCharacterLooksLikeItsLayersAndRebuildsOnlyOnChange) {
@@ -609,12 +719,14 @@ TEST_F(RenderTest, ComposedCharacterFadesAsOnePictureWithoutComposingAgain) {
 struct PixelsCase {
   const char* name;
   bool share;
+  bool copy;  // copied as a rectangle where it lands pixel for pixel
 };
 
 class ComposedPixels : public RenderTest, public ::testing::WithParamInterface<PixelsCase> {};
 
 TEST_P(ComposedPixels, MatchTheLayersDrawnOneByOne) {
   frontend().sceneRenderer().setShareComposedTextures(GetParam().share);
+  frontend().sceneRenderer().setCopyComposedPictures(GetParam().copy);
   const Rect area{-333.3f, -401.7f, 517.9f, 703.1f};
   GameObject* root = box(nullptr, "Character", area);
   const Color layers[] = {{1, 0.8f, 0.7f, 1}, {0.3f, 0.2f, 0.6f, 0.8f}, {1, 0.4f, 0.6f, 0.6f}, {0.2f, 0.9f, 0.5f, 1}};
@@ -652,12 +764,15 @@ TEST_P(ComposedPixels, MatchTheLayersDrawnOneByOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Textures, ComposedPixels,
-                         ::testing::Values(PixelsCase{"apart", false}, PixelsCase{"shared", true}),
+                         ::testing::Values(PixelsCase{"apart", false, false}, PixelsCase{"shared", true, false},
+                                           PixelsCase{"apart_copied", false, true},
+                                           PixelsCase{"shared_copied", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ShareCase {
   const char* name;
   bool share;
+  bool copy;      // pictures copied as rectangles rather than batched as triangles
   int drawCalls;  // once composed: the backdrop fill, then the characters
 };
 
@@ -665,6 +780,7 @@ class ManyCharacters : public RenderTest, public ::testing::WithParamInterface<S
 
 TEST_P(ManyCharacters, DrawFromTheirComposedPictures) {
   frontend().sceneRenderer().setShareComposedTextures(GetParam().share);
+  frontend().sceneRenderer().setCopyComposedPictures(GetParam().copy);
   for (int i = 0; i < 25; ++i) {
     float x = -540 + (i % 5) * 216, y = -960 + (i / 5) * 384;
     character(*this, nullptr, numbered("C", i), {x, y, 200, 360})->addComponent<ComposedGroup>();
@@ -682,8 +798,9 @@ TEST_P(ManyCharacters, DrawFromTheirComposedPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ManyCharacters,
-                         ::testing::Values(ShareCase{"one_shared_texture", true, 2},
-                                           ShareCase{"a_texture_each", false, 26}),
+                         ::testing::Values(ShareCase{"one_shared_texture", true, false, 2},
+                                           ShareCase{"a_texture_each", false, false, 26},
+                                           ShareCase{"copied_from_the_shared_texture", true, true, 26}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, CharactersBeyondTheSharedTextureStillDraw) {

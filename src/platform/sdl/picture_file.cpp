@@ -1,0 +1,57 @@
+#include "platform/sdl/picture_file.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "platform/image/qoi_codec.h"
+
+namespace lf::sdl {
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+bool startsAsQoi(const std::filesystem::path& file) {
+  File f(std::fopen(file.c_str(), "rb"));
+  std::uint8_t head[4] = {};
+  return f && std::fread(head, 1, sizeof head, f.get()) == sizeof head && qoi::looksLikeQoi(head);
+}
+
+}  // namespace
+
+RgbaImage readQoi(const std::filesystem::path& file, std::string* error) {
+  RgbaImage image;
+  File f(std::fopen(file.c_str(), "rb"));
+  std::vector<std::uint8_t> bytes;
+  bool read = false;
+  if (f && std::fseek(f.get(), 0, SEEK_END) == 0) {
+    const long size = std::ftell(f.get());
+    if (size >= 0 && std::fseek(f.get(), 0, SEEK_SET) == 0) {
+      bytes.resize(std::size_t(size));
+      read = std::fread(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
+    }
+  }
+  if (!read) {
+    if (error) *error = "cannot read picture " + file.string();
+    return image;
+  }
+  qoi::Decoded decoded;
+  std::string why;
+  if (!qoi::decode(bytes, decoded, &why)) {
+    if (error) *error = "damaged picture " + file.string() + ": " + why;
+    return image;
+  }
+  image.width = decoded.width;
+  image.height = decoded.height;
+  image.pixels = std::move(decoded.rgba);
+  return image;
+}
+
+RgbaImage readPicture(const std::filesystem::path& file, std::string* error) {
+  return startsAsQoi(file) ? readQoi(file, error) : readPng(file, error);
+}
+
+}  // namespace lf::sdl
