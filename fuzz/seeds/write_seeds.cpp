@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/cli/store_file.h"
+#include "data/codes/character_code.h"
 #include "data/manager/manejador_datos.h"
 #include "data/xml/helper.h"
 #include "media/jpeg.h"
@@ -26,6 +27,18 @@ namespace {
 void writeFile(const fs::path& file, const std::string& bytes) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string fromBase64url(const std::string& text) {
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string out;
+  unsigned bits = 0, held = 0;
+  for (char c : text) {
+    held = (held << 6) | unsigned(alphabet.find(c));
+    bits += 6;
+    if (bits >= 8) out += char((held >> (bits -= 8)) & 0xff);
+  }
+  return out;
 }
 
 template <typename T>
@@ -108,6 +121,20 @@ int main(int argc, char** argv) {
   writeFile(xml / "ArrayOfRegalosDesbloqueados.xml", lf::Helper::Serialize(firstFew(gifts)));
   writeFile(xml / "ArrayOfGatoMerge.xml", lf::Helper::Serialize(datos.CargarJuegoMerge()));
   writeFile(xml / "ArrayOfObjetoDragable.xml", lf::Helper::Serialize(*datos.cargarDraggables()));
+  // The category locks of random looks are a list of category names.
+  datos.switchRandomLock("ojos");
+  datos.switchRandomLock("pelo");
+  writeFile(xml / "random_locks.xml", *store.getText("random_locks"));
+
+  // Character codes as the library's copy button makes them: the saved
+  // character, and one with no optional field at all.
+  const fs::path codes = corpus / "character_code";
+  writeFile(codes / "dressed.txt", lf::codes::encodeCharacter(personaje));
+  writeFile(codes / "bare.txt", lf::codes::encodeCharacter(lf::Personaje("Mia")));
+  // The same envelope as the target wraps an input in: the claimed size in
+  // three bytes, then the deflated record.
+  const std::string envelope = fromBase64url(lf::codes::encodeCharacter(personaje).substr(4));
+  writeFile(codes / "payload.bin", envelope.substr(5));
 
   const fs::path pictures = corpus / "picture_decoding";
   if (auto jpeg = lf::media::encodeJpeg(gradient(8, 8)))

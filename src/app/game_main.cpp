@@ -17,6 +17,7 @@
 
 #include "app/export_character.h"
 #include "app/monkey_replayer.h"
+#include "app/monkey_screens.h"
 #include "app/resource_root.h"
 #include "app/startup_trace.h"
 #include "platform/core/engine.h"
@@ -115,24 +116,7 @@ lf::MonkeyOptions monkeyOptions(int steps, std::uint64_t seed, const std::filesy
                           return shown && shown->activeInHierarchy() ? "\"" + plantedFault + "\" is shown"
                                                                      : std::string();
                         }});
-  // The screens random play should reach, each known by an object only it shows.
-  const std::pair<const char*, const char*> screens[] = {{"editor", "PanelPrincipal"},
-                                                         {"library", "panelPersonajeCargar"},
-                                                         {"scene", "BotonesMulti"},
-                                                         {"stickers", "PanelesEscena"},
-                                                         {"colour tool", "SelectorColor"},
-                                                         {"position tool", "TextoTocaParaMover"},
-                                                         {"editor menu", "panelMenu"},
-                                                         {"store", "PanelTienda"},
-                                                         {"settings", "PanelAjustes"},
-                                                         {"bubbles", "Bubbles"},
-                                                         {"merge", "Merge"}};
-  for (const auto& [screen, marker] : screens)
-    o.screens.push_back({screen, [&engine, marker = std::string(marker)] {
-                           if (marker == "Bubbles" || marker == "Merge") return engine.scenes().activeName() == marker;
-                           lf::GameObject* shown = engine.find(marker);
-                           return shown && shown->activeInHierarchy();
-                         }});
+  o.screens = lf::app::monkeyScreens(engine);
   o.atMainMenu = [&engine] {
     if (engine.scenes().activeIndex() != 0) return false;
     lf::GameObject* menu = engine.find("PanelStart");

@@ -36,7 +36,7 @@ void StoreControl::awake() { instance_ = this; }
 
 void StoreControl::onDestroy() {
   if (ScrollRect* scroll = attached_.get()) scroll->onValueChanged.removeListener(scrollListener_);
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_.get() == this) instance_ = nullptr;
 }
 
 void StoreControl::start() {

@@ -1,7 +1,6 @@
 #include "editor/scene/scene_panel.h"
 
 #include "editor/control_juego.h"
-#include "editor/history/screen_history.h"
 #include "editor/scene/control_fondo.h"
 #include "editor/scene/scene_controller.h"
 #include "media/png_uploader.h"
@@ -85,7 +84,6 @@ void ScenePanel::abrir(std::string grupo) {
   }
   grupo_ = grupo;
   tarjeta->setActive(true);
-  hideCovered(true);
   if (GameObject* fila = pestanas.get()) {
     for (GameObject* c : fila->children()) engine().destroy(c);
     // One family needs no tabs.
@@ -123,21 +121,8 @@ void ScenePanel::abrir(std::string grupo) {
 
 void ScenePanel::cerrar() {
   if (tarjeta) tarjeta->setActive(false);
-  hideCovered(false);
   grupo_.clear();
   familia_.clear();
-}
-
-void ScenePanel::hideCovered(bool hide) {
-  if (!hide) {
-    if (GameObject* g = hidden_.get()) g->setActive(true);
-    hidden_ = nullptr;
-    return;
-  }
-  SceneHistory* history = engine().findBehaviour<SceneHistory>();
-  if (!history || !history->gameObject().activeSelf()) return;
-  history->gameObject().setActive(false);
-  hidden_ = &history->gameObject();
 }
 
 void ScenePanel::mostrarFamilia(std::string familia) {

@@ -49,12 +49,8 @@ class ScenePanel : public Behaviour {
   };
   std::vector<Opcion> opciones(const std::string& familia);
   void marcarElegido();
-  // The scene's undo and redo pill sits where the card opens: hidden while
-  // the card is open, shown again when it closes.
-  void hideCovered(bool hide);
   std::string grupo_;
   std::string familia_;
-  Ref<GameObject> hidden_;
 };
 
 }  // namespace lf

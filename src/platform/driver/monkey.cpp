@@ -88,10 +88,38 @@ bool takesInput(const GameObject& o) {
   return false;
 }
 
+// Something that takes a drag as more than a tap: a slider, a list, a
+// handler of drags, or a world object (a sticker, a cat on the board).
+bool takesDrags(const GameObject& o) {
+  if (!o.hasRect()) return true;
+  for (const auto& c : o.components()) {
+    Component* p = c.get();
+    if (p->enabled() && (dynamic_cast<DragHandler*>(p) || dynamic_cast<ScrollRect*>(p) || dynamic_cast<Slider*>(p)))
+      return true;
+  }
+  return false;
+}
+
+// Names the tour types into a field it presses (with a number after them).
+const char* const kTourNames[] = {"Mia", "Luna", "Sakura", "Кошка", "ميا", "猫ちゃん"};
+
+// Keys a player presses beside the back key: the focus ring's, the undo and
+// redo shortcuts, saving and the picture of the screen.
+const char* const kKeys[] = {"key tab",          "key shift+tab", "key enter",      "key space",
+                             "key left",         "key down",      "key ctrl+z",     "key ctrl+y",
+                             "key ctrl+shift+z", "key ctrl+s",    "key printscreen"};
+
+// A name of a way: the object's name, or the start of it before a "*".
+bool namedBy(const std::string& name, const std::string& pattern) {
+  if (!pattern.empty() && pattern.back() == '*') return name.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
+  return name == pattern;
+}
+
 struct Target {
   GameObject* object = nullptr;
   Vector2 at;      // where a press reaches it
   Vector2 extent;  // half its size, for presses off its centre
+  bool drags = false;
 };
 
 class Monkey {
@@ -116,12 +144,15 @@ class Monkey {
     for (const std::string& line : monkeyPreamble(options_.seed))
       if (std::string problem = run(line); !problem.empty()) return problem;
     if (std::string problem = afterStep(); !problem.empty()) return problem;
+    int homeDueSince = 0;  // the step a walk home fell due, while a screen holds it off
     for (step_ = 1; step_ <= options_.steps; ++step_) {
       if (std::string problem = run(chooseStep()); !problem.empty()) return problem;
       if (std::string problem = afterStep(); !problem.empty()) return problem;
-      if (step_ % options_.homeEvery == 0 || step_ == options_.steps) {
+      if (step_ % options_.homeEvery == 0 && !homeDueSince) homeDueSince = step_;
+      if (step_ == options_.steps || (homeDueSince && (!holding() || step_ - homeDueSince >= kLongestHold))) {
         if (std::string problem = walkHome(); !problem.empty()) return problem;
         writeReplay("");
+        homeDueSince = 0;
       }
     }
     return {};
@@ -173,7 +204,8 @@ class Monkey {
       std::string& list = reached_.count(screen.name) ? reached : missed;
       list += (list.empty() ? "" : ", ") + screen.name;
     }
-    return text + "; screens reached: " + (reached.empty() ? "none" : reached) +
+    return text + "; " + std::to_string(tours_) +
+           " tour(s) of every screen; screens reached: " + (reached.empty() ? "none" : reached) +
            (missed.empty() ? "" : "; not reached: " + missed);
   }
 
@@ -181,8 +213,18 @@ class Monkey {
   std::string afterStep() {
     const std::string& scene = loop_.engine().scenes().activeName();
     if (std::find(scenes_.begin(), scenes_.end(), scene) == scenes_.end()) scenes_.push_back(scene);
-    for (const MonkeyScreen& screen : options_.screens)
-      if (!reached_.count(screen.name) && screen.shown()) reached_.insert(screen.name);
+    for (const MonkeyScreen& screen : options_.screens) {
+      if (onTour_.count(screen.name) || !reachedNow(screen)) continue;
+      reached_.insert(screen.name);
+      onTour_.insert(screen.name);
+    }
+    tapped_.clear();
+    // Every screen seen once: the tour starts again, so long runs keep
+    // coming back to each.
+    if (!options_.screens.empty() && onTour_.size() == options_.screens.size()) {
+      onTour_.clear();
+      ++tours_;
+    }
     // A game that asked to quit is started again: a player opens it again.
     if (loop_.quitRequested())
       if (std::string problem = run("restart"); !problem.empty()) return problem;
@@ -201,6 +243,17 @@ class Monkey {
       }
     }
     return {};
+  }
+
+  // Whether the step just played reached `screen` (the log lines it added
+  // are those from seenLines_ on).
+  bool reachedNow(const MonkeyScreen& screen) const {
+    if (screen.shown) return screen.shown();
+    if (!screen.pressed.empty()) return tapped_ == screen.pressed;
+    if (screen.logged.empty()) return false;
+    const std::vector<std::string>& lines = logged_.lines();
+    return std::any_of(lines.begin() + std::ptrdiff_t(std::min(seenLines_, lines.size())), lines.end(),
+                       [&](const std::string& line) { return line.find(screen.logged) != std::string::npos; });
   }
 
   // Every screen must lead back to the main menu: mostly by the back key,
@@ -223,8 +276,78 @@ class Monkey {
     }
     if (options_.atMainMenu()) return {};
     kind_ = "home";
+    // What a press could still reach tells where the game was stuck, even
+    // when a replay does not get stuck there again.
+    std::string reachable;
+    for (const Target& t : targets()) reachable += (reachable.empty() ? "" : ", ") + pathOf(*t.object);
     return std::to_string(kTries) + " presses of the back key and taps did not bring scene \"" +
-           loop_.engine().scenes().activeName() + "\" back to the main menu";
+           loop_.engine().scenes().activeName() + "\" back to the main menu; a press reaches " +
+           (reachable.empty() ? "nothing" : reachable);
+  }
+
+  // Steps a screen may hold off a walk home.
+  static constexpr int kLongestHold = 200;
+
+  // True while a screen not yet reached on this tour wants random play to stay.
+  bool holding() const {
+    return std::any_of(options_.screens.begin(), options_.screens.end(),
+                       [&](const MonkeyScreen& s) { return s.hold && !onTour_.count(s.name) && s.hold(); });
+  }
+
+  // How far along the way to a screen not yet reached on this tour a press
+  // of `o` goes (1 for its first step), or 0.
+  int wayStep(const GameObject& o) const {
+    int furthest = 0;
+    for (const MonkeyScreen& s : options_.screens) {
+      if (onTour_.count(s.name)) continue;
+      for (std::size_t i = 0; i < s.way.size(); ++i)
+        if (namedBy(o.name(), s.way[i])) furthest = std::max(furthest, int(i) + 1);
+      if (!s.pressed.empty() && s.pressed == o.name()) furthest = std::max(furthest, int(s.way.size()) + 1);
+    }
+    return furthest;
+  }
+
+  std::string tapOn(const Target& target, bool offCentre) {
+    pressed_.insert(pathOf(*target.object));
+    tapped_ = target.object->name();
+    Vector2 p = offCentre ? pointIn(target) : target.at;
+    return "tap-at " + number(p.x) + " " + number(p.y);
+  }
+
+  // Often the press furthest along the way to a screen not reached yet;
+  // on a screen no way leads on from, now and then the back key. Empty
+  // when the step is left to chance.
+  std::string tourStep(const std::vector<Target>& on) {
+    if (onTour_.size() == options_.screens.size()) return {};
+    const int roll = draw(100);
+    if (roll >= 40) return {};
+    int furthest = 0;
+    std::vector<const Target*> best;
+    for (const Target& t : on) {
+      int step = wayStep(*t.object);
+      // An empty field on the way is filled before anything further is pressed.
+      if (step > 0 && emptyField(*t.object)) step = 1000;
+      if (step > furthest) best.clear(), furthest = step;
+      if (step == furthest && step > 0) best.push_back(&t);
+    }
+    if (best.empty()) return roll < 8 ? "key back" : "";
+    const Target& chosen = *best[std::size_t(draw(int(best.size())))];
+    // A field the tour presses gets a name a player would give next.
+    if (chosen.object->getComponent<InputField>())
+      queued_.push_back("type " + quoted(std::string(kTourNames[draw(int(std::size(kTourNames)))]) + " " +
+                                         std::to_string(1 + draw(99))));
+    return tapOn(chosen, false);
+  }
+
+  static bool emptyField(GameObject& o) {
+    InputField* f = o.getComponent<InputField>();
+    return f && f->text.empty();
+  }
+
+  // While a screen holds random play: mostly waiting, taps on what is there.
+  std::string holdStep(const std::vector<Target>& on) {
+    if (on.empty() || draw(2) == 0) return "wait 1.5";
+    return tapOn(on[std::size_t(draw(int(on.size())))], true);
   }
 
   std::vector<Target> targets() {
@@ -233,6 +356,9 @@ class Monkey {
     const Rect screen = events.canvas().canvasRect();
     std::vector<Target> found;
     for (GameObject* o : loop_.engine().allObjects(false)) {
+      // Only what takes input is aimed at (a press on a label goes to its
+      // button, which is aimed at itself): picking is the costly part.
+      if (!takesInput(*o)) continue;
       Vector2 at, extent;
       if (o->hasRect()) {
         Rect r = canvasRectOf(*o);
@@ -243,14 +369,14 @@ class Monkey {
         at = events.canvas().worldToCanvas({p.x, p.y});
       }
       if (!screen.contains(at)) continue;
-      GameObject* hit = events.pick(at);
+      GameObject* hit = events.pickLaidOut(at);
       if (!hit) continue;
       // The object a press there goes to: the hit or the nearest ancestor that takes input.
       GameObject* taker = hit;
       while (taker && !takesInput(*taker)) taker = taker->parent();
       if (!taker || (taker != o && !o->isChildOf(taker))) continue;
       if (std::any_of(found.begin(), found.end(), [&](const Target& t) { return t.object == taker; })) continue;
-      found.push_back({taker, at, extent});
+      found.push_back({taker, at, extent, takesDrags(*taker)});
     }
     return found;
   }
@@ -273,27 +399,40 @@ class Monkey {
   }
 
   std::string chooseStep() {
+    // The name for the field the tour pressed, if the press gave it the focus.
+    if (!queued_.empty()) {
+      std::string next = queued_.front();
+      queued_.erase(queued_.begin());
+      if (loop_.events().focused()) return next;
+    }
     std::vector<Target> on = targets();
+    if (holding()) return holdStep(on);
     const int roll = draw(100);
     if (loop_.events().focused() && roll < 35) {
       if (draw(4) == 0) return draw(2) ? "key backspace" : "key enter";
       return "type " + quoted(kTexts[draw(int(std::size(kTexts)))]);
     }
+    if (std::string toured = tourStep(on); !toured.empty()) return toured;
     if (on.empty() || roll >= 94) {
       if (roll % 3 == 0) return "key back";
       std::ostringstream wait;
       wait << "wait " << (1 + draw(20)) / 10.0;
       return wait.str();
     }
-    if (roll < 65) {
-      const Target& target = on[std::size_t(draw(int(on.size())))];
-      pressed_.insert(pathOf(*target.object));
-      Vector2 p = pointIn(target);
-      return "tap-at " + number(p.x) + " " + number(p.y);
-    }
+    if (roll < 65) return tapOn(on[std::size_t(draw(int(on.size())))], true);
     if (roll < 80) {
-      Vector2 from = pointIn(on[std::size_t(draw(int(on.size())))]);
-      Vector2 to = draw(2) ? on[std::size_t(draw(int(on.size())))].at : anywhere();
+      // Mostly from something that takes drags, often onto another such
+      // (a sticker onto the bin, a cat onto its like).
+      std::vector<const Target*> draggable;
+      for (const Target& t : on)
+        if (t.drags) draggable.push_back(&t);
+      auto any = [&](const std::vector<const Target*>& among) { return among[std::size_t(draw(int(among.size())))]; };
+      const bool fromDraggable = !draggable.empty() && draw(4) != 0;
+      Vector2 from = pointIn(fromDraggable ? *any(draggable) : on[std::size_t(draw(int(on.size())))]);
+      const int where = draw(3);
+      Vector2 to = where == 0                    ? anywhere()
+                   : where == 1 && fromDraggable ? any(draggable)->at
+                                                 : on[std::size_t(draw(int(on.size())))].at;
       return "drag-at " + number(from.x) + " " + number(from.y) + " " + number(to.x) + " " + number(to.y);
     }
     if (roll < 85) {
@@ -301,6 +440,7 @@ class Monkey {
       return "tap-at " + number(p.x) + " " + number(p.y);
     }
     if (roll < 88) return "key back";
+    if (roll < 91) return kKeys[draw(int(std::size(kKeys)))];
     std::ostringstream wait;
     wait << "wait " << (1 + draw(15)) / 10.0;
     return wait.str();
@@ -315,6 +455,10 @@ class Monkey {
   std::vector<std::string> scenes_;
   std::set<std::string> pressed_;
   std::set<std::string> reached_;  // of options_.screens
+  std::set<std::string> onTour_;   // reached since the tour last started again
+  int tours_ = 0;
+  std::string tapped_;               // the name of the object this step's tap was aimed at
+  std::vector<std::string> queued_;  // typing the tour wants next, into the field it pressed
   std::size_t seenLines_ = 0;
   int step_ = 0;
   std::string kind_;  // of the failure, once there is one

@@ -28,10 +28,27 @@ struct MonkeyCheck {
   int every = 1;  // steps between two checks
 };
 
-// A screen the game wants random play to reach, for the summary.
+// A screen (or a control's answer) the game wants random play to reach:
+// named in the summary, and sought by its tour.
 struct MonkeyScreen {
   std::string name;
+  // Reached once this holds after a step. When empty, the screen is reached
+  // when random play presses an object named `pressed` (an answer more than
+  // a screen: an undo, a lock).
   std::function<bool()> shown;
+  std::string pressed;
+  // Or, with neither, when the game logs a line holding this text (an answer
+  // told only in words: a code on the clipboard).
+  std::string logged;
+  // Names of the objects whose presses lead there, from the main menu on
+  // (`pressed` counts as the last; "sticker_*" names every object whose
+  // name starts so). Until the screen is reached in the current tour,
+  // random play often presses the furthest one it sees.
+  std::vector<std::string> way;
+  // While this holds and the screen is not reached yet, random play stays
+  // where it is: it waits and taps, without the back key and with its walk
+  // home put off (a minigame round, whose end is the screen).
+  std::function<bool()> hold;
 };
 
 struct MonkeyOptions {

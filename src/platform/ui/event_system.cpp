@@ -254,6 +254,15 @@ GameObject* EventSystem::pick(Vector2 canvas) const {
 
 std::vector<GameObject*> EventSystem::pickAll(Vector2 canvas) const {
   layoutScene(engine_);
+  return pickAllLaidOut(canvas);
+}
+
+GameObject* EventSystem::pickLaidOut(Vector2 canvas) const {
+  std::vector<GameObject*> all = pickAllLaidOut(canvas);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> EventSystem::pickAllLaidOut(Vector2 canvas) const {
   std::vector<GameObject*> out;
   // An open drop-down list lies over everything else.
   if (GameObject* list = dropdownList_.get())

@@ -121,6 +121,9 @@ class EventSystem {
   // Everything under the point, top-most first: the interface objects there,
   // else the world objects there.
   std::vector<GameObject*> pickAll(Vector2 canvas) const;
+  // As pick, for many points over a scene the caller has just laid out
+  // (layoutScene) and not changed since: laying out is the costly part.
+  GameObject* pickLaidOut(Vector2 canvas) const;
 
   // Where game code's world camera puts a screen point (lower-left pixels).
   Vector2 screenToWorld(Vector2 screen) const;
@@ -130,6 +133,7 @@ class EventSystem {
   Vector2 canvasToScreen(Vector2 canvas) const;
 
  private:
+  std::vector<GameObject*> pickAllLaidOut(Vector2 canvas) const;
   void press(Vector2 canvas);
   void move(Vector2 canvas);
   void release(Vector2 canvas, bool cancelled);

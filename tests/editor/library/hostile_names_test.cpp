@@ -3,17 +3,28 @@
 // is docs/names-and-paths.md): a refused name is refused for a reason the
 // library can show; an accepted one keeps its icon inside the data folder,
 // and every name, accepted or not, is a store key like any other and a
-// damaged copy's file name stays a plain name in the damaged folder.
+// damaged copy's file name stays a plain name in the damaged folder. A name
+// given to a character pasted from a code, in the library or by
+// lanternfay-save's from-code, is held to the same rule.
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
+#include "biblioteca_fixture.h"
 #include "common/fresh_folder.h"
+#include "data/cli/save_commands.h"
+#include "data/codes/character_code.h"
 #include "data/names/file_safe.h"
 #include "data/names/nombres.h"
+#include "data/support/characters.h"
 #include "data/xml/xml_chars.h"
 #include "media/picture_files.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/services/devices.h"
+#include "platform/services/test_devices.h"
 #include "platform/store/sqlite_store.h"
 
 namespace lf {
@@ -67,6 +78,98 @@ TEST(HostileNames, TheLibraryRefusesOrKeepsEachAsItShould) {
     GameObject* copy = engine.createObject(h.name);
     EXPECT_EQ(engine.find(h.name), copy);
   }
+}
+
+// Every key and value of a store, to show that a refusal wrote nothing.
+std::map<std::string, std::string> snapshot(SaveStore& store) {
+  std::map<std::string, std::string> all;
+  for (const auto& key : store.keys()) {
+    StoreValue v = *store.get(key.key);
+    all[key.key] =
+        std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::to_string(std::get<std::int32_t>(v));
+  }
+  return all;
+}
+
+// lanternfay-save from-code CODE NAME: a refused name stores nothing and says
+// so; an accepted one is the new character's key and list entry as it stands.
+TEST(HostileNames, FromCodeStoresOrRefusesEach) {
+  biblioteca::leerNombresDeEscena(std::filesystem::path(LF_TEST_SOURCE_ROOT) / "assets");
+  const std::string code = codes::encodeCharacter(test::dressedCharacter("Sakura"));
+  for (const Hostile& h : hostileNames()) {
+    SCOPED_TRACE(h.what);
+    auto folder = test::freshFolder("hostile-names", "from-code");
+    {
+      SqliteStore store(folder / "prefs.sqlite3");
+      ManejadorDatos(store).guardar(test::dressedCharacter("Mia"), "Mia");
+    }
+    std::map<std::string, std::string> before;
+    {
+      SqliteStore store(folder / "prefs.sqlite3");
+      before = snapshot(store);
+    }
+    std::ostringstream out, err;
+    const int status = savetool::fromCode(savetool::Context{folder, out, err, false}, code, h.name);
+    SqliteStore store(folder / "prefs.sqlite3");
+    ManejadorDatos manager(store);
+    if (h.refused != Rechazo::Ninguno) {
+      EXPECT_EQ(status, 1);
+      EXPECT_NE(err.str().find("nothing was stored"), std::string::npos) << err.str();
+      EXPECT_TRUE(snapshot(store) == before) << "a refused name wrote something";
+      continue;
+    }
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_EQ(manager.ObtenerPersonajes(), (std::vector<std::string>{"Mia", h.name}));
+    std::optional<Personaje> stored = manager.Cargar(h.name);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Name, h.name);
+    EXPECT_EQ(store.keys().size(), before.size() + 1) << "one record more, the list and counter rewritten";
+  }
+}
+
+// The library's paste button: the name the code was copied under is offered
+// only when the rule takes it, and the name typed in is held to the rule, a
+// refusal leaving the question open and the store as it was.
+TEST(HostileNames, PastedCodesTakeOnlyNamesTheLibraryKeeps) {
+  MemoryClipboard* clipboard = installTestDevices().clipboard;
+  for (const Hostile& h : hostileNames()) {
+    SCOPED_TRACE(h.what);
+    test::BibliotecaScene b("hostile-paste");
+    b.datos->guardar(test::dressedCharacter("Mia"), "Mia");
+    b.control->cargarPersonajes();
+    b.frame();
+    // A name XML cannot hold cannot travel in a code: that one is copied
+    // under a name taken here, so nothing is offered either.
+    Personaje copied = test::dressedCharacter("Sakura");
+    copied.Name = xmlchars::valueProblem(h.name) ? "Mia" : h.name;
+    clipboard->held = codes::encodeCharacter(copied);
+    b.control->panelPersonajeCargar->findDescendant("btnPegarCodigo")->getComponent<Button>()->press();
+    b.frame();
+    ASSERT_TRUE(b.nombreVisible()) << b.mensaje();
+    EXPECT_EQ(b.control->inputNombre->text, h.refused == Rechazo::Ninguno ? h.name : "");
+
+    // The field holds at most its 40 characters: a longer name is cut
+    // there, and what it holds is held to the rule.
+    const auto before = snapshot(*b.store);
+    b.control->inputNombre->setText(h.name);
+    const std::string held = b.control->inputNombre->text;
+    EXPECT_TRUE(held == h.name || (held.size() < h.name.size() && h.name.rfind(held, 0) == 0)) << held;
+    b.pulsarConfirmar();
+    b.frame();
+    if (biblioteca::rechazoDe(held) != Rechazo::Ninguno) {
+      EXPECT_FALSE(b.mensaje().empty());
+      EXPECT_TRUE(b.nombreVisible()) << "the question stays open for another name";
+      EXPECT_TRUE(snapshot(*b.store) == before) << "a refused name wrote something";
+      EXPECT_EQ(b.entradas(), std::vector<std::string>{"MiaPanel"});
+      continue;
+    }
+    EXPECT_EQ(b.titulo(), "CHARACTER ADDED!");
+    EXPECT_EQ(b.entradas(), (std::vector<std::string>{"MiaPanel", held + "Panel"}));
+    std::optional<Personaje> stored = b.datos->Cargar(held);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Name, held);
+  }
+  devices().reset();
 }
 
 // The save tool can store any key: each is a key like any other, and leaves
