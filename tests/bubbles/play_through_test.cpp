@@ -61,20 +61,30 @@ struct Play {
 class BubblesPlayThrough : public ::testing::TestWithParam<Play> {};
 
 // Headless as the scene stands; in a window on a phone, a tall phone and a
-// tablet, in three scripts, with a shorter game so the pictures come quickly.
+// tablet, in three scripts, and on a phone in the other languages, with a
+// shorter game so the result screens come quickly.
 INSTANTIATE_TEST_SUITE_P(Runs, BubblesPlayThrough,
                          ::testing::Values(Play{"headless", {540, 960}, INGLES, false, 0},
                                            Play{"phone_en", {540, 960}, INGLES, true, 9},
                                            Play{"tall_ja", {1080, 2340}, JAPONES, true, 9},
-                                           Play{"tablet_ar", {768, 1024}, ARABE, true, 9}),
+                                           Play{"tablet_ar", {768, 1024}, ARABE, true, 9},
+                                           Play{"phone_es", {540, 960}, ESPAÑOL, true, 9},
+                                           Play{"phone_pt", {540, 960}, PORTUGUES, true, 9},
+                                           Play{"phone_ru", {540, 960}, RUSO, true, 9},
+                                           Play{"phone_zh", {540, 960}, CHINO, true, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(BubblesPlayThrough, AWholeGameByTappingTargetsEarnsItemsTheEditorThenLists) {
   const Play play = GetParam();
   BubblesScene s(2024, play.size, play.window);
   const IDIOMA texts(play.language);
+  // A picture of each screen on the way; the result screens' texts must fit
+  // their boxes in every language.
   auto shot = [&](const std::string& what) {
-    if (play.window) s.screenshot(std::string("bubbles_play_") + what + "_" + play.name);
+    if (!play.window) return;
+    s.screenshot(std::string("bubbles_play_") + what + "_" + play.name);
+    const script::Outcome fit = s.host.expectTextsFit();
+    EXPECT_TRUE(fit.ok) << what << ": " << fit.message;
   };
   s.datos->establecerIDIOMA(play.language);
   s.load("Start");
