@@ -256,7 +256,7 @@ void SceneRenderer::drawChanges(Engine& engine, WindowSize size) {
   } else {
     parts.push_back(screen);
   }
-  if (stillFor_ != target && !buildStill(*target)) return drawWhole(engine);
+  if (stillFor_.get() != target && !buildStill(*target)) return drawWhole(engine);
   for (const SDL_Rect& part : parts) {
     setClip(part);
     region_ = &part;

@@ -225,7 +225,7 @@ class SceneRenderer {
   std::optional<SDL_Rect> activeClip_;
   std::vector<GameObject*> lastChanged_;  // what changed in the last frame
   TexturePtr still_;
-  GameObject* stillFor_ = nullptr;
+  Ref<GameObject> stillFor_;  // weak: the object may be destroyed while kept
   WindowSize stillSize_;
 };
 
