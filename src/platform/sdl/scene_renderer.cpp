@@ -54,8 +54,6 @@ SDL_Rect intersectClip(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
   return out;
 }
 
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 // The rectangle a picture of this box aspect takes inside `rect`, centred.
 Rect keepAspect(Rect rect, Vector2 box) {
   if (box.x <= 0 || box.y <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
@@ -261,8 +259,7 @@ void SceneRenderer::drawChanges(Engine& engine, WindowSize size) {
     setClip(part);
     region_ = &part;
     SDL_RenderCopy(renderer_, still_.get(), &part, &part);
-    split_ = Split{target, SplitPart::From, {}, false, false};
-    for (const GameObject* p = target->parent(); p; p = p->parent()) split_->ancestors.push_back(p);
+    split_ = splitAround(*target, SplitPart::From);
     drawRoots();
     split_.reset();
   }
@@ -300,8 +297,7 @@ std::vector<SDL_Rect> SceneRenderer::closeOver(GameObject& target, std::vector<S
                                                const SDL_Rect& screen) {
   // Grow the parts until every picture drawn in one lies wholly inside it:
   // a picture cut at a part's edge would sample differently from whole.
-  split_ = Split{&target, SplitPart::From, {}, false, false};
-  for (const GameObject* p = target.parent(); p; p = p->parent()) split_->ancestors.push_back(p);
+  split_ = splitAround(target, SplitPart::From);
   for (int round = 0; round < 6; ++round) {
     bool grown = false;
     split_->passed = false;
@@ -351,8 +347,7 @@ bool SceneRenderer::contextOf(GameObject& object, Context& ctx) {
     GameObject& a = *chain[i];
     if (!a.activeSelf() || a.isDestroying()) return false;
     if (i > 0) ctx.toScreen = ctx.toScreen * localAffine(a);
-    if (const CanvasGroup* group = a.getComponent<CanvasGroup>(); group && group->enabled())
-      ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
+    ctx.alpha = alphaThroughGroup(a, ctx.alpha);
     if (const Mask* mask = a.getComponent<Mask>(); mask && mask->enabled() && a.hasRect())
       ctx.clip = intersectClip(ctx.clip, screenBox(ctx.toScreen, localRect(a)));
   }
@@ -387,8 +382,7 @@ bool SceneRenderer::buildStill(GameObject& target) {
   setClip(std::nullopt);
   clearArea(nullptr);
   region_ = nullptr;
-  split_ = Split{&target, SplitPart::Below, {}, false, false};
-  for (const GameObject* p = target.parent(); p; p = p->parent()) split_->ancestors.push_back(p);
+  split_ = splitAround(target, SplitPart::Below);
   drawRoots();
   split_.reset();
   SDL_SetRenderTarget(renderer_, previous);
@@ -399,6 +393,12 @@ bool SceneRenderer::buildStill(GameObject& target) {
 void SceneRenderer::dropStill() {
   stillFor_ = nullptr;
   still_.reset();
+}
+
+SceneRenderer::Split SceneRenderer::splitAround(GameObject& target, SplitPart part) {
+  Split split{&target, part, {}, false, false};
+  for (const GameObject* p = target.parent(); p; p = p->parent()) split.ancestors.push_back(p);
+  return split;
 }
 
 SceneRenderer::Role SceneRenderer::splitRole(const GameObject& object) {
@@ -472,8 +472,7 @@ void SceneRenderer::drawTree(GameObject& object, const Context& parent, bool isR
   ctx.moved = parent.moved || object.ownRevision() > damage_.drawnRevision();
   // A composed group's own fade applies when its picture is drawn, not inside it.
   bool composedRoot = isRoot && ctx.composing;
-  if (const CanvasGroup* group = object.getComponent<CanvasGroup>(); group && group->enabled() && !composedRoot)
-    ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
+  if (!composedRoot) ctx.alpha = alphaThroughGroup(object, ctx.alpha);
   if (ctx.alpha <= 0) return;
   if (underCover_ && tracking) {
     if (&object == cover_) {

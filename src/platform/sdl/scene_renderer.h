@@ -95,6 +95,7 @@ class SceneRenderer {
     bool passed = false;  // the target is drawn (From)
     bool done = false;    // the target is reached (Below): draw no more
   };
+  static Split splitAround(GameObject& target, SplitPart part);
   enum class Role { Whole, Ancestor, Skip, Stop };
   struct Composite {
     Ref<GameObject> object;

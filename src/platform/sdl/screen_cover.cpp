@@ -18,9 +18,7 @@ bool coversViewport(const GameObject& object, const Affine& toScreen, float alph
   for (const auto& c : object.components()) {
     const auto* image = dynamic_cast<const Image*>(c.get());
     if (!image || !image->enabled() || image->sprite) continue;
-    const Color tinted{image->color.r * image->stateTint.r, image->color.g * image->stateTint.g,
-                       image->color.b * image->stateTint.b, image->color.a * image->stateTint.a};
-    if (drawColor(tinted, alpha).a != 255) continue;
+    if (drawColor(times(image->color, image->stateTint), alpha).a != 255) continue;
     const Rect rect = localRect(object);
     const Vector2 a = toScreen.apply({rect.x, rect.y}), b = toScreen.apply({rect.x + rect.width, rect.y + rect.height});
     // Half a pixel of slack: the fill's edges are rounded to whole pixels.
@@ -35,8 +33,7 @@ void walk(const GameObject& object, const Affine& toScreen, float alpha, bool is
           const GameObject*& cover) {
   if (!object.activeSelf() || object.isDestroying()) return;
   const Affine here = isRoot ? toScreen : toScreen * localAffine(object);
-  if (const CanvasGroup* group = object.getComponent<CanvasGroup>(); group && group->enabled())
-    alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+  alpha = alphaThroughGroup(object, alpha);
   if (alpha <= 0) return;
   if (const ComposedGroup* composed = object.getComponent<ComposedGroup>(); composed && composed->enabled()) return;
   if (coversViewport(object, here, alpha, viewport)) cover = &object;

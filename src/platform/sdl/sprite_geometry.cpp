@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/game_object.h"
+
 namespace lf::sdl {
 namespace {
 
@@ -179,6 +181,14 @@ void appendRadial(Mesh& mesh, const Quad& quad, const Affine& m, SDL_Color color
 SDL_Color drawColor(Color c, float alpha) {
   auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(std::clamp(c.a, 0.0f, 1.0f) * std::clamp(alpha, 0.0f, 1.0f))};
+}
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+float alphaThroughGroup(const GameObject& object, float inherited) {
+  const CanvasGroup* group = object.getComponent<CanvasGroup>();
+  if (!group || !group->enabled()) return inherited;
+  return group->ignoreParentGroups ? group->alpha : inherited * group->alpha;
 }
 
 }  // namespace lf::sdl

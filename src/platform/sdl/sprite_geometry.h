@@ -52,4 +52,11 @@ void appendRadial(Mesh& mesh, const Quad& quad, const Affine& toScreen, SDL_Colo
 // Colour components clamped to 0..1, alpha times `alpha`.
 SDL_Color drawColor(Color color, float alpha);
 
+// Component by component: a colour tinted by another.
+Color times(Color a, Color b);
+
+// The fade an object draws at under `inherited`: its enabled canvas group's
+// alpha, on its own or times the inherited one.
+float alphaThroughGroup(const GameObject& object, float inherited);
+
 }  // namespace lf::sdl
