@@ -139,6 +139,13 @@ bool controlInteractable(const GameObject& object, bool ownFlag) {
   return true;
 }
 
+bool isControl(const GameObject& o) {
+  for (ScrollRect* s : o.getComponents<ScrollRect>())
+    if (s->enabled()) return true;
+  return o.getComponent<Button>() || o.getComponent<Toggle>() || o.getComponent<InputField>() ||
+         o.getComponent<Dropdown>() || o.getComponent<Slider>();
+}
+
 void slideTo(Slider& slider, Vector2 canvas) {
   GameObject& track = sliderTrack(slider);
   if (!track.hasRect()) return;

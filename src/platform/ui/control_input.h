@@ -24,6 +24,11 @@ class GameObject;
 // canvas group above it (up to one that ignores its parents) forbids it.
 bool controlInteractable(const GameObject& object, bool ownFlag);
 
+// An interface control (button, toggle, field, drop-down, slider, scroll
+// view) takes every press and drag that reaches it; only game handlers may
+// let one through.
+bool isControl(const GameObject& object);
+
 // Sets the slider's value from a canvas point along its track (the parent
 // of its fill or handle, else the slider's own rectangle).
 void slideTo(Slider& slider, Vector2 canvas);

@@ -62,15 +62,6 @@ GameObject* nearest(GameObject* from, bool (*test)(GameObject&)) {
   return nullptr;
 }
 
-// An interface control takes every press and drag that reaches it; only
-// game handlers may let one through.
-bool isControl(GameObject& o) {
-  for (ScrollRect* s : o.getComponents<ScrollRect>())
-    if (s->enabled()) return true;
-  return o.getComponent<Button>() || o.getComponent<Toggle>() || o.getComponent<InputField>() ||
-         o.getComponent<Dropdown>() || o.getComponent<Slider>();
-}
-
 // The objects an event at a point is offered to, in order: each hit, then
 // its ancestors, each object once. An interface control under the point
 // covers what lies beneath its hit: the hits after it are not offered.

@@ -28,13 +28,6 @@ bool focusable(GameObject& o) {
   return false;
 }
 
-bool isControl(const GameObject& o) {
-  for (ScrollRect* s : o.getComponents<ScrollRect>())
-    if (s->enabled()) return true;
-  return o.getComponent<Button>() || o.getComponent<Toggle>() || o.getComponent<InputField>() ||
-         o.getComponent<Dropdown>() || o.getComponent<Slider>();
-}
-
 // The control a press at the point would reach: the first hit's nearest
 // control (a label on a button gives the button), or null.
 GameObject* controlAt(const EventSystem& events, Vector2 canvas) {
@@ -217,9 +210,9 @@ void KeyboardFocus::moveBy(int step) {
 void KeyboardFocus::moveToward(Vector2 direction) {
   std::vector<GameObject*> order = reachableControls();
   GameObject* from = focused_.get();
-  if (!from || std::find(order.begin(), order.end(), from) == order.end() || !shown_) {
-    move(order.empty() ? nullptr
-                       : (from && std::find(order.begin(), order.end(), from) != order.end() ? from : order.front()));
+  const bool inOrder = from && std::find(order.begin(), order.end(), from) != order.end();
+  if (!inOrder || !shown_) {
+    move(inOrder ? from : order.empty() ? nullptr : order.front());
     return;
   }
   // Within the focused control's list; from a lone control, to any shown
