@@ -1,22 +1,13 @@
 #include "media/picture_files.h"
 
-#include <fstream>
-
 #include "media/jpeg.h"
 #include "media/screen.h"
 #include "platform/core/sprite.h"
 #include "platform/services/devices.h"
+#include "platform/services/file_bytes.h"
 #include "platform/services/log.h"
 
 namespace lf::media {
-
-namespace {
-
-void setError(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
-}
-
-}  // namespace
 
 std::optional<std::filesystem::path> iconFile(const std::filesystem::path& folder, const std::string& nombre) {
   if (nombre.empty() || nombre.front() == '.' || nombre.find('\\') != std::string::npos) return std::nullopt;
@@ -42,20 +33,6 @@ std::shared_ptr<const Sprite> readImportedBackground() {
   }
   log::info("the imported picture is the scene's background");
   return makeSprite("LoadedFondo", std::make_shared<const PixelImage>(std::move(*pixels)), 1, {0, 0});
-}
-
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    setError(error, "cannot open " + file.string());
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    setError(error, "cannot read " + file.string());
-    return std::nullopt;
-  }
-  return bytes;
 }
 
 }  // namespace lf::media

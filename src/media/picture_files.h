@@ -29,8 +29,4 @@ std::optional<std::filesystem::path> iconFile(const std::filesystem::path& folde
 // when there is none to read.
 std::shared_ptr<const Sprite> readImportedBackground();
 
-// The whole file, or nothing (with `error` set) when it cannot be read.
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& file,
-                                                       std::string* error = nullptr);
-
 }  // namespace lf::media

@@ -9,6 +9,7 @@
 #include "media/jpeg.h"
 #include "media/picture_files.h"
 #include "platform/image/qoi_codec.h"
+#include "platform/services/file_bytes.h"
 
 namespace lf::media {
 

@@ -16,6 +16,7 @@
 #include "platform/core/resources.h"
 #include "platform/services/devices.h"
 #include "platform/services/durable_file.h"
+#include "platform/services/file_bytes.h"
 #include "platform/services/log.h"
 
 namespace lf {
@@ -344,7 +345,7 @@ SpritePtr PNGUploader::colocarIcono(const std::string& personaje, std::string* i
   std::string why;
   if (auto file = media::iconFile(media::dataFolder(), personaje); file && !media::dataFolder().empty()) {
     if (std::filesystem::exists(*file)) {
-      if (auto bytes = media::readWholeFile(*file, &why)) {
+      if (auto bytes = readWholeFile(*file, &why)) {
         if (auto pixels = media::decodeJpeg(*bytes, &why))
           return makeSprite(personaje, std::make_shared<PixelImage>(std::move(*pixels)), 1, {0, 0});
       }

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "media/jpeg.h"
+#include "platform/services/file_bytes.h"
 
 namespace lf::media {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/image/qoi_codec.h"
+#include "platform/services/file_bytes.h"
 
 namespace lf::sdl {
 namespace {
@@ -24,23 +25,14 @@ bool startsAsQoi(const std::filesystem::path& file) {
 
 RgbaImage readQoi(const std::filesystem::path& file, std::string* error) {
   RgbaImage image;
-  File f(std::fopen(file.c_str(), "rb"));
-  std::vector<std::uint8_t> bytes;
-  bool read = false;
-  if (f && std::fseek(f.get(), 0, SEEK_END) == 0) {
-    const long size = std::ftell(f.get());
-    if (size >= 0 && std::fseek(f.get(), 0, SEEK_SET) == 0) {
-      bytes.resize(std::size_t(size));
-      read = std::fread(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
-    }
-  }
-  if (!read) {
+  std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(file);
+  if (!bytes) {
     if (error) *error = "cannot read picture " + file.string();
     return image;
   }
   qoi::Decoded decoded;
   std::string why;
-  if (!qoi::decode(bytes, decoded, &why)) {
+  if (!qoi::decode(*bytes, decoded, &why)) {
     if (error) *error = "damaged picture " + file.string() + ": " + why;
     return image;
   }
